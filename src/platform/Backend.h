@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What the window or the headless test stage feeds into the main loop.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerLeave, KeyDown, KeyUp, Resize, Deactivate, Activate, Quit };
+    Kind kind;
+    double x = 0, y = 0;
+    unsigned keyCode = 0, charCode = 0;
+    int width = 0, height = 0;
+};
+
+// The surface the program runs on: a window, or memory for tests. The main loop is the same for both;
+// only where input comes from, how time passes and where frames go differ.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual int pixelWidth() const = 0;
+    virtual int pixelHeight() const = 0;
+    // Input that arrived since the last call, in order.
+    virtual void pollInput(std::vector<InputEvent>& out) = 0;
+    // Shows a rendered frame: premultiplied ARGB32 rows.
+    virtual void present(const std::uint32_t* pixels, int width, int height, int strideBytes) = 0;
+    // Real clock: sleeps until input arrives, wake() is called, or the timeout passes.
+    virtual void waitForInput(double timeoutMs) = 0;
+    // Thread-safe: ends a waitForInput early.
+    virtual void wake() = 0;
+    // Milliseconds of a monotonic clock.
+    virtual double realTimeMs() const;
+};
+
+} // namespace platform

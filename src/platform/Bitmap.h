@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/BitmapData.h"
+#include "platform/DisplayObject.h"
+
+#include <memory>
+
+namespace platform {
+
+// Shows a BitmapData; setting width or height scales it.
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, const char* pixelSnapping = "auto",
+                    bool smoothing = false);
+
+    const std::shared_ptr<BitmapData>& bitmapData() const { return mData; }
+    void setBitmapData(std::shared_ptr<BitmapData> data);
+    bool smoothing() const { return mSmoothing; }
+    void setSmoothing(bool v);
+
+protected:
+    Rectangle contentBounds(bool withStroke) const override;
+    void renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
+
+private:
+    std::shared_ptr<BitmapData> mData;
+    bool mSmoothing = false;
+};
+
+} // namespace platform

@@ -1,0 +1,392 @@
+#include "platform/Graphics.h"
+
+#include "platform/DisplayObject.h"
+#include "platform/RenderContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+void Graphics::add(const Op& op) {
+    mOps.push_back(op);
+    mBoundsStroke.reset();
+    mBoundsPlain.reset();
+    DisplayObject::invalidate();
+}
+
+void Graphics::clear() {
+    mOps.clear();
+    mBoundsStroke.reset();
+    mBoundsPlain.reset();
+    DisplayObject::invalidate();
+}
+
+void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, bool, const char*, Caps caps,
+                         Joints joints, double miterLimit) {
+    Op op{OpKind::LineStyle};
+    op.v[0] = thickness;
+    op.v[1] = alpha;
+    op.v[2] = miterLimit;
+    op.color = color;
+    op.caps = caps;
+    op.joints = joints;
+    add(op);
+}
+
+void Graphics::beginFill(std::uint32_t color, double alpha) {
+    Op op{OpKind::BeginFill};
+    op.color = color;
+    op.v[0] = alpha;
+    add(op);
+}
+
+void Graphics::endFill() { add(Op{OpKind::EndFill}); }
+
+void Graphics::moveTo(double x, double y) {
+    Op op{OpKind::MoveTo};
+    op.v[0] = x;
+    op.v[1] = y;
+    add(op);
+}
+
+void Graphics::lineTo(double x, double y) {
+    Op op{OpKind::LineTo};
+    op.v[0] = x;
+    op.v[1] = y;
+    add(op);
+}
+
+void Graphics::curveTo(double cx, double cy, double ax, double ay) {
+    Op op{OpKind::CurveTo};
+    op.v[0] = cx;
+    op.v[1] = cy;
+    op.v[2] = ax;
+    op.v[3] = ay;
+    add(op);
+}
+
+void Graphics::drawRect(double x, double y, double w, double h) {
+    Op op{OpKind::Rect};
+    op.v[0] = x;
+    op.v[1] = y;
+    op.v[2] = w;
+    op.v[3] = h;
+    add(op);
+}
+
+void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
+    Op op{OpKind::RoundRect};
+    op.v[0] = x;
+    op.v[1] = y;
+    op.v[2] = w;
+    op.v[3] = h;
+    op.v[4] = ew;
+    op.v[5] = std::isnan(eh) ? ew : eh;
+    add(op);
+}
+
+void Graphics::drawCircle(double x, double y, double r) {
+    Op op{OpKind::Circle};
+    op.v[0] = x;
+    op.v[1] = y;
+    op.v[2] = r;
+    add(op);
+}
+
+void Graphics::drawEllipse(double x, double y, double w, double h) {
+    Op op{OpKind::Ellipse};
+    op.v[0] = x;
+    op.v[1] = y;
+    op.v[2] = w;
+    op.v[3] = h;
+    add(op);
+}
+
+namespace {
+
+struct Line {
+    double thickness = NAN;
+    double alpha = 1;
+    double miterLimit = 3;
+    std::uint32_t color = 0;
+    Graphics::Caps caps = Graphics::Caps::Round;
+    Graphics::Joints joints = Graphics::Joints::Round;
+    bool drawn() const { return !std::isnan(thickness); }
+};
+
+void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          alpha);
+}
+
+void shapePath(cairo_t* cr, int kind, const double* v) {
+    switch (kind) {
+    case 0: // rect
+        cairo_rectangle(cr, v[0], v[1], v[2], v[3]);
+        break;
+    case 1: { // round rect: the ellipse sizes are diameters
+        double x = v[0], y = v[1], w = v[2], h = v[3];
+        double rx = std::min(std::abs(v[4]) / 2, std::abs(w) / 2), ry = std::min(std::abs(v[5]) / 2, std::abs(h) / 2);
+        if (rx <= 0 || ry <= 0) {
+            cairo_rectangle(cr, x, y, w, h);
+            break;
+        }
+        cairo_new_sub_path(cr);
+        auto corner = [&](double cx, double cy, double a0) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, rx, ry);
+            cairo_arc(cr, 0, 0, 1, a0, a0 + std::numbers::pi / 2);
+            cairo_restore(cr);
+        };
+        corner(x + w - rx, y + ry, -std::numbers::pi / 2);
+        corner(x + w - rx, y + h - ry, 0);
+        corner(x + rx, y + h - ry, std::numbers::pi / 2);
+        corner(x + rx, y + ry, std::numbers::pi);
+        cairo_close_path(cr);
+        break;
+    }
+    case 2: // circle
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, v[0], v[1], std::abs(v[2]), 0, 2 * std::numbers::pi);
+        cairo_close_path(cr);
+        break;
+    case 3: // ellipse in a box
+        if (v[2] == 0 || v[3] == 0) break;
+        cairo_new_sub_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, v[0] + v[2] / 2, v[1] + v[3] / 2);
+        cairo_scale(cr, v[2] / 2, v[3] / 2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+        break;
+    }
+}
+
+} // namespace
+
+// Walks the commands as the runtime draws them: each fill (from beginFill to endFill or the next
+// beginFill) is filled as one even-odd path and closed, then its lines are stroked on top.
+void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
+    if (mOps.empty()) return;
+    cairo_t* cr = ctx.cr;
+    cairo_save(cr);
+    ctx.setMatrix(toDevice);
+
+    Line line;
+    std::optional<std::pair<std::uint32_t, double>> fill;
+    std::size_t groupStart = 0;
+    double penX = 0, penY = 0;
+
+    auto shapeKind = [](OpKind k) {
+        return k == OpKind::Rect ? 0 : k == OpKind::RoundRect ? 1 : k == OpKind::Circle ? 2 : 3;
+    };
+    auto isShape = [](OpKind k) {
+        return k == OpKind::Rect || k == OpKind::RoundRect || k == OpKind::Circle || k == OpKind::Ellipse;
+    };
+    auto strokeWith = [&](const Line& l) {
+        double t = l.thickness <= 0 ? 1.0 / std::max(1e-9, std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c))) : l.thickness;
+        cairo_set_line_width(cr, t);
+        cairo_set_line_cap(cr, l.caps == Caps::Round    ? CAIRO_LINE_CAP_ROUND
+                               : l.caps == Caps::Square ? CAIRO_LINE_CAP_SQUARE
+                                                        : CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr, l.joints == Joints::Round   ? CAIRO_LINE_JOIN_ROUND
+                                : l.joints == Joints::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                            : CAIRO_LINE_JOIN_MITER);
+        cairo_set_miter_limit(cr, l.miterLimit);
+        setColor(cr, l.color, l.alpha * alpha);
+        cairo_stroke(cr);
+    };
+
+    // Fills the path ops [from, to) (their shapes and polylines), then strokes them.
+    auto drawGroup = [&](std::size_t from, std::size_t to, Line startLine, double startX, double startY) {
+        if (fill) {
+            cairo_new_path(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            double px = startX, py = startY;
+            bool open = false;
+            for (std::size_t i = from; i < to; ++i) {
+                const Op& op = mOps[i];
+                if (op.kind == OpKind::MoveTo) {
+                    cairo_move_to(cr, op.v[0], op.v[1]);
+                    open = true;
+                    px = op.v[0];
+                    py = op.v[1];
+                } else if (op.kind == OpKind::LineTo || op.kind == OpKind::CurveTo) {
+                    if (!open) cairo_move_to(cr, px, py);
+                    open = true;
+                    if (op.kind == OpKind::LineTo) {
+                        cairo_line_to(cr, op.v[0], op.v[1]);
+                        px = op.v[0];
+                        py = op.v[1];
+                    } else {
+                        double cx = op.v[0], cy = op.v[1], ax = op.v[2], ay = op.v[3];
+                        cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py), ax + 2.0 / 3 * (cx - ax),
+                                       ay + 2.0 / 3 * (cy - ay), ax, ay);
+                        px = ax;
+                        py = ay;
+                    }
+                } else if (isShape(op.kind)) {
+                    open = false;
+                    shapePath(cr, shapeKind(op.kind), op.v);
+                }
+            }
+            setColor(cr, fill->first, fill->second * alpha);
+            cairo_fill(cr);
+        }
+        // Lines, each run of one style stroked as one path so its joints are drawn.
+        Line l = startLine;
+        double px = startX, py = startY;
+        bool run = false;
+        Line runLine;
+        auto flush = [&] {
+            if (run) strokeWith(runLine);
+            run = false;
+            cairo_new_path(cr);
+        };
+        cairo_new_path(cr);
+        for (std::size_t i = from; i < to; ++i) {
+            const Op& op = mOps[i];
+            switch (op.kind) {
+            case OpKind::LineStyle:
+                flush();
+                l = Line{op.v[0], op.v[1], op.v[2], op.color, op.caps, op.joints};
+                break;
+            case OpKind::MoveTo:
+                flush();
+                px = op.v[0];
+                py = op.v[1];
+                break;
+            case OpKind::LineTo:
+            case OpKind::CurveTo: {
+                double ex = op.kind == OpKind::LineTo ? op.v[0] : op.v[2];
+                double ey = op.kind == OpKind::LineTo ? op.v[1] : op.v[3];
+                if (l.drawn()) {
+                    if (!run) {
+                        cairo_move_to(cr, px, py);
+                        run = true;
+                        runLine = l;
+                    }
+                    if (op.kind == OpKind::LineTo) {
+                        cairo_line_to(cr, ex, ey);
+                    } else {
+                        double cx = op.v[0], cy = op.v[1];
+                        cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py), ex + 2.0 / 3 * (cx - ex),
+                                       ey + 2.0 / 3 * (cy - ey), ex, ey);
+                    }
+                }
+                px = ex;
+                py = ey;
+                break;
+            }
+            default:
+                if (isShape(op.kind)) {
+                    flush();
+                    if (l.drawn()) {
+                        shapePath(cr, shapeKind(op.kind), op.v);
+                        strokeWith(l);
+                        cairo_new_path(cr);
+                    }
+                }
+                break;
+            }
+        }
+        flush();
+        return std::make_tuple(l, px, py);
+    };
+
+    Line groupLine = line;
+    double groupX = penX, groupY = penY;
+    for (std::size_t i = 0; i <= mOps.size(); ++i) {
+        bool end = i == mOps.size();
+        if (end || mOps[i].kind == OpKind::BeginFill || mOps[i].kind == OpKind::EndFill) {
+            auto [l, px, py] = drawGroup(groupStart, i, groupLine, groupX, groupY);
+            groupLine = l;
+            groupX = px;
+            groupY = py;
+            groupStart = i + 1;
+            if (end) break;
+            if (mOps[i].kind == OpKind::BeginFill) {
+                fill = std::make_pair(mOps[i].color, mOps[i].v[0]);
+            } else {
+                fill.reset();
+            }
+        }
+    }
+    cairo_restore(cr);
+}
+
+Rectangle Graphics::bounds(bool withStroke) const {
+    auto& cache = withStroke ? mBoundsStroke : mBoundsPlain;
+    if (cache) return *cache;
+    Rectangle r;
+    bool any = false;
+    double half = 0, px = 0, py = 0;
+    auto addRect = [&](double x, double y, double w, double h, double pad) {
+        if (w < 0) {
+            x += w;
+            w = -w;
+        }
+        if (h < 0) {
+            y += h;
+            h = -h;
+        }
+        Rectangle q{x - pad, y - pad, w + 2 * pad, h + 2 * pad};
+        if (!any) {
+            r = q;
+            any = true;
+        } else {
+            double l = std::min(r.x, q.x), t = std::min(r.y, q.y);
+            double rr = std::max(r.right(), q.right()), b = std::max(r.bottom(), q.bottom());
+            r = {l, t, rr - l, b - t};
+        }
+    };
+    for (const Op& op : mOps) {
+        double pad = withStroke ? half : 0;
+        switch (op.kind) {
+        case OpKind::LineStyle:
+            half = std::isnan(op.v[0]) ? 0 : std::max(0.0, op.v[0]) / 2;
+            break;
+        case OpKind::MoveTo:
+            px = op.v[0];
+            py = op.v[1];
+            break;
+        case OpKind::LineTo:
+            addRect(px, py, 0, 0, pad);
+            addRect(op.v[0], op.v[1], 0, 0, pad);
+            px = op.v[0];
+            py = op.v[1];
+            break;
+        case OpKind::CurveTo:
+            addRect(px, py, 0, 0, pad);
+            addRect(op.v[0], op.v[1], 0, 0, pad);
+            addRect(op.v[2], op.v[3], 0, 0, pad);
+            px = op.v[2];
+            py = op.v[3];
+            break;
+        case OpKind::Rect:
+        case OpKind::RoundRect:
+        case OpKind::Ellipse:
+            addRect(op.v[0], op.v[1], op.v[2], op.v[3], pad);
+            break;
+        case OpKind::Circle:
+            addRect(op.v[0] - std::abs(op.v[2]), op.v[1] - std::abs(op.v[2]), 2 * std::abs(op.v[2]),
+                    2 * std::abs(op.v[2]), pad);
+            break;
+        default:
+            break;
+        }
+    }
+    cache = any ? r : Rectangle{};
+    return *cache;
+}
+
+bool Graphics::hits(double x, double y) const {
+    // Bounds suffice for the game's hit areas (buttons, boards, panels).
+    return bounds(true).contains(x, y);
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Rectangle.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class RenderContext;
+struct Matrix;
+
+// Vector drawing commands of one sprite or shape, kept and drawn each time the picture is rendered.
+// Shapes drawn between beginFill and endFill are filled together and close on their own; lines use
+// the current line style, with round caps and joints unless told otherwise.
+class Graphics {
+public:
+    enum class Caps { Round, None, Square };
+    enum class Joints { Round, Bevel, Miter };
+
+    void clear();
+    // A NaN thickness ends lines; 0 draws a hairline.
+    void lineStyle(double thickness = NAN, std::uint32_t color = 0, double alpha = 1.0, bool pixelHinting = false,
+                   const char* scaleMode = "normal", Caps caps = Caps::Round, Joints joints = Joints::Round,
+                   double miterLimit = 3);
+    void beginFill(std::uint32_t color, double alpha = 1.0);
+    void endFill();
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void curveTo(double controlX, double controlY, double anchorX, double anchorY);
+    void drawRect(double x, double y, double width, double height);
+    // ellipseWidth is the corner ellipse's width (a diameter); its height defaults to the width.
+    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                       double ellipseHeight = NAN);
+    void drawCircle(double x, double y, double radius);
+    void drawEllipse(double x, double y, double width, double height);
+
+    bool empty() const { return mOps.empty(); }
+    // Bounds of everything drawn, with or without half the line thickness.
+    Rectangle bounds(bool withStroke) const;
+    void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
+    // Whether a point lies inside a filled shape or on a line.
+    bool hits(double x, double y) const;
+
+private:
+    enum class OpKind { LineStyle, BeginFill, EndFill, MoveTo, LineTo, CurveTo, Rect, RoundRect, Circle, Ellipse };
+    struct Op {
+        OpKind kind;
+        double v[6] = {0, 0, 0, 0, 0, 0};
+        std::uint32_t color = 0;
+        Caps caps = Caps::Round;
+        Joints joints = Joints::Round;
+    };
+    void add(const Op& op);
+
+    std::vector<Op> mOps;
+    mutable std::optional<Rectangle> mBoundsStroke, mBoundsPlain;
+};
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+} // namespace platform

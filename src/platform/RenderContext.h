@@ -1,0 +1,41 @@
+#pragma once
+
+// Internal to the platform layer: the cairo context a frame is drawn with.
+
+#include "platform/Matrix.h"
+
+#include <cairo.h>
+
+namespace platform {
+
+class RenderContext {
+public:
+    explicit RenderContext(cairo_t* cr) : cr(cr) {}
+    cairo_t* cr;
+
+    void setMatrix(const Matrix& m) const {
+        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_set_matrix(cr, &cm);
+    }
+};
+
+// Premultiplied (cairo) <-> straight ARGB.
+inline std::uint32_t premultiply(std::uint32_t argb) {
+    std::uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    if (a == 0) return 0;
+    auto m = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return a << 24 | m((argb >> 16) & 0xFF) << 16 | m((argb >> 8) & 0xFF) << 8 | m(argb & 0xFF);
+}
+inline std::uint32_t unpremultiply(std::uint32_t p) {
+    std::uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    auto u = [a](std::uint32_t c) {
+        std::uint32_t v = (c * 255 + a / 2) / a;
+        return v > 255 ? 255u : v;
+    };
+    return a << 24 | u((p >> 16) & 0xFF) << 16 | u((p >> 8) & 0xFF) << 8 | u(p & 0xFF);
+}
+
+} // namespace platform

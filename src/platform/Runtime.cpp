@@ -1,0 +1,301 @@
+#include "platform/Runtime.h"
+
+#include "platform/DisplayObject.h"
+#include "platform/KeyboardEvent.h"
+#include "platform/NativeApplication.h"
+#include "platform/Stage.h"
+#include "platform/Timer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+Runtime* gCurrent = nullptr;
+constexpr double NEVER = std::numeric_limits<double>::infinity();
+} // namespace
+
+Runtime::Runtime(std::unique_ptr<Backend> backend, Clock clock) : mBackend(std::move(backend)), mClock(clock) {
+    if (gCurrent) throw std::logic_error("only one runtime may exist at a time");
+    gCurrent = this;
+    mStage = std::make_shared<Stage>(mBackend->pixelWidth(), mBackend->pixelHeight());
+    mApplication = std::make_unique<NativeApplication>();
+    mRealStart = mBackend->realTimeMs();
+}
+
+Runtime::~Runtime() {
+    // The display tree goes first, while objects can still unregister from this runtime.
+    if (mStage) mStage->removeChildren();
+    mStage.reset();
+    mTimers.clear();
+    mFrameListeners.clear();
+    mApplication.reset();
+    if (mSurface) cairo_surface_destroy(static_cast<cairo_surface_t*>(mSurface));
+    gCurrent = nullptr;
+}
+
+Runtime* Runtime::current() { return gCurrent; }
+
+Runtime& Runtime::get() {
+    if (!gCurrent) {
+        std::cerr << "no runtime: the platform layer is used before it was started\n";
+        std::abort();
+    }
+    return *gCurrent;
+}
+
+double Runtime::frameInterval() const { return 1000.0 / mStage->frameRate(); }
+
+double Runtime::nextTimerDue() const {
+    double next = NEVER;
+    for (auto& e : mTimers) next = std::min(next, e.due);
+    return next;
+}
+
+void Runtime::advance(double ms) {
+    if (!virtualClock()) throw std::logic_error("advance() needs the virtual clock");
+    processUntil(mNow + std::max(0.0, ms));
+}
+
+int Runtime::run() {
+    while (!mQuit) {
+        processUntil(mBackend->realTimeMs() - mRealStart);
+        if (mQuit) break;
+        double next = std::min(mNextFrame, nextTimerDue());
+        double wait = next - (mBackend->realTimeMs() - mRealStart);
+        if (wait > 0) mBackend->waitForInput(wait);
+    }
+    return mExitCode;
+}
+
+void Runtime::quit(int code) {
+    mQuit = true;
+    mExitCode = code;
+    mBackend->wake();
+}
+
+void Runtime::processUntil(double target) {
+    // A real clock that fell far behind (a stalled machine) skips the frames it missed.
+    if (!virtualClock() && mNextFrame < target - 2 * frameInterval()) mNextFrame = target;
+    while (!mQuit) {
+        double timer = nextTimerDue();
+        double next = std::min(mNextFrame, timer);
+        if (next > target) break;
+        mNow = std::max(mNow, next);
+        if (timer < mNextFrame) {
+            fireTimersDue();
+        } else {
+            frameTick();
+        }
+    }
+    if (virtualClock()) mNow = std::max(mNow, target);
+}
+
+void Runtime::frameTick() {
+    ++mFrameCount;
+    handleInput();
+    runPostedTasks();
+    fireTimersDue();
+
+    // Every object with an "enterFrame" listener hears the frame; ones added meanwhile wait for the next.
+    std::size_t n = mFrameListeners.size();
+    for (std::size_t i = 0; i < n && i < mFrameListeners.size() && !mQuit; ++i) {
+        DisplayObject* o = mFrameListeners[i];
+        if (!o) continue;
+        auto keep = o->weak_from_this().lock();
+        Event e(Event::ENTER_FRAME);
+        o->EventDispatcher::dispatchEvent(e);
+    }
+    std::erase(mFrameListeners, nullptr);
+
+    renderIfChanged();
+    mNextFrame += frameInterval();
+    if (mNextFrame <= mNow) mNextFrame = mNow + frameInterval();
+}
+
+void Runtime::fireTimersDue() {
+    // Only timers due now and scheduled before this round: a timer restarted by its own handler waits.
+    std::uint64_t round = mTimerSeq;
+    for (;;) {
+        auto best = mTimers.end();
+        for (auto it = mTimers.begin(); it != mTimers.end(); ++it) {
+            if (it->due > mNow || it->seq > round) continue;
+            if (best == mTimers.end() || it->due < best->due || (it->due == best->due && it->seq < best->seq)) best = it;
+        }
+        if (best == mTimers.end() || mQuit) break;
+        TimerEntry entry = std::move(*best);
+        mTimers.erase(best);
+        if (entry.timer) {
+            entry.timer->fire();
+        } else if (entry.task) {
+            entry.task();
+        }
+    }
+}
+
+void Runtime::runPostedTasks() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(mPostedMutex);
+        tasks.swap(mPosted);
+    }
+    for (auto& t : tasks) {
+        if (mQuit) break;
+        t();
+    }
+}
+
+void Runtime::handleInput() {
+    std::vector<InputEvent> events;
+    if (mHasCarriedMove) {
+        events.push_back(mCarriedMove);
+        mHasCarriedMove = false;
+    }
+    mBackend->pollInput(events);
+
+    // Pointer moves reach the game at most once a frame, at the latest position, as a touch screen
+    // samples a finger; presses and releases always arrive, in order.
+    bool moveDelivered = false;
+    bool movePending = false;
+    InputEvent pendingMove{InputEvent::Kind::PointerMove};
+    auto deliverMove = [&] {
+        if (movePending && !moveDelivered) {
+            mStage->pointerMove(pendingMove.x, pendingMove.y);
+            moveDelivered = true;
+        }
+        movePending = false;
+    };
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+        case InputEvent::Kind::PointerMove:
+            pendingMove = e;
+            movePending = true;
+            break;
+        case InputEvent::Kind::PointerDown:
+            deliverMove();
+            mStage->pointerDown(e.x, e.y);
+            break;
+        case InputEvent::Kind::PointerUp:
+            deliverMove();
+            mStage->pointerUp(e.x, e.y);
+            break;
+        case InputEvent::Kind::PointerLeave:
+            movePending = false;
+            mStage->pointerLeave();
+            break;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp: {
+            KeyboardEvent k(e.kind == InputEvent::Kind::KeyDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, true,
+                            true, e.charCode, e.keyCode);
+            mApplication->dispatchEvent(k);
+            break;
+        }
+        case InputEvent::Kind::Resize:
+            mStage->resize(e.width, e.height);
+            break;
+        case InputEvent::Kind::Deactivate: {
+            Event d(Event::DEACTIVATE);
+            mApplication->dispatchEvent(d);
+            break;
+        }
+        case InputEvent::Kind::Activate: {
+            Event a(Event::ACTIVATE);
+            mApplication->dispatchEvent(a);
+            break;
+        }
+        case InputEvent::Kind::Quit:
+            quit(0);
+            break;
+        }
+    }
+    if (movePending) {
+        if (!moveDelivered) {
+            mStage->pointerMove(pendingMove.x, pendingMove.y);
+        } else {
+            mCarriedMove = pendingMove;
+            mHasCarriedMove = true;
+        }
+    }
+}
+
+void Runtime::post(std::function<void()> task) {
+    {
+        std::lock_guard lock(mPostedMutex);
+        mPosted.push_back(std::move(task));
+    }
+    mBackend->wake();
+}
+
+void Runtime::callLater(double delayMs, std::function<void()> task) {
+    mTimers.push_back({nullptr, std::move(task), mNow + std::max(0.0, delayMs), ++mTimerSeq});
+}
+
+void Runtime::scheduleTimer(Timer* timer, double due) {
+    unscheduleTimer(timer);
+    // Never due before the next millisecond, so a zero-delay repeating timer cannot stall the clock.
+    mTimers.push_back({timer, {}, std::max(due, mNow + 1), ++mTimerSeq});
+}
+
+void Runtime::unscheduleTimer(Timer* timer) {
+    std::erase_if(mTimers, [timer](const TimerEntry& e) { return e.timer == timer; });
+}
+
+void Runtime::addFrameListener(DisplayObject* object) {
+    if (std::find(mFrameListeners.begin(), mFrameListeners.end(), object) == mFrameListeners.end()) {
+        mFrameListeners.push_back(object);
+    }
+}
+
+void Runtime::removeFrameListener(DisplayObject* object) {
+    // Cleared, not erased: the frame broadcast may be walking the list.
+    std::replace(mFrameListeners.begin(), mFrameListeners.end(), object, static_cast<DisplayObject*>(nullptr));
+}
+
+void Runtime::renderIfChanged() {
+    int w = mStage->stageWidth(), h = mStage->stageHeight();
+    auto* surface = static_cast<cairo_surface_t*>(mSurface);
+    bool sized = surface && cairo_image_surface_get_width(surface) == w && cairo_image_surface_get_height(surface) == h;
+    std::uint64_t version = DisplayObject::renderVersion();
+    if (sized && version == mRenderedVersion) return;
+    if (w < 1 || h < 1) return;
+    if (!sized) {
+        if (surface) cairo_surface_destroy(surface);
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        mSurface = surface;
+    }
+    cairo_t* cr = cairo_create(surface);
+    mStage->renderTo(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    mRenderedVersion = version;
+    mBackend->present(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)), w, h,
+                      cairo_image_surface_get_stride(surface));
+}
+
+bool Runtime::writeFramePng(const std::string& path) {
+    renderIfChanged();
+    auto* surface = static_cast<cairo_surface_t*>(mSurface);
+    if (!surface) {
+        std::cerr << "no frame to write to " << path << "\n";
+        return false;
+    }
+    cairo_status_t st = cairo_surface_write_to_png(surface, path.c_str());
+    if (st != CAIRO_STATUS_SUCCESS) {
+        std::cerr << "cannot write " << path << ": " << cairo_status_to_string(st) << "\n";
+        return false;
+    }
+    return true;
+}
+
+int getTimer() {
+    auto* rt = Runtime::current();
+    return rt ? static_cast<int>(rt->now()) : 0;
+}
+
+} // namespace platform

@@ -1,0 +1,175 @@
+#include "platform/SdlBackend.h"
+
+#include "platform/KeyboardEvent.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace platform {
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texW = 0, texH = 0;
+    Uint32 wakeEvent = 0;
+    bool hidden = false;
+};
+
+SdlBackend::SdlBackend(const std::string& title, int width, int height) : mImpl(std::make_unique<Impl>()) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    }
+    mImpl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!mImpl->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!mImpl->renderer) mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!mImpl->renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    mImpl->wakeEvent = SDL_RegisterEvents(1);
+}
+
+SdlBackend::~SdlBackend() {
+    if (mImpl->texture) SDL_DestroyTexture(mImpl->texture);
+    if (mImpl->renderer) SDL_DestroyRenderer(mImpl->renderer);
+    if (mImpl->window) SDL_DestroyWindow(mImpl->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int SdlBackend::pixelWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(mImpl->renderer, &w, &h);
+    return w;
+}
+
+int SdlBackend::pixelHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(mImpl->renderer, &w, &h);
+    return h;
+}
+
+namespace {
+// The window may be scaled against its pixels (high-density screens): pointer positions are in pixels.
+void toPixels(SDL_Window* window, SDL_Renderer* renderer, double& x, double& y) {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    if (ww > 0 && wh > 0) {
+        x = x * pw / ww;
+        y = y * ph / wh;
+    }
+}
+
+unsigned keyCodeFor(SDL_Keycode key) {
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return Keyboard::BACK;
+    if (key >= 'a' && key <= 'z') return static_cast<unsigned>(key - 'a' + 'A');
+    if (key >= '0' && key <= '9') return static_cast<unsigned>(key);
+    switch (key) {
+    case SDLK_RETURN: return 13;
+    case SDLK_SPACE: return 32;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    default: return 0;
+    }
+}
+} // namespace
+
+void SdlBackend::pollInput(std::vector<InputEvent>& out) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        InputEvent e{InputEvent::Kind::PointerMove};
+        switch (ev.type) {
+        case SDL_QUIT:
+            out.push_back({InputEvent::Kind::Quit});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button != SDL_BUTTON_LEFT) break;
+            e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+            e.x = ev.button.x;
+            e.y = ev.button.y;
+            toPixels(mImpl->window, mImpl->renderer, e.x, e.y);
+            out.push_back(e);
+            break;
+        case SDL_MOUSEMOTION:
+            e.x = ev.motion.x;
+            e.y = ev.motion.y;
+            toPixels(mImpl->window, mImpl->renderer, e.x, e.y);
+            out.push_back(e);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            e.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+            e.keyCode = keyCodeFor(ev.key.keysym.sym);
+            if (e.keyCode == 0) break;
+            e.charCode = (ev.key.keysym.sym >= 32 && ev.key.keysym.sym < 127) ? static_cast<unsigned>(ev.key.keysym.sym) : 0;
+            out.push_back(e);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                e.kind = InputEvent::Kind::Resize;
+                e.width = pixelWidth();
+                e.height = pixelHeight();
+                out.push_back(e);
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                out.push_back({InputEvent::Kind::PointerLeave});
+                break;
+            // Going to the background is the window being minimised or hidden, not a loss of focus.
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                if (!mImpl->hidden) out.push_back({InputEvent::Kind::Deactivate});
+                mImpl->hidden = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (mImpl->hidden) out.push_back({InputEvent::Kind::Activate});
+                mImpl->hidden = false;
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int strideBytes) {
+    if (!mImpl->texture || mImpl->texW != width || mImpl->texH != height) {
+        if (mImpl->texture) SDL_DestroyTexture(mImpl->texture);
+        // Cairo's ARGB32 is the same native-endian layout as SDL's ARGB8888.
+        mImpl->texture = SDL_CreateTexture(mImpl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        mImpl->texW = width;
+        mImpl->texH = height;
+        if (!mImpl->texture) return;
+    }
+    SDL_UpdateTexture(mImpl->texture, nullptr, pixels, strideBytes);
+    SDL_RenderClear(mImpl->renderer);
+    SDL_RenderCopy(mImpl->renderer, mImpl->texture, nullptr, nullptr);
+    SDL_RenderPresent(mImpl->renderer);
+}
+
+void SdlBackend::waitForInput(double timeoutMs) {
+    int ms = static_cast<int>(timeoutMs);
+    if (ms < 1) ms = 1;
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void SdlBackend::wake() {
+    SDL_Event ev{};
+    ev.type = mImpl->wakeEvent;
+    SDL_PushEvent(&ev);
+}
+
+double SdlBackend::realTimeMs() const { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / SDL_GetPerformanceFrequency(); }
+
+} // namespace platform

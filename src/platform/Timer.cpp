@@ -1,0 +1,64 @@
+#include "platform/Timer.h"
+
+#include "platform/Runtime.h"
+#include "platform/TimerEvent.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Timer::Timer(double delay, int repeatCount) : mDelay(std::max(0.0, delay)), mRepeatCount(std::max(0, repeatCount)) {}
+
+Timer::~Timer() {
+    if (auto* rt = Runtime::current()) rt->unscheduleTimer(this);
+}
+
+void Timer::start() {
+    if (mRunning) return;
+    mRunning = true;
+    Runtime::get().scheduleTimer(this, Runtime::get().now() + mDelay);
+}
+
+void Timer::stop() {
+    if (!mRunning) return;
+    mRunning = false;
+    if (auto* rt = Runtime::current()) rt->unscheduleTimer(this);
+}
+
+void Timer::reset() {
+    stop();
+    mCurrentCount = 0;
+}
+
+void Timer::setDelay(double ms) {
+    mDelay = std::max(0.0, ms);
+    if (mRunning) {
+        Runtime::get().unscheduleTimer(this);
+        Runtime::get().scheduleTimer(this, Runtime::get().now() + mDelay);
+    }
+}
+
+void Timer::setRepeatCount(int n) {
+    mRepeatCount = std::max(0, n);
+    if (mRunning && mRepeatCount > 0 && mCurrentCount >= mRepeatCount) stop();
+}
+
+void Timer::fire() {
+    if (!mRunning) return;
+    ++mCurrentCount;
+    bool done = mRepeatCount > 0 && mCurrentCount >= mRepeatCount;
+    if (done) {
+        mRunning = false;
+    } else {
+        Runtime::get().scheduleTimer(this, Runtime::get().now() + mDelay);
+    }
+    TimerEvent tick(TimerEvent::TIMER);
+    dispatchEvent(tick);
+    // A handler may have restarted or stopped the timer; completion is reported only if it is still done.
+    if (done && !mRunning) {
+        TimerEvent complete(TimerEvent::TIMER_COMPLETE);
+        dispatchEvent(complete);
+    }
+}
+
+} // namespace platform
