@@ -1,0 +1,94 @@
+#include "platform/BitmapData.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(BitmapData, PixelsKeepStraightAlpha) {
+    BitmapData bd(4, 4, true, 0);
+    bd.setPixel32(1, 1, 0x80FF8040);
+    // Stored premultiplied, read back straight within rounding.
+    std::uint32_t p = bd.getPixel32(1, 1);
+    EXPECT_EQ(p >> 24, 0x80u);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 0xFF, 1);
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 0x80, 1);
+    EXPECT_NEAR(static_cast<int>(p & 0xFF), 0x40, 1);
+    EXPECT_EQ(bd.getPixel(1, 1) >> 24, 0u);
+    EXPECT_EQ(bd.getPixel32(-1, 0), 0u);
+    EXPECT_EQ(bd.getPixel32(4, 0), 0u);
+}
+
+TEST(BitmapData, OpaqueBitmapIgnoresAlpha) {
+    BitmapData bd(2, 2, false, 0x00112233);
+    EXPECT_EQ(bd.getPixel32(0, 0), 0xFF112233u);
+    bd.setPixel32(0, 0, 0x10AABBCC);
+    EXPECT_EQ(bd.getPixel32(0, 0), 0xFFAABBCCu);
+}
+
+TEST(BitmapData, VectorsByRectangleAreClipped) {
+    BitmapData bd(4, 3, true, 0xFF000000);
+    std::vector<std::uint32_t> v(4, 0xFF00FF00);
+    bd.setVector({2, 1, 4, 2}, v); // only 2 x 2 lie inside
+    EXPECT_EQ(bd.getPixel32(2, 1), 0xFF00FF00u);
+    EXPECT_EQ(bd.getPixel32(3, 2), 0xFF00FF00u);
+    EXPECT_EQ(bd.getPixel32(1, 1), 0xFF000000u);
+    auto got = bd.getVector({-1, -1, 3, 3});
+    EXPECT_EQ(got.size(), 4u);
+    EXPECT_TRUE(bd.getVector({10, 10, 2, 2}).empty());
+}
+
+TEST(BitmapData, ColorTransformPerChannelClamped) {
+    struct Case {
+        std::uint32_t in;
+        ColorTransform ct;
+        std::uint32_t out;
+    };
+    std::vector<Case> cases = {
+        {0xFF646464, {1.02, 1, 1.1, 1, 70, 20, -40, 0}, 0xFFAC7846},
+        {0xFFFFFFFF, {2, 2, 2, 1, 10, 10, 10, 0}, 0xFFFFFFFF},
+        {0xFF101010, {1, 1, 1, 1, -100, -100, -100, 0}, 0xFF000000},
+        {0xFF000000, {0, 0, 0, 1, 0xB8, 0x3B, 0x5E, 0}, 0xFFB83B5E},
+    };
+    for (auto& c : cases) {
+        BitmapData bd(1, 1, true, c.in);
+        bd.colorTransform(bd.rect(), c.ct);
+        EXPECT_EQ(bd.getPixel32(0, 0), c.out) << std::hex << c.in;
+    }
+}
+
+TEST(BitmapData, HalfTransparentPixelKeepsAlphaThroughTransform) {
+    BitmapData bd(1, 1, true, 0x80404040);
+    ColorTransform tint;
+    tint.setColor(0xB83B5E);
+    bd.colorTransform(bd.rect(), tint);
+    std::uint32_t p = bd.getPixel32(0, 0);
+    EXPECT_EQ(p >> 24, 0x80u);
+    // Un-premultiplied: the colour is the tint itself, not darkened by the alpha.
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 0xB8, 1);
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 0x3B, 1);
+    EXPECT_NEAR(static_cast<int>(p & 0xFF), 0x5E, 1);
+}
+
+TEST(BitmapData, DrawAndCloneAndCopy) {
+    BitmapData src(2, 2, true, 0xFFFF0000);
+    BitmapData dst(4, 4, true, 0);
+    Matrix m;
+    m.translate(2, 2);
+    dst.draw(src, m);
+    EXPECT_EQ(dst.getPixel32(3, 3), 0xFFFF0000u);
+    EXPECT_EQ(dst.getPixel32(1, 1), 0u);
+
+    auto copy = dst.clone();
+    copy->fillRect(copy->rect(), 0xFF0000FF);
+    EXPECT_EQ(dst.getPixel32(3, 3), 0xFFFF0000u); // the clone owns its pixels
+
+    BitmapData c(3, 3, true, 0);
+    c.copyPixels(src, {0, 0, 2, 2}, {2, 2});
+    EXPECT_EQ(c.getPixel32(2, 2), 0xFFFF0000u);
+}
+
+TEST(BitmapData, RejectsBadSizesAndFiles) {
+    EXPECT_THROW(BitmapData(0, 5), std::invalid_argument);
+    EXPECT_THROW(BitmapData(5, 100000), std::invalid_argument);
+    EXPECT_EQ(BitmapData::fromPngFile("/nonexistent/file.png"), nullptr);
+}
