@@ -31,7 +31,7 @@ void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double al
     cairo_set_source_surface(cr, surface, 0, 0);
     bool pixelAligned = toDevice.a == 1 && toDevice.d == 1 && toDevice.b == 0 && toDevice.c == 0;
     cairo_pattern_set_filter(cairo_get_source(cr),
-                             pixelAligned ? CAIRO_FILTER_FAST : mSmoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+                             pixelAligned ? CAIRO_FILTER_FAST : mSmoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     // Edges stay sharp: nothing is sampled from outside the pixels.
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_rectangle(cr, 0, 0, mData->width(), mData->height());
