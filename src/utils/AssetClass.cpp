@@ -1,0 +1,53 @@
+#include "utils/AssetClass.h"
+
+#include "platform/Assets.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
+#include "platform/Sound.h"
+#include "utils/AssetList.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace {
+const assets::AssetEntry kUnknown{"unknown", "unknown", assets::AssetKind::Data, ""};
+}
+
+AssetClass::AssetClass(const char* registryName) : mEntry(assets::findAsset(registryName)) {
+    if (!mEntry) {
+        std::cerr << "no packaged resource is named " << registryName << "\n";
+        mEntry = &kUnknown;
+    }
+}
+
+AssetClass::AssetClass(const assets::AssetEntry& entry) : mEntry(&entry) {}
+
+std::shared_ptr<platform::BitmapData> AssetClass::newBitmapData() const {
+    if (!mDecoded) {
+        if (auto path = platform::Assets::resolve(mEntry->path)) mDecoded = platform::BitmapData::fromPngFile(path->string());
+        if (!mDecoded) {
+            if (!mReported) std::cerr << "image " << mEntry->name << " (" << mEntry->path << ") is missing; shown empty\n";
+            mReported = true;
+            return std::make_shared<platform::BitmapData>(1, 1, true, 0);
+        }
+    }
+    return mDecoded->clone();
+}
+
+std::shared_ptr<platform::Bitmap> AssetClass::newBitmap() const {
+    return std::make_shared<platform::Bitmap>(newBitmapData());
+}
+
+std::shared_ptr<platform::Sound> AssetClass::newSound() const { return std::make_shared<platform::Sound>(mEntry->path); }
+
+platform::ByteArray AssetClass::newBytes() const {
+    auto path = platform::Assets::resolve(mEntry->path);
+    std::ifstream in(path ? *path : std::filesystem::path(), std::ios::binary);
+    if (!path || !in) {
+        if (!mReported) std::cerr << "data " << mEntry->name << " (" << mEntry->path << ") is missing\n";
+        mReported = true;
+        return {};
+    }
+    return platform::ByteArray(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
