@@ -102,3 +102,21 @@ TEST(Render, WritesPng) {
     std::filesystem::remove(path);
     EXPECT_FALSE(rt.runtime().writeFramePng("/nonexistent-dir/x.png"));
 }
+
+TEST(Render, StageDrawnScaledIntoAnImage) {
+    // As the screenshot key does: an opaque white image, the stage drawn through a scale, then PNG.
+    testsupport::HeadlessRuntime rt(100, 50);
+    auto s = std::make_shared<Sprite>();
+    s->graphics().beginFill(0x0000FF);
+    s->graphics().drawRect(0, 0, 10, 10);
+    rt.stage().addChild(s);
+    BitmapData shot(200, 100, true, 0xFFFFFFFF);
+    Matrix m;
+    m.scale(2, 2);
+    shot.draw(rt.stage(), m, true);
+    EXPECT_EQ(shot.getPixel32(15, 15), 0xFF0000FFu);
+    EXPECT_EQ(shot.getPixel32(25, 25), 0xFFFFFFFFu);
+    auto bytes = shot.encodePng();
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes[1], 'P');
+}
