@@ -105,8 +105,8 @@ Rectangle DisplayObject::contentBounds(bool) const { return {}; }
 
 Rectangle DisplayObject::localBounds(bool withStroke) const { return contentBounds(withStroke); }
 
-Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
-    Rectangle local = localBounds(true);
+Rectangle DisplayObject::boundsIn(const DisplayObject* targetSpace, bool withStroke) const {
+    Rectangle local = localBounds(withStroke);
     if (targetSpace == this) return local;
     Matrix m = concatenatedMatrix();
     if (targetSpace) {
@@ -117,17 +117,9 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
     return m.transformRect(local);
 }
 
-Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
-    Rectangle local = localBounds(false);
-    if (targetSpace == this) return local;
-    Matrix m = concatenatedMatrix();
-    if (targetSpace) {
-        Matrix inv = targetSpace->concatenatedMatrix();
-        if (!inv.invert()) return {};
-        m.concat(inv);
-    }
-    return m.transformRect(local);
-}
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const { return boundsIn(targetSpace, true); }
+
+Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const { return boundsIn(targetSpace, false); }
 
 double DisplayObject::width() const { return localMatrix().transformRect(localBounds(true)).width; }
 double DisplayObject::height() const { return localMatrix().transformRect(localBounds(true)).height; }

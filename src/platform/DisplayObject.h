@@ -110,6 +110,8 @@ protected:
     void listenerTypeRemoved(const std::string& type) override;
 
 private:
+    Rectangle boundsIn(const DisplayObject* targetSpace, bool withStroke) const;
+
     double mX = 0, mY = 0, mScaleX = 1, mScaleY = 1, mRotation = 0, mAlpha = 1;
     bool mVisible = true;
     bool mMouseEnabled = true;
