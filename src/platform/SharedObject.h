@@ -1,0 +1,61 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A local store kept as one JSON file, <data directory>/<name>.json. data() is the store's object:
+// ints, doubles, booleans, strings, arrays and nested objects keep their types on disk and back
+// (3 stays an integer, 3.0 a double); data().contains(key) is the own-key test.
+// Main thread only.
+class SharedObject {
+public:
+    // The store of that name, read from its file on first use; the same object for the same name (and
+    // data directory) for the rest of the run. A name with '/' or '\\', or starting with '.', is refused:
+    // nullptr and a line on stderr. A file that cannot be read or parsed is renamed aside to
+    // <name>.json.corrupt-<time> (never deleted), reported on stderr, and the store opens empty.
+    static std::shared_ptr<SharedObject> getLocal(const std::string& name);
+
+    ~SharedObject();
+    SharedObject(const SharedObject&) = delete;
+    SharedObject& operator=(const SharedObject&) = delete;
+
+    nlohmann::json& data() { return mData; }
+    const std::string& name() const { return mName; }
+    const std::filesystem::path& path() const { return mPath; }
+
+    // Writes the data to a temporary file next to the store, syncs it and renames it over the store, so
+    // the file always holds either the old or the new content. On failure (disk full, read-only folder)
+    // the old file stays as it was, the reason goes to stderr and the result is false.
+    bool flush();
+
+    // Copies the store's file as it is now to <name>.json.kept-<time> and names the copy on stderr.
+    // Returns the copy's path, or an empty path when there was nothing to copy or the copy failed.
+    std::filesystem::path keepAside();
+
+    // Where stores live: the directory set here (from the --data-dir option), else
+    // $ARITHMETIC_TRAINER_DATA_DIR, else $XDG_DATA_HOME/arithmetic-trainer, else
+    // ~/.local/share/arithmetic-trainer. Created on first use. An empty path returns to the default.
+    static std::filesystem::path dataDirectory();
+    static void setDataDirectory(const std::filesystem::path& directory);
+
+    // Tests: forgets every open store, so the next getLocal reads its file again.
+    static void clearCache();
+
+private:
+    SharedObject(std::string name, std::filesystem::path path);
+    void load();
+    bool moveDamagedFileAside(const std::string& reason);
+
+    std::string mName;
+    std::filesystem::path mPath;
+    nlohmann::json mData = nlohmann::json::object();
+    // A damaged file that could not be moved aside: it must not be overwritten.
+    bool mDamagedFileInPlace = false;
+};
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/Sound.h"
+
+#include "platform/Assets.h"
+#include "platform/Mailbox.h"
+#include "platform/Runtime.h"
+#include "platform/SoundChannel.h"
+#include "platform/SoundMixer.h"
+
+namespace platform {
+
+Sound::Sound(const std::string& path) {
+    if (std::filesystem::path(path).is_absolute()) {
+        mFile = path;
+    } else if (auto resolved = Assets::resolve(path)) {
+        mFile = *resolved;
+    }
+    load();
+}
+
+Sound::~Sound() = default;
+
+void Sound::load() {
+    auto& mixer = SoundMixer::instance();
+    mixer.open();
+    mLoadedGeneration = mixer.generation();
+    mClip.reset();
+    mLength = 0;
+    if (!mFile.empty()) mClip = mixer.load(mFile, mLength);
+}
+
+std::shared_ptr<SoundChannel> Sound::play() {
+    std::shared_ptr<SoundChannel> channel(new SoundChannel());
+    auto& mixer = SoundMixer::instance();
+    // The device was closed and opened again since this sound was loaded.
+    if (mixer.open() && mixer.generation() != mLoadedGeneration) load();
+
+    Mailbox::attachMainLoop(); // the mixer's callback reports through the main loop
+    if (mClip && mixer.isCurrent(*mClip) && mixer.play(mClip, channel)) return channel;
+
+    // Silent: complete after the sound's length, so that nothing waiting for it stalls.
+    if (Runtime* rt = Runtime::current()) {
+        auto done = [channel] { channel->complete(); };
+        if (mLength > 0) {
+            rt->callLater(mLength, done);
+        } else {
+            rt->post(done);
+        }
+    }
+    return channel;
+}
+
+} // namespace platform

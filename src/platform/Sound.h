@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class SoundChannel;
+struct SoundClip;
+
+// A sound from a file (WAV), loaded at construction. Any number of sounds may play at once. Without an
+// audio device a sound plays silently and still completes after its length; a file that cannot be
+// loaded (reported on stderr) plays as silence of length 0. Main thread only.
+class Sound {
+public:
+    // path: relative to the asset directory (see Assets), or absolute.
+    explicit Sound(const std::string& path);
+    ~Sound();
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+
+    // In milliseconds.
+    double length() const { return mLength; }
+
+    // Starts the sound from its beginning, once.
+    std::shared_ptr<SoundChannel> play();
+
+private:
+    void load();
+
+    std::filesystem::path mFile; // empty when the path was refused
+    double mLength = 0;
+    std::shared_ptr<SoundClip> mClip;
+    unsigned mLoadedGeneration = 0;
+};
+
+} // namespace platform

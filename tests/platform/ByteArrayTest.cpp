@@ -1,0 +1,88 @@
+#include "platform/ByteArray.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+using platform::ByteArray;
+namespace CompressionAlgorithm = platform::CompressionAlgorithm;
+
+namespace {
+
+ByteArray sample(std::size_t size) {
+    ByteArray data(size);
+    std::mt19937 rng(7);
+    // Half text-like, half noise: both compressible and not.
+    for (std::size_t i = 0; i < size; ++i) data[i] = i % 2 ? static_cast<std::uint8_t>('a' + i % 7) : rng() & 0xff;
+    return data;
+}
+
+TEST(ByteArrayTest, RoundTripsBothMethods) {
+    for (const char* method : {CompressionAlgorithm::ZLIB, CompressionAlgorithm::LZMA}) {
+        for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{300000}}) {
+            SCOPED_TRACE(std::string(method) + " " + std::to_string(size));
+            ByteArray data = sample(size);
+            auto packed = platform::compress(data, method);
+            ASSERT_TRUE(packed.has_value());
+            auto unpacked = platform::uncompress(*packed, method);
+            ASSERT_TRUE(unpacked.has_value());
+            EXPECT_EQ(*unpacked, data);
+        }
+    }
+}
+
+TEST(ByteArrayTest, ReadsTheStandardContainers) {
+    // "hello\n" as written by `printf 'hello\n' | xz --format=lzma` and by zlib's compress().
+    const ByteArray lzmaFile = {0x5d, 0x00, 0x00, 0x80, 0x00, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                0x00, 0x34, 0x19, 0x49, 0xee, 0x8d, 0xdd, 0x3d, 0x3a, 0xdf, 0xff, 0xff, 0xdd,
+                                0x12, 0x00, 0x00};
+    const ByteArray zlibStream = {0x78, 0x9c, 0xcb, 0x48, 0xcd, 0xc9, 0xc9, 0xe7, 0x02, 0x00,
+                                  0x08, 0x4b, 0x02, 0x1f};
+    const ByteArray hello = {'h', 'e', 'l', 'l', 'o', '\n'};
+    EXPECT_EQ(platform::uncompress(lzmaFile, "lzma"), hello);
+    EXPECT_EQ(platform::uncompress(zlibStream, "zlib"), hello);
+}
+
+TEST(ByteArrayTest, BadInputGivesMessageAndNoResult) {
+    ByteArray good = *platform::compress(sample(5000), CompressionAlgorithm::LZMA);
+    ByteArray truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    ByteArray flipped = good;
+    flipped[flipped.size() / 2] ^= 0x55;
+    ByteArray zgood = *platform::compress(sample(5000), CompressionAlgorithm::ZLIB);
+    ByteArray ztruncated(zgood.begin(), zgood.begin() + static_cast<long>(zgood.size() / 2));
+    ByteArray ztrailing = zgood;
+    ztrailing.push_back(0);
+
+    struct Case {
+        const char* what;
+        ByteArray data;
+        const char* method;
+    };
+    const Case cases[] = {
+        {"lzma empty", {}, "lzma"},
+        {"lzma truncated", truncated, "lzma"},
+        {"lzma damaged", flipped, "lzma"},
+        {"lzma garbage header", ByteArray(64, 0xff), "lzma"},
+        {"zlib given lzma", good, "zlib"},
+        {"zlib empty", {}, "zlib"},
+        {"zlib truncated", ztruncated, "zlib"},
+        {"zlib trailing bytes", ztrailing, "zlib"},
+        {"unknown method", zgood, "deflate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        auto result = platform::uncompress(c.data, c.method);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(result.has_value());
+        EXPECT_FALSE(err.empty());
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(platform::compress(sample(10), "zip").has_value());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("zip"), std::string::npos);
+}
+
+} // namespace

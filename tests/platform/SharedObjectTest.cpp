@@ -1,0 +1,387 @@
+#include "platform/SharedObject.h"
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+using platform::SharedObject;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    explicit TempDir(const fs::path& base = fs::temp_directory_path()) {
+        std::string tmpl = (base / "sharedobject-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::vector<fs::path> filesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Runs body in a child process and returns its exit code (or 128 + signal).
+int inChild(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class SharedObjectTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SharedObject::clearCache();
+        SharedObject::setDataDirectory(dir.path / "data");
+    }
+    void TearDown() override {
+        SharedObject::clearCache();
+        SharedObject::setDataDirectory({});
+    }
+    fs::path storeFile(const std::string& name) const { return dir.path / "data" / (name + ".json"); }
+
+    TempDir dir;
+};
+
+TEST_F(SharedObjectTest, ValuesKeepTheirTypesWhenAnotherProcessReadsThem) {
+    // LevelRecord-like rows: [type int, unlocked bool, stars int, threshold int].
+    const json grid = json::array({json::array({json::array({0, true, 0, 0}), json::array({1, false, 3, 35})})});
+    const std::vector<std::pair<std::string, json>> cases = {
+        {"int", 3},
+        {"double", 3.0},
+        {"fraction", 2.5},
+        {"negative", -7},
+        {"big", 9007199254740993LL},
+        {"tiny", 1e-300},
+        {"true", true},
+        {"false", false},
+        {"text", "Grüße \"quoted\"\n"},
+        {"empty", ""},
+        {"grid", grid},
+        {"object", json{{"a", 1}, {"b", json{{"c", 1.5}, {"d", json::array()}}}}},
+        {"emptyObject", json::object()},
+    };
+    int rc = inChild([&] {
+        auto so = SharedObject::getLocal("types");
+        for (auto& [key, value] : cases) so->data()[key] = value;
+        return so->flush() ? 0 : 1;
+    });
+    ASSERT_EQ(rc, 0);
+
+    auto so = SharedObject::getLocal("types");
+    for (auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(so->data().contains(key));
+        // The dump shows the type: 3 and 3.0 and true print differently.
+        EXPECT_EQ(so->data()[key].dump(), value.dump());
+        EXPECT_EQ(so->data()[key].type(), value.type());
+    }
+    EXPECT_TRUE(so->data()["int"].is_number_integer());
+    EXPECT_FALSE(so->data()["int"].is_number_float());
+    EXPECT_TRUE(so->data()["double"].is_number_float());
+    EXPECT_EQ(so->data()["grid"][0][1][2].get<int>(), 3);
+    EXPECT_FALSE(so->data().contains("missing"));
+}
+
+TEST_F(SharedObjectTest, SameNameGivesSameObjectAndBadNamesAreRefused) {
+    auto a = SharedObject::getLocal("appData_627");
+    EXPECT_EQ(a, SharedObject::getLocal("appData_627"));
+    EXPECT_NE(a, SharedObject::getLocal("appConfig_627"));
+    EXPECT_EQ(a->path(), storeFile("appData_627"));
+    EXPECT_TRUE(fs::is_directory(dir.path / "data")) << "created on first use";
+
+    for (std::string bad : {"", "a/b", "a\\b", ".hidden", "..", "../up"}) {
+        SCOPED_TRACE(bad);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SharedObject::getLocal(bad), nullptr);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("refused"), std::string::npos);
+    }
+}
+
+TEST_F(SharedObjectTest, DamagedFileIsKeptAsideAndStoreOpensEmpty) {
+    const std::vector<std::string> contents = {
+        "", "{\"gameProgress\": [[0, true", "\x01\xff garbage", "[1, 2]", "42", "{\"a\":1} trailing"};
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::string name = "store" + std::to_string(i);
+        fs::create_directories(storeFile(name).parent_path());
+        writeFile(storeFile(name), contents[i]);
+
+        testing::internal::CaptureStderr();
+        auto so = SharedObject::getLocal(name);
+        std::string err = testing::internal::GetCapturedStderr();
+
+        ASSERT_NE(so, nullptr);
+        EXPECT_TRUE(so->data().is_object());
+        EXPECT_TRUE(so->data().empty());
+        auto aside = filesStartingWith(dir.path / "data", name + ".json.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFile(aside[0]), contents[i]) << "kept byte for byte";
+        EXPECT_FALSE(fs::exists(storeFile(name)));
+        EXPECT_NE(err.find(storeFile(name).string()), std::string::npos) << err;
+        EXPECT_NE(err.find(aside[0].string()), std::string::npos) << err;
+
+        // The game's defaults fill the empty store on the next flush.
+        so->data()["selectedApp"] = 1;
+        ASSERT_TRUE(so->flush());
+        EXPECT_EQ(json::parse(readFile(storeFile(name))), json({{"selectedApp", 1}}));
+    }
+}
+
+TEST_F(SharedObjectTest, AsideNamesNeverCollide) {
+    // Two damaged files and two kept copies within the same second get distinct names.
+    fs::create_directories(storeFile("s").parent_path());
+    for (int round = 0; round < 2; ++round) {
+        writeFile(storeFile("s"), "not json " + std::to_string(round));
+        SharedObject::clearCache();
+        testing::internal::CaptureStderr();
+        SharedObject::getLocal("s");
+        testing::internal::GetCapturedStderr();
+    }
+    auto corrupt = filesStartingWith(dir.path / "data", "s.json.corrupt-");
+    ASSERT_EQ(corrupt.size(), 2u);
+    EXPECT_NE(readFile(corrupt[0]), readFile(corrupt[1]));
+
+    auto so = SharedObject::getLocal("s");
+    ASSERT_TRUE(so->flush());
+    testing::internal::CaptureStderr();
+    fs::path first = so->keepAside();
+    fs::path second = so->keepAside();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+}
+
+TEST_F(SharedObjectTest, KeepAsideLeavesAByteIdenticalCopy) {
+    auto so = SharedObject::getLocal("appData");
+    so->data()["gameProgress"] = json::array({json::array({0, true, 2, 0})});
+    so->data()["gameTaskType"] = "wrong shape";
+    ASSERT_TRUE(so->flush());
+    std::string before = readFile(so->path());
+
+    testing::internal::CaptureStderr();
+    fs::path copy = so->keepAside();
+    std::string err = testing::internal::GetCapturedStderr();
+
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(copy.parent_path(), so->path().parent_path());
+    EXPECT_EQ(copy.filename().string().rfind("appData.json.kept-", 0), 0u) << copy;
+    EXPECT_NE(err.find(copy.string()), std::string::npos) << err;
+    EXPECT_EQ(readFile(copy), before);
+
+    so->data()["gameTaskType"] = 0;
+    ASSERT_TRUE(so->flush());
+    EXPECT_EQ(readFile(copy), before) << "the rewrite leaves the copy alone";
+    EXPECT_NE(readFile(so->path()), before);
+}
+
+TEST_F(SharedObjectTest, FailedFlushLeavesOldFileAndReports) {
+    auto so = SharedObject::getLocal("progress");
+    so->data()["stars"] = 5;
+    ASSERT_TRUE(so->flush());
+    const std::string before = readFile(so->path());
+    const fs::path data = dir.path / "data";
+
+    struct Case {
+        const char* what;
+        std::function<void()> restrict;
+    };
+    const std::vector<Case> cases = {
+        {"read-only folder",
+         [&] {
+             fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+             if (geteuid() == 0) {
+                 // root writes anywhere: take an ordinary user's rights for the child.
+                 const passwd* nobody = getpwnam("nobody");
+                 if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(77);
+             }
+         }},
+        {"disk full",
+         [&] {
+             // Writing past the limit fails with EFBIG, as a full disk fails a write.
+             signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{16, 16};
+             setrlimit(RLIMIT_FSIZE, &limit);
+         }},
+    };
+    fs::permissions(dir.path, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The child's stderr goes through a pipe, which the file size limit does not touch.
+        int err[2];
+        ASSERT_EQ(pipe(err), 0);
+        int rc = inChild([&] {
+            dup2(err[1], STDERR_FILENO);
+            c.restrict();
+            so->data()["stars"] = std::string(1000, 'x');
+            return so->flush() ? 1 : 0;
+        });
+        close(err[1]);
+        std::string message(4096, '\0');
+        message.resize(std::max<ssize_t>(0, read(err[0], message.data(), message.size())));
+        close(err[0]);
+        fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+        if (rc == 77) GTEST_SKIP() << "no unprivileged user to test a read-only folder with";
+        EXPECT_EQ(rc, 0) << "flush must report failure";
+        EXPECT_EQ(readFile(so->path()), before);
+        EXPECT_NE(message.find("not saved"), std::string::npos) << message;
+        EXPECT_TRUE(filesStartingWith(data, "progress.json.tmp").empty()) << "no temporary file left";
+    }
+}
+
+TEST_F(SharedObjectTest, UnusableDataFolderGivesMessageNotCrash) {
+    writeFile(dir.path / "file", "x");
+    SharedObject::setDataDirectory(dir.path / "file" / "data");
+    testing::internal::CaptureStderr();
+    auto so = SharedObject::getLocal("appConfig");
+    ASSERT_NE(so, nullptr);
+    so->data()["mathLocalization"] = 2;
+    EXPECT_FALSE(so->flush());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("data folder"), std::string::npos) << err;
+    EXPECT_NE(err.find("not saved"), std::string::npos) << err;
+    EXPECT_EQ(so->data()["mathLocalization"], 2) << "the game keeps running on its data";
+}
+
+TEST(SharedObjectDirectory, OptionThenEnvironmentThenXdgThenHome) {
+    struct Env {
+        const char* name;
+        std::string old;
+        bool had;
+        explicit Env(const char* n) : name(n), had(std::getenv(n) != nullptr) {
+            if (had) old = std::getenv(n);
+        }
+        ~Env() { had ? setenv(name, old.c_str(), 1) : unsetenv(name); }
+    } dirVar("ARITHMETIC_TRAINER_DATA_DIR"), xdg("XDG_DATA_HOME"), home("HOME");
+
+    struct Case {
+        const char* option;
+        const char* dirEnv;
+        const char* xdgEnv;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/opt/option", "/env/dir", "/xdg", "/opt/option"},
+        {nullptr, "/env/dir", "/xdg", "/env/dir"},
+        {nullptr, "", "/xdg", "/xdg/arithmetic-trainer"},
+        {nullptr, nullptr, "/xdg", "/xdg/arithmetic-trainer"},
+        {nullptr, nullptr, "relative/xdg", "/home/kid/.local/share/arithmetic-trainer"},
+        {nullptr, nullptr, nullptr, "/home/kid/.local/share/arithmetic-trainer"},
+    };
+    setenv("HOME", "/home/kid", 1);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        c.dirEnv ? setenv("ARITHMETIC_TRAINER_DATA_DIR", c.dirEnv, 1) : unsetenv("ARITHMETIC_TRAINER_DATA_DIR");
+        c.xdgEnv ? setenv("XDG_DATA_HOME", c.xdgEnv, 1) : unsetenv("XDG_DATA_HOME");
+        SharedObject::setDataDirectory(c.option ? c.option : "");
+        EXPECT_EQ(SharedObject::dataDirectory(), fs::path(c.expected));
+    }
+    SharedObject::setDataDirectory({});
+}
+
+TEST_F(SharedObjectTest, KilledWriterAlwaysLeavesOldOrNewContent) {
+    // A child flushes in a loop, each generation a different, self-consistent content; it is killed at
+    // random moments. The file must always parse and hold one whole generation, never going back.
+    // Memory-backed when available: the test is about the process dying, not the disk, and a disk's
+    // fsync would make each round slow.
+    std::optional<TempDir> shm;
+    if (access("/dev/shm", W_OK) == 0) {
+        shm.emplace("/dev/shm");
+        SharedObject::setDataDirectory(shm->path);
+    }
+    const fs::path file = SharedObject::dataDirectory() / "crash.json";
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delayUs(0, 5000);
+    long lastGeneration = 0;
+    int roundsWithProgress = 0;
+    for (int round = 0; round < 200; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SharedObject::clearCache();
+            auto so = SharedObject::getLocal("crash");
+            long gen = so->data().value("gen", 0L);
+            // Start the clock for the kill only now, so that it lands among the flushes.
+            if (write(ready[1], "r", 1) != 1) _exit(2);
+            for (;;) {
+                ++gen;
+                so->data()["gen"] = gen;
+                so->data()["half"] = gen + 0.5;
+                so->data()["rows"] = json::array();
+                for (int i = 0; i < 100; ++i) so->data()["rows"].push_back(json::array({gen, i % 2 == 0, i}));
+                so->flush();
+            }
+        }
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        if (!fs::exists(file)) {
+            ASSERT_EQ(lastGeneration, 0) << "the store vanished after round " << round;
+            continue;
+        }
+        json stored = json::parse(readFile(file), nullptr, false);
+        ASSERT_FALSE(stored.is_discarded()) << "round " << round << ": the store does not parse";
+        long gen = stored["gen"].get<long>();
+        ASSERT_GE(gen, lastGeneration) << "round " << round;
+        ASSERT_EQ(stored["half"].get<double>(), gen + 0.5);
+        ASSERT_EQ(stored["rows"].size(), 100u);
+        for (int i = 0; i < 100; ++i) ASSERT_EQ(stored["rows"][i], json::array({gen, i % 2 == 0, i}));
+        if (gen > lastGeneration) ++roundsWithProgress;
+        lastGeneration = gen;
+    }
+    EXPECT_GT(roundsWithProgress, 20) << "the children hardly ever got a flush done";
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "platform/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(TraceTest, WritesToStderrOnlyWhenEnabledAndCaptureSeesEveryLine) {
+    std::vector<std::string> lines;
+    platform::setTraceCapture([&](const std::string& line) { lines.push_back(line); });
+
+    testing::internal::CaptureStderr();
+    platform::setTraceEnabled(false);
+    platform::trace("quiet");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    platform::setTraceEnabled(true);
+    platform::trace("minus found");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "minus found\n");
+    platform::setTraceEnabled(false);
+
+    platform::setTraceCapture({});
+    platform::trace("after capture");
+    EXPECT_EQ(lines, (std::vector<std::string>{"quiet", "minus found"}));
+}
+
+TEST(TraceTest, WorkerThreadsCanTrace) {
+    std::vector<std::string> lines;
+    platform::setTraceCapture([&](const std::string& line) { lines.push_back(line); });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 100; ++i) platform::trace("t" + std::to_string(t));
+        });
+    }
+    for (auto& th : threads) th.join();
+    platform::setTraceCapture({});
+    EXPECT_EQ(lines.size(), 400u);
+}
+
+} // namespace
