@@ -25,7 +25,7 @@ public:
 
     // Any thread. The queue has no limit.
     void send(std::any value);
-    void send(const char* text) { send(std::string(text)); }
+    void send(const char* text) { send(std::string(text ? text : "")); }
 
     bool messageAvailable() const;
 
