@@ -1,0 +1,1029 @@
+#include "app/AppSettings.h"
+
+#include "platform/Bitmap.h"
+#include "platform/SharedObject.h"
+
+#include <array>
+#include <limits>
+
+double AppSettings::DESIGN_BG_IMAGE_WIDTH;
+double AppSettings::DESIGN_BG_IMAGE_HEIGHT;
+std::uint32_t AppSettings::DESIGN_ERROR_AND_WARNING_COLOR;
+std::uint32_t AppSettings::DESIGN_MAIN_BG_COLOR;
+std::uint32_t AppSettings::DESIGN_NOTEPAD_BG_COLOR;
+std::uint32_t AppSettings::DESIGN_BUTTON_COLOR;
+std::uint32_t AppSettings::DESIGN_MULTIAPP_BUTTON_COLOR;
+std::uint32_t AppSettings::DESIGN_BUTTON_BORDER_COLOR;
+std::uint32_t AppSettings::DESIGN_BUTTON_DOWN_COLOR;
+std::uint32_t AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR;
+std::uint32_t AppSettings::DESIGN_BUTTON_TEXT_COLOR;
+double AppSettings::DESIGN_BUTTON_BORDER_THICKNESS;
+double AppSettings::DESIGN_BUTTON_BORDER_RADIUS;
+bool AppSettings::DESIGN_MULTIAPP_BUTTON_USE_REGULAR_BUTTON_BORDER_SETTINGS;
+double AppSettings::DESIGN_WINDOW_BORDER_THICKNESS;
+double AppSettings::DESIGN_WINDOW_BORDER_RADIUS;
+double AppSettings::DESIGN_SIDE_BORDER_THICKNESS;
+std::uint32_t AppSettings::DESIGN_SIDE_BUTTON_BORDER;
+std::uint32_t AppSettings::DESIGN_SIDE_BUTTON_ACTIVE_BORDER;
+std::uint32_t AppSettings::DESIGN_AUXILIARY_BUTTON_COLOR;
+std::uint32_t AppSettings::DESIGN_AUXILIARY_BUTTON_TEXT_COLOR;
+std::uint32_t AppSettings::DESIGN_AUXILIARY_BUTTON_DOWN_COLOR;
+bool AppSettings::DESIGN_AUXILIARY_BUTTON_ENABLE_CUSTOM_BORDER_COLOR;
+std::uint32_t AppSettings::DESIGN_AUXILIARY_BUTTON_CUSTOM_BORDER_COLOR;
+double AppSettings::DESIGN_SLING_RADIUS_THICKNESS;
+std::uint32_t AppSettings::DESIGN_SLING_RADIUS_COLOR;
+std::uint32_t AppSettings::DESIGN_PROMO_IMAGE_BG_COLOR;
+std::uint32_t AppSettings::DESIGN_NEW_SLING_COLOR;
+double AppSettings::DESIGN_RAM_BORDER_THICKNESS;
+std::uint32_t AppSettings::DESIGN_RAM_PAINT_COLOR;
+bool AppSettings::DESIGN_INFO_VIEW_USE_BUTTON_BORDER;
+double AppSettings::DESIGN_INFO_VIEW_BORDER_THICKNESS;
+bool AppSettings::DESIGN_USE_CUTOM_BITMAP_BACKGROUND;
+std::shared_ptr<platform::Bitmap> AppSettings::DESIGN_CUSTOM_BITMAP_BACKGROUND;
+bool AppSettings::DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD;
+bool AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS;
+std::optional<platform::ColorTransform> AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM;
+bool AppSettings::DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG;
+std::uint32_t AppSettings::DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG_COLOR;
+bool AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG;
+std::optional<platform::ColorTransform> AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM;
+std::uint32_t AppSettings::DESIGN_SPLIT_BUTTON_COLOR;
+std::uint32_t AppSettings::DESIGN_SPLIT_BUTTON_BORDER_COLOR;
+int AppSettings::ACTIVE_GAME_TYPE;
+int AppSettings::GAME_MODE;
+bool AppSettings::USE_MULTI_BOARD_INPUT;
+bool AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW;
+bool AppSettings::SHOW_DIVISION_MATH_LOCALIZATION;
+bool AppSettings::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW;
+double AppSettings::REDUCED_RENDERING_SCALE;
+int AppSettings::GAME_STORAGE_SUFFIX;
+bool AppSettings::USE_MATH_TRAINER;
+bool AppSettings::USE_ROVE_ROZO;
+bool AppSettings::USE_MATH_DEZUZAZ;
+bool AppSettings::USE_MATH_TRICK_SHOT;
+bool AppSettings::USE_MATH_AIR_SHOT;
+bool AppSettings::USE_MATH_ATTACK;
+bool AppSettings::USE_DRAG_N_DROP;
+bool AppSettings::USE_GLOBAL_BACKGROUND;
+bool AppSettings::ENABLE_DRAG_N_DROP_MODE;
+bool AppSettings::WITH_SELECTION_BUTTON_FOR_TRAINER;
+bool AppSettings::WITH_SELECTION_BUTTON_FOR_ROVE_ROZO;
+bool AppSettings::WITH_SELECTION_BUTTON_FOR_DEZUZAZ;
+bool AppSettings::WITH_SELECTION_BUTTON_FOR_TRICK_SHOT;
+bool AppSettings::WITH_SELECTION_BUTTON_FOR_AIR_SHOT;
+bool AppSettings::WITH_SELECTION_BUTTON_FOR_MATH_ATTACK;
+bool AppSettings::WITH_SELECTION_BUTTON_FOR_DRAG_N_DROP;
+bool AppSettings::FORCE_ROVE_ROZO_GAME_ONLY;
+bool AppSettings::FORCE_DEZUZAZ_MATH_GAME_ONLY;
+bool AppSettings::FORCE_MATH_TRICK_SHOT_GAME_ONLY;
+int AppSettings::NUMBER_OF_RANGES;
+bool AppSettings::USE_RANGE_1;
+bool AppSettings::USE_RANGE_2;
+bool AppSettings::USE_RANGE_3;
+bool AppSettings::USE_RANGE_4;
+bool AppSettings::USE_RANGE_5;
+bool AppSettings::USE_RANGE_6;
+double AppSettings::RANGE_BUTTON_X_GAP;
+double AppSettings::RANGE_BUTTON_WIDTH;
+double AppSettings::RANGE_BUTTON_HEIGHT;
+double AppSettings::RANGE_BUTTON_LEFT_RIGHT_PADDING;
+bool AppSettings::RANGE_BUTTON_AUTO_WIDTH;
+bool AppSettings::RENDER_SIMPLE_RANGES;
+std::string AppSettings::RANGE_1_TITLE;
+std::string AppSettings::RANGE_2_TITLE;
+std::string AppSettings::RANGE_3_TITLE;
+std::string AppSettings::RANGE_4_TITLE;
+std::string AppSettings::RANGE_5_TITLE;
+std::string AppSettings::RANGE_6_TITLE;
+double AppSettings::RANGE_1_FONT_SIZE;
+double AppSettings::RANGE_2_FONT_SIZE;
+double AppSettings::RANGE_3_FONT_SIZE;
+double AppSettings::RANGE_4_FONT_SIZE;
+double AppSettings::RANGE_5_FONT_SIZE;
+double AppSettings::RANGE_6_FONT_SIZE;
+int AppSettings::RANGE_1_INT_VALUE;
+int AppSettings::RANGE_2_INT_VALUE;
+int AppSettings::RANGE_3_INT_VALUE;
+int AppSettings::RANGE_4_INT_VALUE;
+int AppSettings::RANGE_5_INT_VALUE;
+int AppSettings::RANGE_6_INT_VALUE;
+bool AppSettings::HIDE_TASK_RANGE_BUTTONS;
+int AppSettings::NUMBER_OF_TASK_TYPES;
+bool AppSettings::USE_TASK_TYPE_1;
+bool AppSettings::USE_TASK_TYPE_2;
+bool AppSettings::USE_TASK_TYPE_3;
+bool AppSettings::USE_TASK_TYPE_4;
+double AppSettings::TYPE_BUTTON_X_GAP;
+double AppSettings::TYPE_BUTTON_WIDTH;
+double AppSettings::TYPE_BUTTON_HEIGHT;
+double AppSettings::TYPE_BUTTON_LEFT_RIGHT_PADDING;
+bool AppSettings::TYPE_BUTTON_AUTO_WIDTH;
+bool AppSettings::RENDER_SIMPLE_TYPES;
+std::string AppSettings::TYPE_1_TITLE;
+std::string AppSettings::TYPE_2_TITLE;
+std::string AppSettings::TYPE_3_TITLE;
+std::string AppSettings::TYPE_4_TITLE;
+double AppSettings::TYPE_1_FONT_SIZE;
+double AppSettings::TYPE_2_FONT_SIZE;
+double AppSettings::TYPE_3_FONT_SIZE;
+double AppSettings::TYPE_4_FONT_SIZE;
+bool AppSettings::HIDE_TASK_TYPE_BUTTONS;
+bool AppSettings::ENABLE_GERMAN_TRANSLATION;
+bool AppSettings::ENABLE_RUSSIAN_TRANSLATION;
+bool AppSettings::FORCE_GERMAN_TRANSLATION;
+bool AppSettings::FORCE_RUSSIAN_TRANSLATION;
+int AppSettings::ENGLISH_LANGUAGE;
+int AppSettings::GERMAN_LANGUAGE;
+int AppSettings::NO_LANGUAGE;
+int AppSettings::DRAG_N_DROP_LANGUAGE;
+std::string AppSettings::SHARED_OBJECT_NAME;
+std::string AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX;
+bool AppSettings::MULTI_APP_BUNDLE;
+bool AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING;
+int AppSettings::MULTI_APP_CURRENT_APP;
+double AppSettings::MULTI_APP_BUTTON_WIDTH;
+double AppSettings::MULTI_APP_BUTTON_HEIGHT;
+double AppSettings::MULTI_APP_BUTTON_RADIUS;
+double AppSettings::MULTI_APP_BUTTON_MARGIN;
+double AppSettings::MULTI_APP_BUTTON_TITLE_VERTICAL_OFFSET;
+double AppSettings::MULTI_APP_BUTTON_CONTAINER_PADDING_FROM_THE_SIDE;
+int AppSettings::MULTI_APP_BUTTON_POSITION;
+int AppSettings::MULTI_APP_BUTTON_SHAPE;
+bool AppSettings::MULTI_APP_BUTTON_ROUNDED_CORNERS;
+double AppSettings::MULTI_APP_BUTTON_CORNER_RADIUS;
+IAppConfig* AppSettings::mAppConfig1;
+IAppConfig* AppSettings::mAppConfig2;
+IAppConfig* AppSettings::mAppConfig3;
+IAppConfig* AppSettings::mAppConfig4;
+IAppConfig* AppSettings::mAppConfig5;
+IAppConfig* AppSettings::mAppConfig6;
+IAppConfig* AppSettings::mAppConfig7;
+IAppConfig* AppSettings::mAppConfig8;
+IAppConfig* AppSettings::mAppConfig9;
+IAppConfig* AppSettings::mAppConfig10;
+IAppConfig* AppSettings::mAppConfig11;
+IAppConfig* AppSettings::mAppConfig12;
+IAppConfig* AppSettings::mAppConfig13;
+IAppConfig* AppSettings::mAppConfig14;
+IAppConfig* AppSettings::mAppConfig15;
+IAppConfig* AppSettings::mAppConfig16;
+IAppConfig* AppSettings::mAppConfig17;
+IAppConfig* AppSettings::mAppConfig18;
+IAppConfig* AppSettings::mAppConfig19;
+IAppConfig* AppSettings::mAppConfig20;
+IAppConfig* AppSettings::mAppConfig21;
+std::string AppSettings::CONFIG1_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG2_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG3_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG4_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG5_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG6_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG7_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG8_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG9_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG10_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG11_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG12_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG13_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG14_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG15_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG16_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG17_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG18_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG19_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG20_SHARED_OBJECT_NAME;
+std::string AppSettings::CONFIG21_SHARED_OBJECT_NAME;
+std::string AppSettings::APP1_BUTTON_TITLE;
+std::string AppSettings::APP2_BUTTON_TITLE;
+std::string AppSettings::APP3_BUTTON_TITLE;
+std::string AppSettings::APP4_BUTTON_TITLE;
+std::string AppSettings::APP5_BUTTON_TITLE;
+std::string AppSettings::APP6_BUTTON_TITLE;
+std::string AppSettings::APP7_BUTTON_TITLE;
+std::string AppSettings::APP8_BUTTON_TITLE;
+std::string AppSettings::APP9_BUTTON_TITLE;
+std::string AppSettings::APP10_BUTTON_TITLE;
+std::string AppSettings::APP11_BUTTON_TITLE;
+std::string AppSettings::APP12_BUTTON_TITLE;
+std::string AppSettings::APP13_BUTTON_TITLE;
+std::string AppSettings::APP14_BUTTON_TITLE;
+std::string AppSettings::APP15_BUTTON_TITLE;
+std::string AppSettings::APP16_BUTTON_TITLE;
+std::string AppSettings::APP17_BUTTON_TITLE;
+std::string AppSettings::APP18_BUTTON_TITLE;
+std::string AppSettings::APP19_BUTTON_TITLE;
+std::string AppSettings::APP20_BUTTON_TITLE;
+std::string AppSettings::APP21_BUTTON_TITLE;
+bool AppSettings::APP2_ENABLED;
+bool AppSettings::APP3_ENABLED;
+bool AppSettings::APP4_ENABLED;
+bool AppSettings::APP5_ENABLED;
+bool AppSettings::APP6_ENABLED;
+bool AppSettings::APP7_ENABLED;
+bool AppSettings::APP8_ENABLED;
+bool AppSettings::APP9_ENABLED;
+bool AppSettings::APP10_ENABLED;
+bool AppSettings::APP11_ENABLED;
+bool AppSettings::APP12_ENABLED;
+bool AppSettings::APP13_ENABLED;
+bool AppSettings::APP14_ENABLED;
+bool AppSettings::APP15_ENABLED;
+bool AppSettings::APP16_ENABLED;
+bool AppSettings::APP17_ENABLED;
+bool AppSettings::APP18_ENABLED;
+bool AppSettings::APP19_ENABLED;
+bool AppSettings::APP20_ENABLED;
+bool AppSettings::APP21_ENABLED;
+double AppSettings::APP1_BUTTON_FONT_SIZE;
+double AppSettings::APP2_BUTTON_FONT_SIZE;
+double AppSettings::APP3_BUTTON_FONT_SIZE;
+double AppSettings::APP4_BUTTON_FONT_SIZE;
+double AppSettings::APP5_BUTTON_FONT_SIZE;
+double AppSettings::APP6_BUTTON_FONT_SIZE;
+double AppSettings::APP7_BUTTON_FONT_SIZE;
+double AppSettings::APP8_BUTTON_FONT_SIZE;
+double AppSettings::APP9_BUTTON_FONT_SIZE;
+double AppSettings::APP10_BUTTON_FONT_SIZE;
+double AppSettings::APP11_BUTTON_FONT_SIZE;
+double AppSettings::APP12_BUTTON_FONT_SIZE;
+double AppSettings::APP13_BUTTON_FONT_SIZE;
+double AppSettings::APP14_BUTTON_FONT_SIZE;
+double AppSettings::APP15_BUTTON_FONT_SIZE;
+double AppSettings::APP16_BUTTON_FONT_SIZE;
+double AppSettings::APP17_BUTTON_FONT_SIZE;
+double AppSettings::APP18_BUTTON_FONT_SIZE;
+double AppSettings::APP19_BUTTON_FONT_SIZE;
+double AppSettings::APP20_BUTTON_FONT_SIZE;
+double AppSettings::APP21_BUTTON_FONT_SIZE;
+double AppSettings::APP1_BUTTON_FONT_LEADING;
+double AppSettings::APP2_BUTTON_FONT_LEADING;
+double AppSettings::APP3_BUTTON_FONT_LEADING;
+double AppSettings::APP4_BUTTON_FONT_LEADING;
+double AppSettings::APP5_BUTTON_FONT_LEADING;
+double AppSettings::APP6_BUTTON_FONT_LEADING;
+double AppSettings::APP7_BUTTON_FONT_LEADING;
+double AppSettings::APP8_BUTTON_FONT_LEADING;
+double AppSettings::APP9_BUTTON_FONT_LEADING;
+double AppSettings::APP10_BUTTON_FONT_LEADING;
+double AppSettings::APP11_BUTTON_FONT_LEADING;
+double AppSettings::APP12_BUTTON_FONT_LEADING;
+double AppSettings::APP13_BUTTON_FONT_LEADING;
+double AppSettings::APP14_BUTTON_FONT_LEADING;
+double AppSettings::APP15_BUTTON_FONT_LEADING;
+double AppSettings::APP16_BUTTON_FONT_LEADING;
+double AppSettings::APP17_BUTTON_FONT_LEADING;
+double AppSettings::APP18_BUTTON_FONT_LEADING;
+double AppSettings::APP19_BUTTON_FONT_LEADING;
+double AppSettings::APP20_BUTTON_FONT_LEADING;
+double AppSettings::APP21_BUTTON_FONT_LEADING;
+double AppSettings::APP1_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP2_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP3_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP4_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP5_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP6_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP7_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP8_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP9_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP10_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP11_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP12_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP13_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP14_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP15_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP16_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP17_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP18_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP19_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP20_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP21_BUTTON_TITLE_X_ADJUSTMENT;
+double AppSettings::APP1_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP2_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP3_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP4_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP5_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP6_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP7_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP8_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP9_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP10_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP11_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP12_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP13_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP14_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP15_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP16_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP17_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP18_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP19_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP20_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::APP21_BUTTON_TITLE_Y_ADJUSTMENT;
+double AppSettings::column1X;
+double AppSettings::column2X;
+double AppSettings::column3X;
+double AppSettings::column4X;
+double AppSettings::column5X;
+double AppSettings::row1Y;
+double AppSettings::row2Y;
+double AppSettings::row3Y;
+bool AppSettings::SHOW_DEBUG_STATS;
+bool AppSettings::INCREMENT_PROGRESS_ON_RETURN_TO_MAIN;
+bool AppSettings::GENERATE_RANDOM_PROGRESS;
+bool AppSettings::ENABLE_SCREEN_SHOTS;
+std::string AppSettings::SCREEN_SHOT_PATH;
+bool AppSettings::IS_IOS;
+bool AppSettings::BUNDLE_MODE;
+int AppSettings::NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON;
+bool AppSettings::PROMO_IMAGE_MODE;
+std::uint32_t AppSettings::PROMO_IMAGE_BG_COLOR;
+Main* AppSettings::mApp;
+IAppConfig* AppSettings::mCurrentAppConfig;
+platform::TextFormat AppSettings::mTextFormat;
+platform::TextFormat AppSettings::mTextFormatRu;
+std::string AppSettings::COMPRESS_METHOD;
+std::function<void()> AppSettings::mGameManagerLoaderLoad;
+
+namespace {
+
+platform::TextFormat textFormatWithFont(const char* font) {
+    platform::TextFormat format;
+    format.font = font;
+    return format;
+}
+
+// Slots of the option model by number, so the add operations can fill "the next one".
+struct RangeSlot {
+    bool* use;
+    std::string* title;
+    double* fontSize;
+    int* intValue;
+};
+const std::array<RangeSlot, 6> kRanges{{
+    {&AppSettings::USE_RANGE_1, &AppSettings::RANGE_1_TITLE, &AppSettings::RANGE_1_FONT_SIZE, &AppSettings::RANGE_1_INT_VALUE},
+    {&AppSettings::USE_RANGE_2, &AppSettings::RANGE_2_TITLE, &AppSettings::RANGE_2_FONT_SIZE, &AppSettings::RANGE_2_INT_VALUE},
+    {&AppSettings::USE_RANGE_3, &AppSettings::RANGE_3_TITLE, &AppSettings::RANGE_3_FONT_SIZE, &AppSettings::RANGE_3_INT_VALUE},
+    {&AppSettings::USE_RANGE_4, &AppSettings::RANGE_4_TITLE, &AppSettings::RANGE_4_FONT_SIZE, &AppSettings::RANGE_4_INT_VALUE},
+    {&AppSettings::USE_RANGE_5, &AppSettings::RANGE_5_TITLE, &AppSettings::RANGE_5_FONT_SIZE, &AppSettings::RANGE_5_INT_VALUE},
+    {&AppSettings::USE_RANGE_6, &AppSettings::RANGE_6_TITLE, &AppSettings::RANGE_6_FONT_SIZE, &AppSettings::RANGE_6_INT_VALUE},
+}};
+
+struct TypeSlot {
+    bool* use;
+    std::string* title;
+    double* fontSize;
+};
+const std::array<TypeSlot, 4> kTypes{{
+    {&AppSettings::USE_TASK_TYPE_1, &AppSettings::TYPE_1_TITLE, &AppSettings::TYPE_1_FONT_SIZE},
+    {&AppSettings::USE_TASK_TYPE_2, &AppSettings::TYPE_2_TITLE, &AppSettings::TYPE_2_FONT_SIZE},
+    {&AppSettings::USE_TASK_TYPE_3, &AppSettings::TYPE_3_TITLE, &AppSettings::TYPE_3_FONT_SIZE},
+    {&AppSettings::USE_TASK_TYPE_4, &AppSettings::TYPE_4_TITLE, &AppSettings::TYPE_4_FONT_SIZE},
+}};
+
+// Apps 2 to 21 of the bundle; app 1 has no enabled flag.
+struct AppSlot {
+    bool* enabled;
+    std::string* title;
+    double* fontSize;
+    double* fontLeading;
+    double* titleXAdjustment;
+};
+const std::array<AppSlot, 20> kApps{{
+    {&AppSettings::APP2_ENABLED, &AppSettings::APP2_BUTTON_TITLE, &AppSettings::APP2_BUTTON_FONT_SIZE,
+     &AppSettings::APP2_BUTTON_FONT_LEADING, &AppSettings::APP2_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP3_ENABLED, &AppSettings::APP3_BUTTON_TITLE, &AppSettings::APP3_BUTTON_FONT_SIZE,
+     &AppSettings::APP3_BUTTON_FONT_LEADING, &AppSettings::APP3_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP4_ENABLED, &AppSettings::APP4_BUTTON_TITLE, &AppSettings::APP4_BUTTON_FONT_SIZE,
+     &AppSettings::APP4_BUTTON_FONT_LEADING, &AppSettings::APP4_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP5_ENABLED, &AppSettings::APP5_BUTTON_TITLE, &AppSettings::APP5_BUTTON_FONT_SIZE,
+     &AppSettings::APP5_BUTTON_FONT_LEADING, &AppSettings::APP5_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP6_ENABLED, &AppSettings::APP6_BUTTON_TITLE, &AppSettings::APP6_BUTTON_FONT_SIZE,
+     &AppSettings::APP6_BUTTON_FONT_LEADING, &AppSettings::APP6_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP7_ENABLED, &AppSettings::APP7_BUTTON_TITLE, &AppSettings::APP7_BUTTON_FONT_SIZE,
+     &AppSettings::APP7_BUTTON_FONT_LEADING, &AppSettings::APP7_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP8_ENABLED, &AppSettings::APP8_BUTTON_TITLE, &AppSettings::APP8_BUTTON_FONT_SIZE,
+     &AppSettings::APP8_BUTTON_FONT_LEADING, &AppSettings::APP8_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP9_ENABLED, &AppSettings::APP9_BUTTON_TITLE, &AppSettings::APP9_BUTTON_FONT_SIZE,
+     &AppSettings::APP9_BUTTON_FONT_LEADING, &AppSettings::APP9_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP10_ENABLED, &AppSettings::APP10_BUTTON_TITLE, &AppSettings::APP10_BUTTON_FONT_SIZE,
+     &AppSettings::APP10_BUTTON_FONT_LEADING, &AppSettings::APP10_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP11_ENABLED, &AppSettings::APP11_BUTTON_TITLE, &AppSettings::APP11_BUTTON_FONT_SIZE,
+     &AppSettings::APP11_BUTTON_FONT_LEADING, &AppSettings::APP11_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP12_ENABLED, &AppSettings::APP12_BUTTON_TITLE, &AppSettings::APP12_BUTTON_FONT_SIZE,
+     &AppSettings::APP12_BUTTON_FONT_LEADING, &AppSettings::APP12_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP13_ENABLED, &AppSettings::APP13_BUTTON_TITLE, &AppSettings::APP13_BUTTON_FONT_SIZE,
+     &AppSettings::APP13_BUTTON_FONT_LEADING, &AppSettings::APP13_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP14_ENABLED, &AppSettings::APP14_BUTTON_TITLE, &AppSettings::APP14_BUTTON_FONT_SIZE,
+     &AppSettings::APP14_BUTTON_FONT_LEADING, &AppSettings::APP14_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP15_ENABLED, &AppSettings::APP15_BUTTON_TITLE, &AppSettings::APP15_BUTTON_FONT_SIZE,
+     &AppSettings::APP15_BUTTON_FONT_LEADING, &AppSettings::APP15_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP16_ENABLED, &AppSettings::APP16_BUTTON_TITLE, &AppSettings::APP16_BUTTON_FONT_SIZE,
+     &AppSettings::APP16_BUTTON_FONT_LEADING, &AppSettings::APP16_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP17_ENABLED, &AppSettings::APP17_BUTTON_TITLE, &AppSettings::APP17_BUTTON_FONT_SIZE,
+     &AppSettings::APP17_BUTTON_FONT_LEADING, &AppSettings::APP17_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP18_ENABLED, &AppSettings::APP18_BUTTON_TITLE, &AppSettings::APP18_BUTTON_FONT_SIZE,
+     &AppSettings::APP18_BUTTON_FONT_LEADING, &AppSettings::APP18_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP19_ENABLED, &AppSettings::APP19_BUTTON_TITLE, &AppSettings::APP19_BUTTON_FONT_SIZE,
+     &AppSettings::APP19_BUTTON_FONT_LEADING, &AppSettings::APP19_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP20_ENABLED, &AppSettings::APP20_BUTTON_TITLE, &AppSettings::APP20_BUTTON_FONT_SIZE,
+     &AppSettings::APP20_BUTTON_FONT_LEADING, &AppSettings::APP20_BUTTON_TITLE_X_ADJUSTMENT},
+    {&AppSettings::APP21_ENABLED, &AppSettings::APP21_BUTTON_TITLE, &AppSettings::APP21_BUTTON_FONT_SIZE,
+     &AppSettings::APP21_BUTTON_FONT_LEADING, &AppSettings::APP21_BUTTON_TITLE_X_ADJUSTMENT},
+}};
+
+// One channel of the auxiliary colours: the offset goes on before the multiplier, then the result is
+// clamped and cut to its integer part.
+std::uint32_t auxiliaryChannel(std::uint32_t c, double mult, double offset) {
+    double v = (static_cast<double>(c) + offset) * mult;
+    if (!(v > 0)) return 0;
+    if (v > 255) return 255;
+    return static_cast<std::uint32_t>(v);
+}
+
+std::uint32_t auxiliaryColor(std::uint32_t from, double redMult, double greenMult, double blueMult,
+                             double redOffset, double greenOffset, double blueOffset) {
+    return auxiliaryChannel((from >> 16) & 0xFF, redMult, redOffset) << 16 |
+           auxiliaryChannel((from >> 8) & 0xFF, greenMult, greenOffset) << 8 |
+           auxiliaryChannel(from & 0xFF, blueMult, blueOffset);
+}
+
+std::uint32_t twoThirds(std::uint32_t color) {
+    auto ch = [](std::uint32_t c) { return static_cast<std::uint32_t>(c * 2 / 3.0); };
+    return ch((color >> 16) & 0xFF) << 16 | ch((color >> 8) & 0xFF) << 8 | ch(color & 0xFF);
+}
+
+} // namespace
+
+void AppSettings::writeDefaults() {
+    DESIGN_BG_IMAGE_WIDTH = 1880;
+    DESIGN_BG_IMAGE_HEIGHT = 1000;
+    DESIGN_ERROR_AND_WARNING_COLOR = 12857396;
+    DESIGN_MAIN_BG_COLOR = 0xFFF8EE;
+    DESIGN_NOTEPAD_BG_COLOR = 0x214E34;
+    DESIGN_BUTTON_COLOR = 0x069BCD;
+    DESIGN_MULTIAPP_BUTTON_COLOR = 0x069BCD;
+    DESIGN_BUTTON_BORDER_COLOR = 0x069BCD;
+    DESIGN_BUTTON_DOWN_COLOR = 0xFF6B6B;
+    DESIGN_BUTTON_DOWN_BORDER_COLOR = 0xFF6B6B;
+    DESIGN_BUTTON_TEXT_COLOR = 0xFFF8EE;
+    DESIGN_BUTTON_BORDER_THICKNESS = 4;
+    DESIGN_BUTTON_BORDER_RADIUS = 16;
+    DESIGN_MULTIAPP_BUTTON_USE_REGULAR_BUTTON_BORDER_SETTINGS = false;
+    DESIGN_WINDOW_BORDER_THICKNESS = 5;
+    DESIGN_WINDOW_BORDER_RADIUS = 32;
+    DESIGN_SIDE_BORDER_THICKNESS = 2;
+    DESIGN_SIDE_BUTTON_BORDER = 0;
+    DESIGN_SIDE_BUTTON_ACTIVE_BORDER = 0;
+    DESIGN_AUXILIARY_BUTTON_COLOR = 0xFFFFFF;
+    DESIGN_AUXILIARY_BUTTON_TEXT_COLOR = 0x939393;
+    DESIGN_AUXILIARY_BUTTON_DOWN_COLOR = 0xDCFFB9;
+    DESIGN_AUXILIARY_BUTTON_ENABLE_CUSTOM_BORDER_COLOR = false;
+    DESIGN_AUXILIARY_BUTTON_CUSTOM_BORDER_COLOR = 0x069BCD;
+    DESIGN_SLING_RADIUS_THICKNESS = 1;
+    DESIGN_SLING_RADIUS_COLOR = 0x007799;
+    DESIGN_PROMO_IMAGE_BG_COLOR = 0xFFA200;
+    DESIGN_NEW_SLING_COLOR = 0x069BCD;
+    DESIGN_RAM_BORDER_THICKNESS = 2;
+    DESIGN_RAM_PAINT_COLOR = 0x205568;
+    DESIGN_INFO_VIEW_USE_BUTTON_BORDER = false;
+    DESIGN_INFO_VIEW_BORDER_THICKNESS = 8;
+    DESIGN_USE_CUTOM_BITMAP_BACKGROUND = false;
+    DESIGN_CUSTOM_BITMAP_BACKGROUND = nullptr;
+    DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD = false;
+    DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS = false;
+    DEISGN_MAIN_VIEW_COLOR_TRANSFORM = std::nullopt;
+    DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG = false;
+    DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG_COLOR = 0xFFFFFF;
+    DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG = false;
+    DEISGN_SKY_BG_COLOR_TRANSFORM = std::nullopt;
+    DESIGN_SPLIT_BUTTON_COLOR = 0x069BCD;
+    DESIGN_SPLIT_BUTTON_BORDER_COLOR = 0x069BCD;
+    ACTIVE_GAME_TYPE = 1;
+    GAME_MODE = 0;
+    USE_MULTI_BOARD_INPUT = false;
+    SHOW_MATH_LOCALIZATION_ON_INFO_VIEW = false;
+    SHOW_DIVISION_MATH_LOCALIZATION = false;
+    SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW = false;
+    REDUCED_RENDERING_SCALE = 1.0;
+    GAME_STORAGE_SUFFIX = 0;
+    USE_MATH_TRAINER = false;
+    USE_ROVE_ROZO = true;
+    USE_MATH_DEZUZAZ = false;
+    USE_MATH_TRICK_SHOT = false;
+    USE_MATH_AIR_SHOT = false;
+    USE_MATH_ATTACK = false;
+    USE_DRAG_N_DROP = false;
+    USE_GLOBAL_BACKGROUND = true;
+    ENABLE_DRAG_N_DROP_MODE = false;
+    WITH_SELECTION_BUTTON_FOR_TRAINER = true;
+    WITH_SELECTION_BUTTON_FOR_ROVE_ROZO = true;
+    WITH_SELECTION_BUTTON_FOR_DEZUZAZ = true;
+    WITH_SELECTION_BUTTON_FOR_TRICK_SHOT = true;
+    WITH_SELECTION_BUTTON_FOR_AIR_SHOT = true;
+    WITH_SELECTION_BUTTON_FOR_MATH_ATTACK = true;
+    WITH_SELECTION_BUTTON_FOR_DRAG_N_DROP = false;
+    FORCE_ROVE_ROZO_GAME_ONLY = false;
+    FORCE_DEZUZAZ_MATH_GAME_ONLY = false;
+    FORCE_MATH_TRICK_SHOT_GAME_ONLY = false;
+    NUMBER_OF_RANGES = 6;
+    USE_RANGE_1 = true;
+    USE_RANGE_2 = true;
+    USE_RANGE_3 = true;
+    USE_RANGE_4 = true;
+    USE_RANGE_5 = true;
+    USE_RANGE_6 = true;
+    RANGE_BUTTON_X_GAP = 30;
+    RANGE_BUTTON_WIDTH = 180;
+    RANGE_BUTTON_HEIGHT = 80;
+    RANGE_BUTTON_LEFT_RIGHT_PADDING = 20;
+    RANGE_BUTTON_AUTO_WIDTH = false;
+    RENDER_SIMPLE_RANGES = false;
+    RANGE_1_TITLE = "";
+    RANGE_2_TITLE = "";
+    RANGE_3_TITLE = "";
+    RANGE_4_TITLE = "";
+    RANGE_5_TITLE = "";
+    RANGE_6_TITLE = "";
+    RANGE_1_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    RANGE_2_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    RANGE_3_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    RANGE_4_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    RANGE_5_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    RANGE_6_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    RANGE_1_INT_VALUE = 0;
+    RANGE_2_INT_VALUE = 0;
+    RANGE_3_INT_VALUE = 0;
+    RANGE_4_INT_VALUE = 0;
+    RANGE_5_INT_VALUE = 0;
+    RANGE_6_INT_VALUE = 0;
+    HIDE_TASK_RANGE_BUTTONS = false;
+    NUMBER_OF_TASK_TYPES = 4;
+    USE_TASK_TYPE_1 = true;
+    USE_TASK_TYPE_2 = true;
+    USE_TASK_TYPE_3 = true;
+    USE_TASK_TYPE_4 = true;
+    TYPE_BUTTON_X_GAP = 30;
+    TYPE_BUTTON_WIDTH = 180;
+    TYPE_BUTTON_HEIGHT = 80;
+    TYPE_BUTTON_LEFT_RIGHT_PADDING = 20;
+    TYPE_BUTTON_AUTO_WIDTH = true;
+    RENDER_SIMPLE_TYPES = false;
+    TYPE_1_TITLE = "";
+    TYPE_2_TITLE = "";
+    TYPE_3_TITLE = "";
+    TYPE_4_TITLE = "";
+    TYPE_1_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    TYPE_2_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    TYPE_3_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    TYPE_4_FONT_SIZE = std::numeric_limits<double>::quiet_NaN();
+    HIDE_TASK_TYPE_BUTTONS = false;
+    ENABLE_GERMAN_TRANSLATION = true;
+    ENABLE_RUSSIAN_TRANSLATION = false;
+    FORCE_GERMAN_TRANSLATION = false;
+    FORCE_RUSSIAN_TRANSLATION = false;
+    ENGLISH_LANGUAGE = 1;
+    GERMAN_LANGUAGE = 2;
+    NO_LANGUAGE = 3;
+    DRAG_N_DROP_LANGUAGE = 1;
+    SHARED_OBJECT_NAME = "appData";
+    UNIQUE_SHARED_OBJECT_SUFFIX = "";
+    MULTI_APP_BUNDLE = false;
+    ENABLE_MULTI_APP_BUNDLE_SCROLLING = false;
+    MULTI_APP_CURRENT_APP = 1;
+    MULTI_APP_BUTTON_WIDTH = 200;
+    MULTI_APP_BUTTON_HEIGHT = 140;
+    MULTI_APP_BUTTON_RADIUS = 200;
+    MULTI_APP_BUTTON_MARGIN = -2;
+    MULTI_APP_BUTTON_TITLE_VERTICAL_OFFSET = 0;
+    MULTI_APP_BUTTON_CONTAINER_PADDING_FROM_THE_SIDE = 0;
+    MULTI_APP_BUTTON_POSITION = 1;
+    MULTI_APP_BUTTON_SHAPE = 1;
+    MULTI_APP_BUTTON_ROUNDED_CORNERS = false;
+    MULTI_APP_BUTTON_CORNER_RADIUS = 10;
+    mAppConfig1 = nullptr;
+    mAppConfig2 = nullptr;
+    mAppConfig3 = nullptr;
+    mAppConfig4 = nullptr;
+    mAppConfig5 = nullptr;
+    mAppConfig6 = nullptr;
+    mAppConfig7 = nullptr;
+    mAppConfig8 = nullptr;
+    mAppConfig9 = nullptr;
+    mAppConfig10 = nullptr;
+    mAppConfig11 = nullptr;
+    mAppConfig12 = nullptr;
+    mAppConfig13 = nullptr;
+    mAppConfig14 = nullptr;
+    mAppConfig15 = nullptr;
+    mAppConfig16 = nullptr;
+    mAppConfig17 = nullptr;
+    mAppConfig18 = nullptr;
+    mAppConfig19 = nullptr;
+    mAppConfig20 = nullptr;
+    mAppConfig21 = nullptr;
+    CONFIG1_SHARED_OBJECT_NAME = "appData";
+    CONFIG2_SHARED_OBJECT_NAME = "appData2";
+    CONFIG3_SHARED_OBJECT_NAME = "appData3";
+    CONFIG4_SHARED_OBJECT_NAME = "appData4";
+    CONFIG5_SHARED_OBJECT_NAME = "appData5";
+    CONFIG6_SHARED_OBJECT_NAME = "appData6";
+    CONFIG7_SHARED_OBJECT_NAME = "appData7";
+    CONFIG8_SHARED_OBJECT_NAME = "appData8";
+    CONFIG9_SHARED_OBJECT_NAME = "appData9";
+    CONFIG10_SHARED_OBJECT_NAME = "appData10";
+    CONFIG11_SHARED_OBJECT_NAME = "appData11";
+    CONFIG12_SHARED_OBJECT_NAME = "appData12";
+    CONFIG13_SHARED_OBJECT_NAME = "appData13";
+    CONFIG14_SHARED_OBJECT_NAME = "appData14";
+    CONFIG15_SHARED_OBJECT_NAME = "appData15";
+    CONFIG16_SHARED_OBJECT_NAME = "appData16";
+    CONFIG17_SHARED_OBJECT_NAME = "appData17";
+    CONFIG18_SHARED_OBJECT_NAME = "appData18";
+    CONFIG19_SHARED_OBJECT_NAME = "appData19";
+    CONFIG20_SHARED_OBJECT_NAME = "appData20";
+    CONFIG21_SHARED_OBJECT_NAME = "appData21";
+    APP1_BUTTON_TITLE = "";
+    APP2_BUTTON_TITLE = "";
+    APP3_BUTTON_TITLE = "";
+    APP4_BUTTON_TITLE = "";
+    APP5_BUTTON_TITLE = "";
+    APP6_BUTTON_TITLE = "";
+    APP7_BUTTON_TITLE = "";
+    APP8_BUTTON_TITLE = "";
+    APP9_BUTTON_TITLE = "";
+    APP10_BUTTON_TITLE = "";
+    APP11_BUTTON_TITLE = "";
+    APP12_BUTTON_TITLE = "";
+    APP13_BUTTON_TITLE = "";
+    APP14_BUTTON_TITLE = "";
+    APP15_BUTTON_TITLE = "";
+    APP16_BUTTON_TITLE = "";
+    APP17_BUTTON_TITLE = "";
+    APP18_BUTTON_TITLE = "";
+    APP19_BUTTON_TITLE = "";
+    APP20_BUTTON_TITLE = "";
+    APP21_BUTTON_TITLE = "";
+    APP2_ENABLED = false;
+    APP3_ENABLED = false;
+    APP4_ENABLED = false;
+    APP5_ENABLED = false;
+    APP6_ENABLED = false;
+    APP7_ENABLED = false;
+    APP8_ENABLED = false;
+    APP9_ENABLED = false;
+    APP10_ENABLED = false;
+    APP11_ENABLED = false;
+    APP12_ENABLED = false;
+    APP13_ENABLED = false;
+    APP14_ENABLED = false;
+    APP15_ENABLED = false;
+    APP16_ENABLED = false;
+    APP17_ENABLED = false;
+    APP18_ENABLED = false;
+    APP19_ENABLED = false;
+    APP20_ENABLED = false;
+    APP21_ENABLED = false;
+    APP1_BUTTON_FONT_SIZE = 35;
+    APP2_BUTTON_FONT_SIZE = 35;
+    APP3_BUTTON_FONT_SIZE = 35;
+    APP4_BUTTON_FONT_SIZE = 35;
+    APP5_BUTTON_FONT_SIZE = 35;
+    APP6_BUTTON_FONT_SIZE = 35;
+    APP7_BUTTON_FONT_SIZE = 35;
+    APP8_BUTTON_FONT_SIZE = 35;
+    APP9_BUTTON_FONT_SIZE = 35;
+    APP10_BUTTON_FONT_SIZE = 35;
+    APP11_BUTTON_FONT_SIZE = 35;
+    APP12_BUTTON_FONT_SIZE = 35;
+    APP13_BUTTON_FONT_SIZE = 35;
+    APP14_BUTTON_FONT_SIZE = 35;
+    APP15_BUTTON_FONT_SIZE = 35;
+    APP16_BUTTON_FONT_SIZE = 35;
+    APP17_BUTTON_FONT_SIZE = 35;
+    APP18_BUTTON_FONT_SIZE = 35;
+    APP19_BUTTON_FONT_SIZE = 35;
+    APP20_BUTTON_FONT_SIZE = 35;
+    APP21_BUTTON_FONT_SIZE = 35;
+    APP1_BUTTON_FONT_LEADING = -20;
+    APP2_BUTTON_FONT_LEADING = -20;
+    APP3_BUTTON_FONT_LEADING = -20;
+    APP4_BUTTON_FONT_LEADING = -20;
+    APP5_BUTTON_FONT_LEADING = -20;
+    APP6_BUTTON_FONT_LEADING = -20;
+    APP7_BUTTON_FONT_LEADING = -20;
+    APP8_BUTTON_FONT_LEADING = -20;
+    APP9_BUTTON_FONT_LEADING = -20;
+    APP10_BUTTON_FONT_LEADING = -20;
+    APP11_BUTTON_FONT_LEADING = -20;
+    APP12_BUTTON_FONT_LEADING = -20;
+    APP13_BUTTON_FONT_LEADING = -20;
+    APP14_BUTTON_FONT_LEADING = -20;
+    APP15_BUTTON_FONT_LEADING = -20;
+    APP16_BUTTON_FONT_LEADING = -20;
+    APP17_BUTTON_FONT_LEADING = -20;
+    APP18_BUTTON_FONT_LEADING = -20;
+    APP19_BUTTON_FONT_LEADING = -20;
+    APP20_BUTTON_FONT_LEADING = -20;
+    APP21_BUTTON_FONT_LEADING = -20;
+    APP1_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP2_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP3_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP4_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP5_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP6_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP7_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP8_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP9_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP10_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP11_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP12_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP13_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP14_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP15_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP16_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP17_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP18_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP19_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP20_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP21_BUTTON_TITLE_X_ADJUSTMENT = 0;
+    APP1_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP2_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP3_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP4_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP5_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP6_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP7_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP8_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP9_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP10_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP11_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP12_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP13_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP14_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP15_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP16_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP17_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP18_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP19_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP20_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    APP21_BUTTON_TITLE_Y_ADJUSTMENT = 0;
+    column1X = 140;
+    column2X = 356;
+    column3X = 572;
+    column4X = 788;
+    column5X = 1004;
+    row1Y = 20;
+    row2Y = 212;
+    row3Y = 404;
+    SHOW_DEBUG_STATS = false;
+    INCREMENT_PROGRESS_ON_RETURN_TO_MAIN = false;
+    GENERATE_RANDOM_PROGRESS = false;
+    ENABLE_SCREEN_SHOTS = false;
+    SCREEN_SHOT_PATH = "";
+    IS_IOS = false;
+    BUNDLE_MODE = false;
+    NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON = 35;
+    PROMO_IMAGE_MODE = false;
+    PROMO_IMAGE_BG_COLOR = 0;
+    mApp = nullptr;
+    mCurrentAppConfig = nullptr;
+    mTextFormat = textFormatWithFont("MainAppFont");
+    mTextFormatRu = textFormatWithFont("MainAppFontRu");
+    COMPRESS_METHOD = "zlib";
+    mGameManagerLoaderLoad = nullptr;
+}
+
+namespace {
+// The class defaults are in place before anything reads the record.
+const bool kDefaultsWritten = (AppSettings::writeDefaults(), true);
+} // namespace
+
+void AppSettings::initTaskTypesAndRanges() {
+    RENDER_SIMPLE_RANGES = false;
+    RENDER_SIMPLE_TYPES = false;
+    NUMBER_OF_RANGES = 0;
+    NUMBER_OF_TASK_TYPES = 0;
+    for (const auto& r : kRanges) *r.use = false;
+    for (const auto& t : kTypes) *t.use = false;
+    // A topic shows no option buttons unless its mode adds some.
+    HIDE_TASK_RANGE_BUTTONS = true;
+    HIDE_TASK_TYPE_BUTTONS = true;
+    // The reset widths are not the class defaults, and the type auto width goes off.
+    RANGE_BUTTON_X_GAP = 30;
+    RANGE_BUTTON_WIDTH = 138;
+    RANGE_BUTTON_HEIGHT = 80;
+    RANGE_BUTTON_LEFT_RIGHT_PADDING = 20;
+    RANGE_BUTTON_AUTO_WIDTH = false;
+    TYPE_BUTTON_X_GAP = 30;
+    TYPE_BUTTON_WIDTH = 172;
+    TYPE_BUTTON_HEIGHT = 80;
+    TYPE_BUTTON_LEFT_RIGHT_PADDING = 20;
+    TYPE_BUTTON_AUTO_WIDTH = false;
+}
+
+void AppSettings::setRanges(bool range1, bool range2, bool range3, bool range4, bool range5, bool range6) {
+    const std::array<bool, 6> flags{range1, range2, range3, range4, range5, range6};
+    NUMBER_OF_RANGES = 0;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        *kRanges[i].use = flags[i];
+        if (flags[i]) ++NUMBER_OF_RANGES;
+    }
+    HIDE_TASK_RANGE_BUTTONS = false;
+}
+
+void AppSettings::setTaskTypes(bool type1, bool type2, bool type3, bool type4) {
+    const std::array<bool, 4> flags{type1, type2, type3, type4};
+    NUMBER_OF_TASK_TYPES = 0;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        *kTypes[i].use = flags[i];
+        if (flags[i]) ++NUMBER_OF_TASK_TYPES;
+    }
+    HIDE_TASK_TYPE_BUTTONS = false;
+}
+
+void AppSettings::addSimpleIntRange(const std::string& title, double fontSize, int intValue) {
+    HIDE_TASK_RANGE_BUTTONS = false;
+    RENDER_SIMPLE_RANGES = true;
+    const int n = NUMBER_OF_RANGES;
+    if (n >= 0 && n < static_cast<int>(kRanges.size())) {
+        const RangeSlot& slot = kRanges[static_cast<std::size_t>(n)];
+        std::string text = title;
+        if (auto at = text.find('%'); at != std::string::npos) text.replace(at, 1, std::to_string(intValue));
+        *slot.use = true;
+        *slot.title = text;
+        *slot.fontSize = fontSize;
+        *slot.intValue = intValue;
+    }
+    // Counted even past the sixth range, which is not stored.
+    NUMBER_OF_RANGES = n + 1;
+}
+
+void AppSettings::addDecimalRange(const std::string& title, double fontSize) {
+    HIDE_TASK_RANGE_BUTTONS = false;
+    RENDER_SIMPLE_RANGES = true;
+    const int n = NUMBER_OF_RANGES;
+    if (n >= 0 && n < static_cast<int>(kRanges.size())) {
+        const RangeSlot& slot = kRanges[static_cast<std::size_t>(n)];
+        *slot.use = true;
+        *slot.title = title;
+        *slot.fontSize = fontSize;
+    }
+    NUMBER_OF_RANGES = n + 1;
+}
+
+void AppSettings::addSimpleTaskType(const std::string& title, double fontSize) {
+    HIDE_TASK_TYPE_BUTTONS = false;
+    RENDER_SIMPLE_TYPES = true;
+    const int n = NUMBER_OF_TASK_TYPES;
+    if (n >= 0 && n < static_cast<int>(kTypes.size())) {
+        const TypeSlot& slot = kTypes[static_cast<std::size_t>(n)];
+        *slot.use = true;
+        *slot.title = title;
+        *slot.fontSize = fontSize;
+    }
+    NUMBER_OF_TASK_TYPES = n + 1;
+}
+
+void AppSettings::setRangeButtonSize(double w) {
+    if (w != 0) RANGE_BUTTON_WIDTH = w;
+}
+
+void AppSettings::setTypeButtonSize(double w) {
+    if (w != 0) TYPE_BUTTON_WIDTH = w;
+}
+
+void AppSettings::activate(int gameType, int mode, bool showMathLocalization, bool useDivisionMathLocalization,
+                           bool showDecimalLocalization, bool useMultiBoardInput) {
+    SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW = showDecimalLocalization;
+    ACTIVE_GAME_TYPE = gameType;
+    GAME_MODE = mode;
+    USE_MULTI_BOARD_INPUT = useMultiBoardInput;
+    SHOW_MATH_LOCALIZATION_ON_INFO_VIEW = showMathLocalization;
+    SHOW_DIVISION_MATH_LOCALIZATION = useDivisionMathLocalization;
+}
+
+void AppSettings::activateGameTypeBundle(int gameType, int mode, bool showMathLocalization,
+                                         bool useDivisionMathLocalization, bool showDecimalLocalization,
+                                         bool useMultiBoardInput) {
+    activate(gameType, mode, showMathLocalization, useDivisionMathLocalization, showDecimalLocalization,
+             useMultiBoardInput);
+    // The loader reads the values just stored, so it runs last.
+    if (mGameManagerLoaderLoad) mGameManagerLoaderLoad();
+}
+
+void AppSettings::activateGameType(int gameType, int mode, bool showMathLocalization,
+                                   bool useDivisionMathLocalization, bool showDecimalLocalization,
+                                   bool useMultiBoardInput) {
+    activate(gameType, mode, showMathLocalization, useDivisionMathLocalization, showDecimalLocalization,
+             useMultiBoardInput);
+}
+
+void AppSettings::setGameKind(bool trainer, bool roveRozo, bool dezuzaz, bool trickShot, bool airShot,
+                              bool mathAttack, bool dragAndDrop) {
+    USE_MATH_TRAINER = trainer;
+    USE_ROVE_ROZO = roveRozo;
+    USE_MATH_DEZUZAZ = dezuzaz;
+    USE_MATH_TRICK_SHOT = trickShot;
+    USE_MATH_AIR_SHOT = airShot;
+    USE_MATH_ATTACK = mathAttack;
+    USE_DRAG_N_DROP = dragAndDrop;
+    // Rove Rozo is the only kind played over the sky picture.
+    USE_GLOBAL_BACKGROUND = !roveRozo;
+}
+
+void AppSettings::enableTrainer() { setGameKind(true, false, false, false, false, false, false); }
+void AppSettings::enableRoveRozo() { setGameKind(false, true, false, false, false, false, false); }
+void AppSettings::enableDezuzazShot() { setGameKind(false, false, true, false, false, false, false); }
+void AppSettings::enableTrickShot() { setGameKind(false, false, false, true, false, false, false); }
+void AppSettings::enableAirShot() { setGameKind(false, false, false, false, true, false, false); }
+void AppSettings::enableMathAttack() { setGameKind(false, false, false, false, false, true, false); }
+void AppSettings::enableDragAndDrop() { setGameKind(false, false, false, false, false, false, true); }
+
+void AppSettings::enableBundleMode() {
+    BUNDLE_MODE = true;
+    NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON = 32;
+}
+
+void AppSettings::enableScreenShots(const std::string& savePath) {
+    // A folder of our own data directory rather than a fixed path that may not exist on this machine.
+    SCREEN_SHOT_PATH = savePath.empty() ? (platform::SharedObject::dataDirectory() / "screenshots" / "").string()
+                                        : savePath;
+    ENABLE_SCREEN_SHOTS = true;
+}
+
+void AppSettings::enablePromoImageMode() {
+    PROMO_IMAGE_MODE = true;
+    PROMO_IMAGE_BG_COLOR = DESIGN_PROMO_IMAGE_BG_COLOR;
+}
+
+void AppSettings::setBackgroundAndMainButtonColors(std::uint32_t bg, std::uint32_t button, std::uint32_t buttonDown) {
+    DESIGN_MAIN_BG_COLOR = bg;
+    DESIGN_BUTTON_TEXT_COLOR = bg;
+    DESIGN_BUTTON_COLOR = button;
+    DESIGN_MULTIAPP_BUTTON_COLOR = button;
+    DESIGN_BUTTON_BORDER_COLOR = button;
+    DESIGN_NEW_SLING_COLOR = button;
+    DESIGN_SPLIT_BUTTON_COLOR = button;
+    DESIGN_SPLIT_BUTTON_BORDER_COLOR = button;
+    DESIGN_BUTTON_DOWN_COLOR = buttonDown;
+    DESIGN_BUTTON_DOWN_BORDER_COLOR = buttonDown;
+}
+
+void AppSettings::setAuxiliaryButtonColor(double redMult, double greenMult, double blueMult, double redOffset,
+                                          double greenOffset, double blueOffset) {
+    DESIGN_AUXILIARY_BUTTON_COLOR =
+        auxiliaryColor(DESIGN_MAIN_BG_COLOR, redMult, greenMult, blueMult, redOffset, greenOffset, blueOffset);
+}
+
+void AppSettings::setAuxiliaryButtonDownColor(double redMult, double greenMult, double blueMult, double redOffset,
+                                              double greenOffset, double blueOffset) {
+    DESIGN_AUXILIARY_BUTTON_DOWN_COLOR =
+        auxiliaryColor(DESIGN_BUTTON_COLOR, redMult, greenMult, blueMult, redOffset, greenOffset, blueOffset);
+}
+
+void AppSettings::enableCustomAuxiliaryButtonBorderColor(std::uint32_t newColor) {
+    DESIGN_AUXILIARY_BUTTON_ENABLE_CUSTOM_BORDER_COLOR = true;
+    DESIGN_AUXILIARY_BUTTON_CUSTOM_BORDER_COLOR = newColor;
+}
+
+void AppSettings::enableColorTranformOfSkyBackground(double redMult, double greenMult, double blueMult,
+                                                     double redOffset, double greenOffset, double blueOffset) {
+    DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG = true;
+    DEISGN_SKY_BG_COLOR_TRANSFORM =
+        platform::ColorTransform(redMult, greenMult, blueMult, 1, redOffset, greenOffset, blueOffset, 0);
+}
+
+void AppSettings::enableColorTranformOfMainViewButtons(double redMult, double greenMult, double blueMult,
+                                                       double redOffset, double greenOffset, double blueOffset) {
+    DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS = true;
+    DEISGN_MAIN_VIEW_COLOR_TRANSFORM =
+        platform::ColorTransform(redMult, greenMult, blueMult, 1, redOffset, greenOffset, blueOffset, 0);
+}
+
+void AppSettings::activateCustomBitmapBackground(std::shared_ptr<platform::Bitmap> bg) {
+    DESIGN_USE_CUTOM_BITMAP_BACKGROUND = true;
+    DESIGN_CUSTOM_BITMAP_BACKGROUND = std::move(bg);
+}
+
+void AppSettings::enableMultiAppBundle(const std::string& mainAppButtonTitle, double fontSize, double fontLeading,
+                                       double titleXAdjustment, bool enableScrolling) {
+    MULTI_APP_BUNDLE = true;
+    APP1_BUTTON_TITLE = mainAppButtonTitle;
+    APP1_BUTTON_FONT_SIZE = fontSize;
+    APP1_BUTTON_FONT_LEADING = fontLeading;
+    APP1_BUTTON_TITLE_X_ADJUSTMENT = titleXAdjustment;
+    ENABLE_MULTI_APP_BUNDLE_SCROLLING = enableScrolling;
+    if (enableScrolling) MULTI_APP_BUTTON_MARGIN = -2;
+    DESIGN_SIDE_BUTTON_BORDER = twoThirds(DESIGN_BUTTON_COLOR);
+    DESIGN_SIDE_BUTTON_ACTIVE_BORDER = twoThirds(DESIGN_BUTTON_DOWN_COLOR);
+}
+
+void AppSettings::enableAdditionalApp(int appNumber, const std::string& buttonTitle, double fontSize,
+                                      double fontLeading, double titleXAdjustment) {
+    if (appNumber < 2 || appNumber > 21) return;
+    const AppSlot& app = kApps[static_cast<std::size_t>(appNumber - 2)];
+    *app.enabled = true;
+    *app.title = buttonTitle;
+    *app.fontSize = fontSize;
+    *app.fontLeading = fontLeading;
+    *app.titleXAdjustment = titleXAdjustment;
+}
