@@ -1,0 +1,17 @@
+#pragma once
+
+class ITaskRenderer;
+
+// What the task managers need of the game screen, which implements it.
+class ITaskHost {
+public:
+    virtual ~ITaskHost() = default;
+
+    // Hides the old task, has the installed manager draw a new one and its renderer prepare it.
+    virtual void setNextTask() = 0;
+
+    // The level the game screen was last activated with (0-14).
+    unsigned mCurrentGameLevel = 0;
+    // The installed manager's renderer; not owned (the manager owns it).
+    ITaskRenderer* mTaskRenderer = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/ITaskRenderer.h"
+
+#include <memory>
+
+class FirstGradeManager;
+class FirstGradeRelationManager;
+class FirstGradeThreeOperandsManager;
+class KindergartenManager;
+class SecondGradeManager;
+class SecondGradeThreeOperandsManager;
+class SimleMathTaskManager;
+
+// Makes the renderer of a task manager, given that manager; each manager asks for its own once, while it is
+// being constructed, so a renderer may keep the reference but must not read the task yet.
+class ITaskRendererFactory {
+public:
+    virtual ~ITaskRendererFactory() = default;
+
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeRelationManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeThreeOperandsManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(KindergartenManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& taskManager) = 0;
+};

@@ -1,0 +1,146 @@
+#include "games/TaskManagerBase.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+TaskManagerBase::TaskManagerBase(const TaskContext& context, const char* className, std::size_t repeatDepth)
+    : mRepeatRing(repeatDepth), mGameEngine(context.progress), mGameView(context.host), mRandom(context.random),
+      mClassName(className) {}
+
+void TaskManagerBase::setRenderer(std::unique_ptr<ITaskRenderer> renderer) {
+    if (!renderer) throw std::invalid_argument(std::string(mClassName) + ": the renderer factory made no renderer");
+    mNativeTaskRenderer = std::move(renderer);
+}
+
+void TaskManagerBase::step2Start(int taskMode, int taskType) {
+    // Everything is set before the game screen asks for the first task: that call comes straight back here.
+    mConfigTaskMode = mTaskMode = taskMode;
+    mConfigTaskType = mTaskType = taskType;
+    mTaskRange = mGameEngine.getGameTaskRange();
+    mGameLevel = mGameView.mCurrentGameLevel;
+    mRepeatRing.resetDontRepeatArray();
+    mGameView.setNextTask();
+}
+
+void TaskManagerBase::resetDontRepeatArray() { mRepeatRing.resetDontRepeatArray(); }
+
+double TaskManagerBase::converResultToNumber(const std::vector<int>& result) const {
+    // A slot the list lacks reads as NaN, the way an absent list element turns the sum into NaN.
+    auto slot = [&](std::size_t i) {
+        return i < result.size() ? static_cast<double>(result[i]) : std::numeric_limits<double>::quiet_NaN();
+    };
+    // Slot 1 is the most significant digit; empty slots are skipped wherever they stand.
+    double value = 0;
+    double place = 1;
+    for (std::size_t i = 6; i >= 1; --i) {
+        const double digit = slot(i);
+        if (digit != -1) {
+            value += place * digit;
+            place *= 10;
+        }
+    }
+    const double commaIndex = slot(8);
+    if (commaIndex != -1) {
+        int written = 1;
+        for (std::size_t i = 2; i <= 6; ++i) {
+            if (slot(i) != -1) ++written;
+        }
+        static constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+        const int decimals = toInt(written - commaIndex);
+        if (decimals >= 1 && decimals <= 6) value /= kPowers[decimals];
+    }
+    if (slot(7) == 1) value = -value;
+    return roundToSixPlaces(value);
+}
+
+int TaskManagerBase::getRandomInt(int from, int to) {
+    return toInt(from + (static_cast<double>(to) - from + 1) * random());
+}
+
+int TaskManagerBase::toInt(double value) {
+    if (!std::isfinite(value)) return 0;
+    constexpr double kTwo32 = 4294967296.0;
+    double wrapped = std::fmod(std::trunc(value), kTwo32);
+    if (wrapped < 0) wrapped += kTwo32;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(wrapped));
+}
+
+double TaskManagerBase::roundToSixPlaces(double value) {
+    if (!std::isfinite(value)) return value;
+    const double magnitude = std::fabs(value);
+    char text[400]; // the longest fixed form of a double with seven decimals fits
+    char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 6).ptr;
+    // to_chars settles an exact tie to even, toFixed away from zero. A tie at the sixth decimal needs a value
+    // with exactly seven binary places (an odd multiple of 1/128): its seven decimals end in 25 or 75, so
+    // dropping the 5 and raising the digit before it never carries.
+    const double in128ths = magnitude * 128;
+    if (std::trunc(in128ths) == in128ths && std::fmod(in128ths, 2) == 1) {
+        end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 7).ptr - 1;
+        ++end[-1];
+    }
+    double rounded = 0;
+    std::from_chars(text, end, rounded);
+    return value < 0 ? -rounded : rounded;
+}
+
+void TaskManagerBase::drawUntilNew(const DrawRound& drawRound) {
+    mDrawAttemptsLeft = MAX_DRAW_ATTEMPTS;
+    mDrawCapReported = false;
+    TaskKey key;
+    while (true) {
+        key.clear();
+        if (!drawRound(key)) return;
+        if (!mRepeatRing.wasTaskAlreadyUsed(key) || !takeDrawAttempt()) break;
+    }
+    mRepeatRing.updateDontRepeatList(key);
+}
+
+bool TaskManagerBase::takeDrawAttempt() {
+    if (mDrawAttemptsLeft > 0) {
+        --mDrawAttemptsLeft;
+        return true;
+    }
+    if (!mDrawCapReported) {
+        mDrawCapReported = true;
+        std::cerr << mClassName << ": no new task within " << MAX_DRAW_ATTEMPTS << " draws in mode "
+                  << mConfigTaskMode << "; the last draw stands\n";
+    }
+    return false;
+}
+
+int TaskManagerBase::drawTaskType() {
+    // Clamped only against a source that breaks its promise of [0, 1).
+    const int index = std::clamp(toInt(3 * random()), 0, static_cast<int>(mTypesAll.size()) - 1);
+    return mTypesAll[static_cast<std::size_t>(index)];
+}
+
+bool TaskManagerBase::showJudgedAnswer(const std::vector<int>& result, bool right) {
+    mNativeTaskRenderer->step8SetAnswerValue(result, !right, right);
+    return right;
+}
+
+bool TaskManagerBase::checkPlainAnswer(const std::vector<int>& result, double operand1, double operand2,
+                                       double taskResult) {
+    const double answer = converResultToNumber(result);
+    bool right = false;
+    switch (mTaskType) {
+    case TASK_TYPE_RESULT:
+        right = answer == taskResult;
+        break;
+    case TASK_TYPE_RIGHT_OPERAND:
+        right = answer == operand2;
+        break;
+    case TASK_TYPE_LEFT_OPERAND:
+        right = answer == operand1;
+        break;
+    default:
+        break;
+    }
+    return showJudgedAnswer(result, right);
+}

@@ -1,0 +1,190 @@
+#include "games/secondGrade/SecondGradeManager.h"
+
+#include "renderer/GlyphCode.h"
+
+#include <limits>
+
+SecondGradeManager::SecondGradeManager(const TaskContext& context)
+    : TaskManagerBase(context, "SecondGradeManager"), mNumOperand1(std::numeric_limits<double>::quiet_NaN()),
+      mNumOperand2(mNumOperand1), mNumResult(mNumOperand1) {
+    setRenderer(context.renderers.makeRenderer(*this));
+}
+
+void SecondGradeManager::step3GenerateTask() {
+    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
+}
+
+bool SecondGradeManager::step4ProcessAnswer(const std::vector<int>& result) {
+    return checkPlainAnswer(result, mNumOperand1, mNumOperand2, mNumResult);
+}
+
+void SecondGradeManager::setTask(double operand1, double operand2, double result) {
+    mNumOperand1 = operand1;
+    mNumOperand2 = operand2;
+    mNumResult = result;
+}
+
+void SecondGradeManager::setEitherOrder(double x, double y, double result) {
+    if (random() > 0.5) setTask(x, y, result);
+    else setTask(y, x, result);
+}
+
+void SecondGradeManager::drawMultiplesOf10Or100() {
+    const double r1 = random();
+    if (r1 > 0.5) {
+        const int a = getRandomInt(2, 10);
+        if (random() > 0.5) {
+            const int b = getRandomInt(1, a - 1);
+            setTask(10 * a, 10 * b, 10 * (a - b));
+        } else {
+            const int b = getRandomInt(1, 10 * a - 1);
+            setTask(10 * a, b, 10 * a - b);
+        }
+        return;
+    }
+    // One draw chooses among three kinds here.
+    const double r2 = random();
+    if (r2 < 0.33) {
+        const int a = getRandomInt(2, 9);
+        const int b = getRandomInt(1, a - 1);
+        setTask(100 * a, 100 * b, 100 * (a - b));
+        return;
+    }
+    const int a = getRandomInt(1, 9);
+    if (r2 < 0.66) {
+        const int b = getRandomInt(1, 9);
+        setTask(100 * a, 10 * b, 100 * a - 10 * b);
+    } else {
+        const int b = getRandomInt(1, 100 * a - 1);
+        setTask(100 * a, b, 100 * a - b);
+    }
+}
+
+bool SecondGradeManager::drawRound(TaskKey& key) {
+    const int mode = mConfigTaskMode;
+    const int range = mTaskRange;
+    auto sign = [this](int glyph) { mNativeTaskRenderer->step3SetOperatorSign(glyph); };
+
+    switch (mode) {
+    // Addition.
+    case 26:
+    case 27: {
+        sign(GlyphCode::PLUS);
+        const int sum = getRandomInt(2, mode == 26 ? 20 : 100);
+        const int a = getRandomInt(1, sum - 1);
+        setTask(a, sum - a, sum);
+        break;
+    }
+    case 29: {
+        sign(GlyphCode::PLUS);
+        const int a = getRandomInt(1, 9);
+        const int b = getRandomInt(10, 99);
+        setEitherOrder(a, b, a + b);
+        break;
+    }
+    case 30: {
+        sign(GlyphCode::PLUS);
+        const int a = 10 * getRandomInt(1, 10);
+        const int b = 10 * getRandomInt(1, 10);
+        setEitherOrder(a, b, a + b);
+        break;
+    }
+    case 31: {
+        sign(GlyphCode::PLUS);
+        const int digit = getRandomInt(1, 9);
+        const int a = random() > 0.5 ? digit * 10 : digit * 100;
+        int b;
+        if (random() < 0.33) b = 10 * getRandomInt(1, 9);
+        else if (random() < 0.66) b = 100 * getRandomInt(1, 9);
+        else b = getRandomInt(1, 999);
+        setEitherOrder(a, b, a + b);
+        break;
+    }
+    case 32: {
+        sign(GlyphCode::PLUS);
+        const int largest = range == 0 ? 60 : range == 1 ? 80 : 99;
+        const int a = getRandomInt(10, largest);
+        const int b = getRandomInt(10, largest);
+        setTask(a, b, a + b);
+        break;
+    }
+    case 34: {
+        sign(GlyphCode::PLUS);
+        const int largest = range == 0 ? 200 : range == 1 ? 300 : range == 2 ? 500 : 999;
+        const int a = getRandomInt(100, largest);
+        const int b = getRandomInt(1, largest);
+        setEitherOrder(a, b, a + b);
+        break;
+    }
+    // Subtraction.
+    case 35:
+    case 38:
+    case 39: {
+        sign(GlyphCode::MINUS);
+        const int a = getRandomInt(2, mode == 38 ? 10 : 20);
+        const int b = getRandomInt(1, a - 1);
+        const int scale = mode == 35 ? 1 : mode == 38 ? 10 : 100;
+        setTask(scale * a, scale * b, scale * (a - b));
+        break;
+    }
+    case 36:
+    case 37: {
+        sign(GlyphCode::MINUS);
+        const int largest = range == 0 ? 30 : range == 1 ? 50 : range == 2 ? 70 : 99;
+        const int a = getRandomInt(mode == 36 ? 10 : 12, largest);
+        const int b = mode == 36 ? getRandomInt(1, 9) : getRandomInt(10, a - 1);
+        setTask(a, b, a - b);
+        break;
+    }
+    case 40:
+        sign(GlyphCode::MINUS);
+        drawMultiplesOf10Or100();
+        break;
+    case 41: {
+        sign(GlyphCode::MINUS);
+        const int largest = range == 0 ? 200 : range == 1 ? 300 : range == 2 ? 500 : 999;
+        const int a = getRandomInt(100, largest);
+        const int b = getRandomInt(1, a - 1);
+        setTask(a, b, a - b);
+        break;
+    }
+    // Multiplication: a table's number times 1 to 10, the table's number first or second.
+    case 42:
+    case 44:
+    case 45: {
+        sign(GlyphCode::MULTIPLY);
+        const double r = random();
+        int table;
+        if (mode == 42) table = r < 0.33 ? 2 : r < 0.66 ? 3 : 4;
+        else if (mode == 44) table = r < 0.2 ? 2 : r < 0.4 ? 3 : r < 0.6 ? 4 : r < 0.8 ? 5 : 10;
+        else table = r < 0.25 ? 6 : r < 0.5 ? 7 : r < 0.75 ? 8 : 9;
+        const int u = getRandomInt(1, 10);
+        setEitherOrder(table, u, table * u);
+        break;
+    }
+    case 43:
+    case 46: {
+        sign(GlyphCode::MULTIPLY);
+        const int largest = mode == 43 ? 5 : 10;
+        const int a = getRandomInt(1, largest);
+        const int b = getRandomInt(1, largest);
+        setTask(a, b, a * b);
+        break;
+    }
+    // Division: the product of the two draws divided by the first.
+    case 47:
+    case 48: {
+        sign(GlyphCode::DIVIDE);
+        const int largest = mode == 47 ? 5 : 10;
+        const int a = getRandomInt(1, largest);
+        const int b = getRandomInt(1, largest);
+        setTask(a * b, a, b);
+        break;
+    }
+    default:
+        return false;
+    }
+    drawTaskTypeWhenAll();
+    key = {mNumOperand1, mNumOperand2, mNumResult, static_cast<double>(mTaskMode)};
+    return true;
+}

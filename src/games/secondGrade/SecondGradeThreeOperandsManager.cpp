@@ -1,0 +1,44 @@
+#include "games/secondGrade/SecondGradeThreeOperandsManager.h"
+
+#include "renderer/GlyphCode.h"
+
+#include <limits>
+
+namespace {
+constexpr int MODE_632_ADD_3_1DIGIT_NUMBERS = 28;
+constexpr int MODE_632_ADD_3_NUMBERS_UP_TO_2DIGITS_EACH = 33;
+} // namespace
+
+SecondGradeThreeOperandsManager::SecondGradeThreeOperandsManager(const TaskContext& context)
+    : TaskManagerBase(context, "SecondGradeThreeOperandsManager"),
+      mNumOperand1(std::numeric_limits<double>::quiet_NaN()), mNumOperand2(mNumOperand1),
+      mNumOperand3(mNumOperand1), mNumResult(mNumOperand1) {
+    setRenderer(context.renderers.makeRenderer(*this));
+}
+
+void SecondGradeThreeOperandsManager::step3GenerateTask() {
+    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
+}
+
+bool SecondGradeThreeOperandsManager::step4ProcessAnswer(const std::vector<int>& result) {
+    // The sum is the only open element, whatever task type the level was started with.
+    return showJudgedAnswer(result, converResultToNumber(result) == mNumResult);
+}
+
+bool SecondGradeThreeOperandsManager::drawRound(TaskKey& key) {
+    int largest;
+    if (mConfigTaskMode == MODE_632_ADD_3_1DIGIT_NUMBERS) largest = 10;
+    else if (mConfigTaskMode == MODE_632_ADD_3_NUMBERS_UP_TO_2DIGITS_EACH)
+        largest = mTaskRange == 0 ? 30 : mTaskRange == 1 ? 50 : 99;
+    else return false;
+    mNativeTaskRenderer->step3SetOperatorSign(GlyphCode::PLUS);
+    const int a = getRandomInt(1, largest);
+    const int b = getRandomInt(1, largest);
+    const int c = getRandomInt(1, largest);
+    mNumOperand1 = a;
+    mNumOperand2 = b;
+    mNumOperand3 = c;
+    mNumResult = a + b + c;
+    key = {mNumOperand1, mNumOperand2, mNumOperand3};
+    return true;
+}
