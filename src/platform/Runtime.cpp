@@ -3,8 +3,10 @@
 #include "platform/DisplayObject.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/NativeApplication.h"
+#include "platform/SoundMixer.h"
 #include "platform/Stage.h"
 #include "platform/Timer.h"
+#include "platform/WorkerDomain.h"
 
 #include <cairo.h>
 
@@ -30,6 +32,9 @@ Runtime::Runtime(std::unique_ptr<Backend> backend, Clock clock) : mBackend(std::
 }
 
 Runtime::~Runtime() {
+    // Threads that hand events to this loop end first: workers joined, audio device closed.
+    WorkerDomain::shutdown();
+    SoundMixer::shutdown();
     // The display tree goes first, while objects can still unregister from this runtime.
     if (mStage) mStage->removeChildren();
     mStage.reset();

@@ -1,7 +1,9 @@
-// Linked into every test program: headless video and audio, and the leak checker told about the
-// caches system libraries keep for the life of the process.
+// Linked into every test program: headless video and audio, a data folder of its own, and the leak
+// checker told about the caches system libraries keep for the life of the process.
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
@@ -19,6 +21,9 @@ struct HeadlessEnvironment {
     HeadlessEnvironment() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // No test writes into the real data folder of the user running them.
+        std::string dir = (std::filesystem::temp_directory_path() / "arithmetic-trainer-tests-XXXXXX").string();
+        if (mkdtemp(dir.data())) setenv("ARITHMETIC_TRAINER_DATA_DIR", dir.c_str(), 0);
     }
 } headless;
 } // namespace
