@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Capabilities.h"
 #include "utils/AssetFactory.h"
+#include "utils/GameEngine.h"
 
 #include <array>
 #include <iostream>
@@ -12,16 +13,6 @@
 const AssetClass* const AppConfig::CustomBackground = AssetFactory::outsideRegistry("custom_bg_png");
 
 namespace {
-
-// Mode values of this edition's topics (the progress store's mode numbers).
-constexpr int MODE_627_SUBTRACT_UP_TO_10 = 18;
-constexpr int MODE_627_SUBTRACT_UP_TO_18 = 19;
-constexpr int MODE_627_SUBTRACT_A_MULTIPLE_OF_10 = 22;
-constexpr int MODE_627_RELATE_ADDITION_AND_SUBTRACTION = 23;
-constexpr int MODE_627_SUBTRACT_1DIGIT_FROM_2DIGIT = 24;
-constexpr int MODE_627_SUBTRACT_2_2DIGIT_NUMBERS = 25;
-constexpr int MODE_645_SUBTRACTION_UP_TO_20 = 35;
-constexpr int MODE_645_SUBTRACT_MULTIPLES_OF_10 = 38;
 
 struct Topic {
     const char* title;
@@ -33,21 +24,21 @@ struct Topic {
 // In button order. Topics 3 and 4 borrow two modes of the grade-2 subtraction game type.
 constexpr std::array<Topic, 8> kTopics{{
     {"Subtraction facts - numbers up to 10", 40, AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION,
-     MODE_627_SUBTRACT_UP_TO_10},
+     GameEngine::MODE_627_SUBTRACT_UP_TO_10},
     {"Subtraction facts - numbers up to 18", 40, AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION,
-     MODE_627_SUBTRACT_UP_TO_18},
+     GameEngine::MODE_627_SUBTRACT_UP_TO_18},
     {"Subtraction facts - numbers up to 20", 40, AppSettings::GAME_TYPE_645_GRADE_2_SUBTRACTION,
-     MODE_645_SUBTRACTION_UP_TO_20},
+     GameEngine::MODE_645_SUBTRACTION_UP_TO_20},
     {"Subtract multiples of 10", 40, AppSettings::GAME_TYPE_645_GRADE_2_SUBTRACTION,
-     MODE_645_SUBTRACT_MULTIPLES_OF_10},
+     GameEngine::MODE_645_SUBTRACT_MULTIPLES_OF_10},
     {"Subtract a multiple of ten", 40, AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION,
-     MODE_627_SUBTRACT_A_MULTIPLE_OF_10},
+     GameEngine::MODE_627_SUBTRACT_A_MULTIPLE_OF_10},
     {"Relate addition and subtraction", 40, AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION,
-     MODE_627_RELATE_ADDITION_AND_SUBTRACTION},
+     GameEngine::MODE_627_RELATE_ADDITION_AND_SUBTRACTION},
     {"Subtract a one-digit number from a two-digit number", 38, AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION,
-     MODE_627_SUBTRACT_1DIGIT_FROM_2DIGIT},
+     GameEngine::MODE_627_SUBTRACT_1DIGIT_FROM_2DIGIT},
     {"Subtract two two-digit numbers", 40, AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION,
-     MODE_627_SUBTRACT_2_2DIGIT_NUMBERS},
+     GameEngine::MODE_627_SUBTRACT_2_2DIGIT_NUMBERS},
 }};
 
 } // namespace

@@ -1,0 +1,457 @@
+#include "utils/GameEngine.h"
+
+#include "app/AppSettings.h"
+#include "platform/Random.h"
+#include "platform/SharedObject.h"
+#include "utils/IGameEngineHost.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kGameProgress = "gameProgress";
+constexpr const char* kTotalNumberOfStars = "totalNumberOfStars";
+constexpr const char* kGameTaskType = "gameTaskType";
+constexpr const char* kGameTaskRange = "gameTaskRange";
+constexpr std::size_t kRanges = 6;
+constexpr std::size_t kTaskTypes = 4;
+constexpr std::size_t kLevels = 15;
+
+// The base name alone for suffix 0, else the base followed by the suffix in decimal.
+std::string keyFor(const std::string& base, int suffix) {
+    return suffix == 0 ? base : base + std::to_string(suffix);
+}
+
+bool isInt(const json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    if (v.is_number_integer()) {
+        const std::int64_t i = v.get<std::int64_t>();
+        return i >= INT_MIN && i <= INT_MAX;
+    }
+    return false;
+}
+
+int asInt(const json* v) { return v && isInt(*v) ? static_cast<int>(v->get<std::int64_t>()) : 0; }
+
+bool isArrayOf(const json& v, std::size_t n) { return v.is_array() && v.size() == n; }
+
+bool isRecord(const json& r) {
+    return isArrayOf(r, 4) && isInt(r[GameEngine::TYPE]) && r[GameEngine::UNLOCKED].is_boolean() &&
+           isInt(r[GameEngine::NUMBER_OF_STARS]) && isInt(r[GameEngine::NUMBER_OF_STARS_TO_UNLOCK]);
+}
+
+bool isGrid(const json& g) {
+    if (!isArrayOf(g, kRanges)) return false;
+    for (const json& range : g) {
+        if (!isArrayOf(range, kTaskTypes)) return false;
+        for (const json& type : range) {
+            if (!isArrayOf(type, kLevels) || !std::all_of(type.begin(), type.end(), isRecord)) return false;
+        }
+    }
+    return true;
+}
+
+bool isTotals(const json& t) {
+    if (!isArrayOf(t, kRanges)) return false;
+    return std::all_of(t.begin(), t.end(), [](const json& range) {
+        return isArrayOf(range, kTaskTypes) && std::all_of(range.begin(), range.end(), isInt);
+    });
+}
+
+// Element i of an array, or null: navigation that cannot run off the stored data.
+json* element(json* v, int i) {
+    if (!v || !v->is_array() || i < 0 || static_cast<std::size_t>(i) >= v->size()) return nullptr;
+    return &(*v)[static_cast<std::size_t>(i)];
+}
+
+json* find(json& object, const std::string& key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+enum class Found { Missing, Usable, Damaged };
+
+} // namespace
+
+// One open store: the platform object, or values kept for this run only when the platform refused the
+// name (the game goes on without saving).
+struct GameEngine::Store {
+    std::string name;
+    std::shared_ptr<platform::SharedObject> so;
+    json unsaved = json::object();
+    bool keptAside = false;
+
+    explicit Store(std::string storeName) : name(std::move(storeName)), so(platform::SharedObject::getLocal(name)) {
+        if (!so) std::cerr << "store " << name << " cannot be opened; changes are kept for this run only\n";
+    }
+
+    json& data() { return so ? so->data() : unsaved; }
+
+    // The platform reports a failed write on stderr; play goes on with the values in memory.
+    void flush() {
+        if (so) so->flush();
+    }
+
+    // A key of the wrong shape is reported, and at the first one the file is copied aside before the
+    // rebuilt key is written over it, so nothing the player had is lost.
+    Found check(const std::string& key, const std::function<bool(const json&)>& wellFormed) {
+        json* v = find(data(), key);
+        if (!v) return Found::Missing;
+        if (wellFormed(*v)) return Found::Usable;
+        std::cerr << "store " << name << ": \"" << key << "\" does not have the expected shape; it is rebuilt\n";
+        if (so && !keptAside) {
+            so->keepAside();
+            keptAside = true;
+        }
+        return Found::Damaged;
+    }
+
+    // The stored value replaces `value`; a missing or damaged key gets `value` written instead.
+    void syncInt(const std::string& key, int& value, bool& written, int lo = INT_MIN, int hi = INT_MAX) {
+        auto fits = [&](const json& v) { return isInt(v) && asInt(&v) >= lo && asInt(&v) <= hi; };
+        if (check(key, fits) == Found::Usable) {
+            value = asInt(find(data(), key));
+        } else {
+            data()[key] = value;
+            written = true;
+        }
+    }
+
+    void syncFlag(const std::string& key, bool& value, bool& written) {
+        if (check(key, [](const json& v) { return v.is_boolean(); }) == Found::Usable) {
+            value = data()[key].get<bool>();
+        } else {
+            data()[key] = value;
+            written = true;
+        }
+    }
+};
+
+namespace {
+
+// Level 0 open, levels 1-13 locked, the last level the locked star level with the threshold of now.
+json freshGrid(const std::array<int, 6>& ranges, const std::array<int, 4>& types, int levels, int starLevel) {
+    json grid = json::array();
+    for ([[maybe_unused]] int r : ranges) {
+        json range = json::array();
+        for ([[maybe_unused]] int t : types) {
+            json type = json::array();
+            for (int k = 0; k < levels; ++k) {
+                if (k == 0) {
+                    type.push_back(json::array({GameEngine::LEVEL_TYPE_REGULAR, true, 0, 0}));
+                } else if (k == starLevel) {
+                    type.push_back(json::array({GameEngine::LEVEL_TYPE_BIGSTAR, false, 0,
+                                                AppSettings::NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON}));
+                } else {
+                    type.push_back(json::array({GameEngine::LEVEL_TYPE_REGULAR, false, 0, 0}));
+                }
+            }
+            range.push_back(std::move(type));
+        }
+        grid.push_back(std::move(range));
+    }
+    return grid;
+}
+
+json freshTotals(const std::array<int, 6>& ranges, const std::array<int, 4>& types) {
+    json totals = json::array();
+    for ([[maybe_unused]] int r : ranges) totals.push_back(json(std::vector<int>(types.size(), 0)));
+    return totals;
+}
+
+} // namespace
+
+GameEngine::GameEngine(IGameEngineHost& app) : mApp(&app) {
+    initSharedObject();
+    openSettingsStore();
+}
+
+GameEngine::~GameEngine() = default;
+
+std::string GameEngine::storageKey(const std::string& base) const {
+    return keyFor(base, AppSettings::GAME_STORAGE_SUFFIX);
+}
+
+void GameEngine::setSelectedApp(int selectedApp) {
+    mMultiAppSO->data()["selectedApp"] = selectedApp;
+    mMultiAppSO->flush();
+}
+
+int GameEngine::getSelectedApp() const {
+    const json* v = find(mMultiAppSO->data(), "selectedApp");
+    return v && isInt(*v) ? asInt(v) : 1;
+}
+
+void GameEngine::switchSharedObject() {
+    if (mSharedObjectInitialized) mSO->flush();
+    initSharedObject();
+}
+
+void GameEngine::initSharedObject() {
+    mSO = std::make_unique<Store>(AppSettings::SHARED_OBJECT_NAME + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX);
+    mSharedObjectInitialized = true;
+    json& d = mSO->data();
+    bool created = false;
+    // Only the unsuffixed keys, whatever the storage suffix: they are the working grid until a topic is
+    // chosen.
+    switch (mSO->check(kGameProgress, isGrid)) {
+    case Found::Usable:
+        break;
+    case Found::Missing:
+        d[kGameProgress] = freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex);
+        d[kTotalNumberOfStars] = freshTotals(mTaskRanges, mTaskTypes);
+        created = true;
+        break;
+    case Found::Damaged:
+        // Rebuilt alone: totals that are still readable keep the player's star count.
+        d[kGameProgress] = freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex);
+        created = true;
+        break;
+    }
+    mGameProgress = kGameProgress;
+    if (mSO->check(kTotalNumberOfStars, isTotals) != Found::Usable) {
+        d[kTotalNumberOfStars] = freshTotals(mTaskRanges, mTaskTypes);
+        created = true;
+    }
+    mTotalNumberOfStars = kTotalNumberOfStars;
+    if (created) mSO->flush();
+}
+
+void GameEngine::inializeForBundle() {
+    Store& so = *mSO;
+    bool written = false;
+    mGameTaskRange = AppSettings::USE_RANGE_1 ? 0 : AppSettings::USE_RANGE_2 ? 1 : 2;
+    // A range or type past the grid is damage, not a choice: it would index outside the levels.
+    so.syncInt(storageKey(kGameTaskRange), mGameTaskRange, written, 0, static_cast<int>(kRanges) - 1);
+    mGameTaskType = 0;
+    so.syncInt(storageKey(kGameTaskType), mGameTaskType, written, 0, static_cast<int>(kTaskTypes) - 1);
+    if (AppSettings::GAME_STORAGE_SUFFIX != 0) {
+        const std::string grid = storageKey(kGameProgress);
+        switch (so.check(grid, isGrid)) {
+        case Found::Usable:
+            mGameProgress = grid;
+            break;
+        case Found::Missing:
+            resetGameProgress(false);
+            written = true;
+            break;
+        case Found::Damaged:
+            so.data()[grid] = freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex);
+            mGameProgress = grid;
+            written = true;
+            break;
+        }
+        const std::string totals = storageKey(kTotalNumberOfStars);
+        if (so.check(totals, isTotals) == Found::Usable) {
+            mTotalNumberOfStars = totals;
+        } else {
+            resetTotalNumberOfStars();
+            written = true;
+        }
+    }
+    if (written) so.flush();
+}
+
+void GameEngine::setGameTaskType(int taskType) {
+    if (taskType < 0 || taskType >= static_cast<int>(kTaskTypes)) {
+        std::cerr << "GameEngine::setGameTaskType: " << taskType << " is not a task type (0-3); ignored\n";
+        return;
+    }
+    mGameTaskType = taskType;
+    mSO->data()[storageKey(kGameTaskType)] = taskType;
+    mSO->flush();
+}
+
+int GameEngine::getGameTaskType() const { return mGameTaskType; }
+
+void GameEngine::setGameTaskRange(int taskRange) {
+    if (taskRange < 0 || taskRange >= static_cast<int>(kRanges)) {
+        std::cerr << "GameEngine::setGameTaskRange: " << taskRange << " is not a range (0-5); ignored\n";
+        return;
+    }
+    mGameTaskRange = taskRange;
+    mSO->data()[storageKey(kGameTaskRange)] = taskRange;
+    mSO->flush();
+}
+
+int GameEngine::getGameTaskRange() { return mGameTaskRange; }
+
+void GameEngine::openSettingsStore() {
+    mMultiAppSO = std::make_unique<Store>("appConfig" + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX);
+    Store& so = *mMultiAppSO;
+    bool written = false;
+    int selectedApp = 1; // read through getSelectedApp, not kept here
+    so.syncInt("selectedApp", selectedApp, written);
+    // The language defaults are written on a first start; afterwards the player's choice wins.
+    so.syncInt("mathLocalization", mApp->mathLocalization(), written);
+    so.syncInt("decimalLocalization", mApp->decimalLocalization(), written);
+    so.syncFlag("firstBirdLaunched", mFirstBirdLaunched, written);
+    so.syncFlag("firstDezuzazCompleted", mFirstDezuzazCompleted, written);
+    so.syncFlag("firstTrickShotCompleted", mFirstTrickShotCompleted, written);
+    if (written) so.flush();
+}
+
+void GameEngine::setMathLocalization(int localizationValue) {
+    mApp->mathLocalization() = localizationValue;
+    mMultiAppSO->data()["mathLocalization"] = localizationValue;
+    mMultiAppSO->flush();
+}
+
+void GameEngine::setDecimalLocalization(int localizationValue) {
+    mApp->decimalLocalization() = localizationValue;
+    mMultiAppSO->data()["decimalLocalization"] = localizationValue;
+    mMultiAppSO->flush();
+}
+
+void GameEngine::firstBirdLaunched() {
+    mFirstBirdLaunched = true;
+    mMultiAppSO->data()["firstBirdLaunched"] = true;
+    mMultiAppSO->flush();
+}
+
+void GameEngine::firstDezuzazCompleted() {
+    mFirstDezuzazCompleted = true;
+    mMultiAppSO->data()["firstDezuzazCompleted"] = true;
+    mMultiAppSO->flush();
+}
+
+void GameEngine::firstTrickShotCompleted() {
+    mFirstTrickShotCompleted = true;
+    mMultiAppSO->data()["firstTrickShotCompleted"] = true;
+    mMultiAppSO->flush();
+}
+
+bool GameEngine::hasGameProgress() const {
+    json* grid = find(mSO->data(), mGameProgress);
+    for (int r : mTaskRanges) {
+        for (int t : mTaskTypes) {
+            json* level0 = element(element(element(grid, r), t), 0);
+            if (asInt(element(level0, NUMBER_OF_STARS)) > 0) return true;
+        }
+    }
+    return false;
+}
+
+void GameEngine::generateRandomGameProgress() {
+    json* total = currentTotal();
+    if (total) *total = 0;
+    for (int k = 0; k < mTotalNumberOfButtons; ++k) {
+        json* rec = levelRecord(k, "generateRandomGameProgress");
+        if (!element(rec, NUMBER_OF_STARS)) continue;
+        (*rec)[UNLOCKED] = true;
+        if (k == mStarButtonIndex) {
+            // The star level's star stays out of the total.
+            (*rec)[NUMBER_OF_STARS] = 1;
+            continue;
+        }
+        int stars = 3;
+        if (k >= 3 && k <= 8) {
+            stars = static_cast<int>(2 * platform::Random::next() + 2);
+        } else if (k >= 9) {
+            stars = static_cast<int>(3 * platform::Random::next() + 1);
+        }
+        (*rec)[NUMBER_OF_STARS] = stars;
+        if (total) *total = asInt(total) + stars;
+    }
+}
+
+void GameEngine::resetGameProgress(bool flush) {
+    const std::string grid = storageKey(kGameProgress);
+    mSO->data()[grid] = freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex);
+    mGameProgress = grid;
+    resetTotalNumberOfStars();
+    if (flush) mSO->flush();
+}
+
+void GameEngine::resetTotalNumberOfStars() {
+    const std::string totals = storageKey(kTotalNumberOfStars);
+    mSO->data()[totals] = freshTotals(mTaskRanges, mTaskTypes);
+    mTotalNumberOfStars = totals;
+}
+
+json* GameEngine::levelRecord(int level, const char* operation) const {
+    if (level < 0 || level >= mTotalNumberOfButtons) {
+        std::cerr << "GameEngine::" << operation << ": " << level << " is not a level (0-" << mTotalNumberOfButtons - 1
+                  << "); ignored\n";
+        return nullptr;
+    }
+    json* grid = find(mSO->data(), mGameProgress);
+    return element(element(element(grid, mGameTaskRange), mGameTaskType), level);
+}
+
+json* GameEngine::currentTotal() const {
+    json* totals = find(mSO->data(), mTotalNumberOfStars);
+    return element(element(totals, mGameTaskRange), mGameTaskType);
+}
+
+void GameEngine::levelCompleted(int level) {
+    json* rec = levelRecord(level, "levelCompleted");
+    if (!rec) return;
+    json* type = element(rec, TYPE);
+    json* stars = element(rec, NUMBER_OF_STARS);
+    bool gained = false;
+    if (type && stars && isInt(*type)) {
+        const int n = asInt(stars);
+        if (asInt(type) == LEVEL_TYPE_REGULAR) {
+            if (n < 3) {
+                *stars = n + 1;
+                gained = true;
+            }
+        } else if (asInt(type) == LEVEL_TYPE_BIGSTAR && n != 1) {
+            *stars = 1;
+            gained = true;
+        }
+    }
+    json* total = currentTotal();
+    // 64-bit so that even a doctored total at the int limit cannot overflow.
+    if (gained && total) *total = static_cast<std::int64_t>(asInt(total)) + 1;
+    // Unconditionally, so a level the refresh unlocks is saved by this flush.
+    mApp->updateGameButtons();
+    mSO->flush();
+}
+
+int GameEngine::getLevelNumberOfStars(int level) const {
+    return asInt(element(levelRecord(level, "getLevelNumberOfStars"), NUMBER_OF_STARS));
+}
+
+int GameEngine::getLevelNumberOfStartToUnlock(int level) const {
+    return asInt(element(levelRecord(level, "getLevelNumberOfStartToUnlock"), NUMBER_OF_STARS_TO_UNLOCK));
+}
+
+int GameEngine::getLevelType(int level) const { return asInt(element(levelRecord(level, "getLevelType"), TYPE)); }
+
+int GameEngine::isLevelUnlocked(int level) const {
+    const json* unlocked = element(levelRecord(level, "isLevelUnlocked"), UNLOCKED);
+    return unlocked && unlocked->is_boolean() && unlocked->get<bool>() ? 1 : 0;
+}
+
+void GameEngine::unlockLevel(int level) {
+    // No flush: the next write of the store saves it.
+    if (json* unlocked = element(levelRecord(level, "unlockLevel"), UNLOCKED)) *unlocked = true;
+}
+
+int GameEngine::getTotalNumberOfStars() const { return asInt(currentTotal()); }
+
+int GameEngine::getTotalNumberOfStarsBundle(int storageSuffix) const {
+    const std::string key = keyFor(kTotalNumberOfStars, storageSuffix);
+    json* totals = find(mSO->data(), key);
+    if (!totals) return 0;
+    if (!isTotals(*totals)) {
+        std::cerr << "store " << mSO->name << ": \"" << key << "\" does not have the expected shape; counted as 0\n";
+        return 0;
+    }
+    std::int64_t sum = 0;
+    for (int r : mTaskRanges) {
+        for (int t : mTaskTypes) sum += asInt(element(element(totals, r), t));
+    }
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
