@@ -5,6 +5,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppSettings.h"
+#include "platform/Assets.h"
 #include "platform/Random.h"
 #include "platform/SharedObject.h"
 #include "utils/GameEngine.h"
@@ -120,6 +121,7 @@ protected:
         platform::SharedObject::setDataDirectory(data);
         flushCounter = std::make_unique<FlushCounter>(data);
         ASSERT_TRUE(flushCounter->ok());
+        platform::Assets::setDirectory(GAME_ASSET_DIR); // the edition's background picture
         AppSettings::writeDefaults();
         edition = std::make_unique<AppConfig>();
         edition->config();
@@ -132,6 +134,7 @@ protected:
         platform::Random::clearScript();
         edition.reset();
         AppSettings::writeDefaults();
+        platform::Assets::setDirectory({});
         std::error_code ec;
         fs::remove_all(root, ec);
     }
