@@ -1,13 +1,12 @@
-// Starts the runtime in a window. Until the game's document object arrives it shows a small scene.
+// Starts the runtime in a window with the game's document object on its stage.
 
+#include "app/Main.h"
 #include "platform/Assets.h"
 #include "platform/Capabilities.h"
 #include "platform/Runtime.h"
 #include "platform/SdlBackend.h"
 #include "platform/SharedObject.h"
-#include "platform/Sprite.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
 #include "platform/Trace.h"
 #include "utils/AssetFactory.h"
 
@@ -49,23 +48,7 @@ int main(int argc, char** argv) {
         platform::Runtime runtime(std::make_unique<platform::SdlBackend>("Arithmetic Trainer", 1280, 800),
                                   platform::Runtime::Clock::Real);
         AssetFactory::registerFonts();
-        auto& stage = runtime.stage();
-        stage.setColor(0xFAE3D9);
-        auto card = std::make_shared<platform::Sprite>();
-        card->graphics().lineStyle(4, 0xB83B5E);
-        card->graphics().beginFill(0xFFF8EE);
-        card->graphics().drawRoundRect(0, 0, 600, 200, 40);
-        card->graphics().endFill();
-        card->setX(340);
-        card->setY(300);
-        auto text = std::make_shared<platform::TextField>();
-        text->setDefaultTextFormat(platform::TextFormat("MainAppFont", 64, 0xB83B5E));
-        text->setAutoSize("left");
-        text->setText("10 - 3 = 7");
-        text->setX((600 - text->width()) / 2);
-        text->setY((200 - text->height()) / 2);
-        card->addChild(text);
-        stage.addChild(card);
+        runtime.stage().addChild(std::make_shared<Main>());
         return runtime.run();
     } catch (const std::exception& e) {
         std::cerr << "arithmetic-trainer: " << e.what() << "\n";

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/Sprite.h"
+#include "utils/IGameEngineHost.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Bitmap;
+class Event;
+class FileLoader;
+class KeyboardEvent;
+class Worker;
+} // namespace platform
+
+class AppConfig;
+class DragAndDropTaskView;
+class GameEngine;
+class GameView;
+class InfoView;
+class MainView;
+class SelectionView;
+class SoundManager;
+
+// The document object: its constructor starts the game, and afterwards every part reaches the screens,
+// the stores, the sounds, the recogniser worker, the notation choices and the screen fit through it.
+// Create it with std::make_shared and add it to the stage.
+class Main : public platform::Sprite, public IGameEngineHost {
+public:
+    Main();
+    ~Main() override;
+
+    // Tests only: runs right after the edition is configured, to try other editions' settings.
+    static std::function<void()> sAfterEditionConfig;
+
+    void saveFrame(platform::KeyboardEvent& event);
+    void workerLoadComplete(platform::Event& event);
+    void loadVC();
+    void appDeactivate(platform::Event& event);
+    void onStageResize(platform::Event& event);
+    void setScalingAndPosition();
+
+    int& mathLocalization() override { return mMathLocalization; }
+    int& decimalLocalization() override { return mDecimalLocalization; }
+    void updateGameButtons() override;
+
+    const int VIEW_MAIN = 0;
+    const int VIEW_INFO = 1;
+    const int VIEW_GAME = 2;
+    const int VIEW_SELECTION = 3;
+    const int VIEW_DRAG_N_DROP = 4;
+
+    int mCurrentView = 0;
+    int mMathLocalization = 1;
+    int mDecimalLocalization = 1;
+    int mScreenShotCounter = 1;
+
+    std::shared_ptr<MainView> mMainView;
+    std::shared_ptr<InfoView> mInfoView;
+    std::shared_ptr<GameView> mGameView;
+    std::shared_ptr<SelectionView> mSelectionView;
+    std::shared_ptr<DragAndDropTaskView> mDragAndDropView;
+    std::unique_ptr<SoundManager> mSoundManager;
+    std::unique_ptr<GameEngine> mGameEngine;
+    std::shared_ptr<platform::Worker> mVCWorker;
+
+    std::shared_ptr<platform::Bitmap> mImgBgSky;
+    std::shared_ptr<platform::Bitmap> mImgBgColor;
+    std::shared_ptr<platform::Bitmap> mImgBgCustom;
+    std::shared_ptr<platform::Bitmap> mImgBgBottom;
+
+    const double GAME_WIDTH = 1280;
+    const double GAME_HEIGHT = 800;
+    double mXOffset = 0;
+    double mYOffset = 0;
+    double mScale = 1;
+
+private:
+    std::unique_ptr<AppConfig> mAppConfig;
+    std::unique_ptr<platform::FileLoader> mWorkerLoader;
+    bool mDeactivateListener = false;
+    bool mKeyListener = false;
+};
