@@ -1,10 +1,21 @@
 #include "app/AppSettings.h"
 
+#include "app/IAppConfig.h"
+#include "app/Main.h"
 #include "platform/Bitmap.h"
+#include "platform/ByteArray.h"
 #include "platform/SharedObject.h"
+#include "platform/Sprite.h"
+#include "platform/TextField.h"
+#include "platform/Worker.h"
+#include "platform/WorkerDomain.h"
+#include "utils/AssetFactory.h"
 
 #include <array>
+#include <cmath>
+#include <iostream>
 #include <limits>
+#include <optional>
 
 double AppSettings::DESIGN_BG_IMAGE_WIDTH;
 double AppSettings::DESIGN_BG_IMAGE_HEIGHT;
@@ -1026,4 +1037,227 @@ void AppSettings::enableAdditionalApp(int appNumber, const std::string& buttonTi
     *app.fontSize = fontSize;
     *app.fontLeading = fontLeading;
     *app.titleXAdjustment = titleXAdjustment;
+}
+
+namespace {
+
+// A text field set up the one way all the game's texts are: the shared format's size (and colour when
+// drawing) set first, then copied in as the default format, the text last so that it takes them.
+std::shared_ptr<platform::TextField> newTextField(const std::string& textToDraw, double textSize, bool drawing) {
+    auto field = std::make_shared<platform::TextField>();
+    field->setAutoSize("left");
+    AppSettings::mTextFormat.size = textSize;
+    if (drawing) AppSettings::mTextFormat.color = AppSettings::DESIGN_BUTTON_TEXT_COLOR;
+    field->setDefaultTextFormat(AppSettings::mTextFormat);
+    field->antiAliasType = "advanced";
+    field->embedFonts = true;
+    field->selectable = false;
+    field->setText(textToDraw);
+    return field;
+}
+
+struct Caption {
+    const std::string* title;
+    const double* fontSize;
+};
+
+std::optional<Caption> rangeCaption(int range) {
+    if (range < 1 || range > static_cast<int>(kRanges.size())) return std::nullopt;
+    const RangeSlot& slot = kRanges[static_cast<std::size_t>(range - 1)];
+    return Caption{slot.title, slot.fontSize};
+}
+
+std::optional<Caption> typeCaption(int type) {
+    if (type < 1 || type > static_cast<int>(kTypes.size())) return std::nullopt;
+    const TypeSlot& slot = kTypes[static_cast<std::size_t>(type - 1)];
+    return Caption{slot.title, slot.fontSize};
+}
+
+// What differs between range buttons and task-type buttons.
+struct OptionButtonKind {
+    const char* name;
+    bool* autoWidth;
+    bool* renderSimple;
+    double* width;
+    double* height;
+    double* padding;
+    std::optional<Caption> (*caption)(int);
+    void (IAppConfig::*renderText)(platform::Sprite&, int);
+};
+
+const OptionButtonKind kRangeButton{"range",
+                                    &AppSettings::RANGE_BUTTON_AUTO_WIDTH,
+                                    &AppSettings::RENDER_SIMPLE_RANGES,
+                                    &AppSettings::RANGE_BUTTON_WIDTH,
+                                    &AppSettings::RANGE_BUTTON_HEIGHT,
+                                    &AppSettings::RANGE_BUTTON_LEFT_RIGHT_PADDING,
+                                    &rangeCaption,
+                                    &IAppConfig::renderRangeButtonText};
+const OptionButtonKind kTypeButton{"task type",
+                                   &AppSettings::TYPE_BUTTON_AUTO_WIDTH,
+                                   &AppSettings::RENDER_SIMPLE_TYPES,
+                                   &AppSettings::TYPE_BUTTON_WIDTH,
+                                   &AppSettings::TYPE_BUTTON_HEIGHT,
+                                   &AppSettings::TYPE_BUTTON_LEFT_RIGHT_PADDING,
+                                   &typeCaption,
+                                   &IAppConfig::renderTypeButtonText};
+
+std::shared_ptr<platform::Sprite> renderOptionButton(const OptionButtonKind& kind, int number, int buttonState,
+                                                     bool withCaption) {
+    const bool active = buttonState == 2;
+    auto sprite = std::make_shared<platform::Sprite>();
+    platform::Graphics& g = sprite->graphics();
+    g.beginFill(active ? AppSettings::DESIGN_BUTTON_DOWN_COLOR : AppSettings::DESIGN_BUTTON_COLOR, 1);
+
+    // Stored titles: the caption is known now, so the width can follow it before the shape is drawn.
+    std::optional<Caption> caption;
+    std::string title;
+    if (withCaption && *kind.renderSimple) {
+        caption = kind.caption(number);
+        if (caption) {
+            title = AppSettings::processTitle(*caption->title);
+            if (*kind.autoWidth) {
+                *kind.width = AppSettings::getTextWidth(title, *caption->fontSize) + 2 * *kind.padding;
+            }
+        } else {
+            std::cerr << "option button: there is no " << kind.name << " " << number
+                      << "; the button is drawn without a caption\n";
+        }
+    }
+
+    g.lineStyle(AppSettings::DESIGN_BUTTON_BORDER_THICKNESS,
+                active ? AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR : AppSettings::DESIGN_BUTTON_BORDER_COLOR, 1,
+                false, "normal", platform::Graphics::Caps::Round, platform::Graphics::Joints::Round, 3);
+    g.drawRoundRect(0, 0, *kind.width, *kind.height, AppSettings::DESIGN_BUTTON_BORDER_RADIUS);
+    g.endFill();
+
+    if (caption) {
+        AppSettings::drawCenteredTextOnSprite(*sprite, title, *caption->fontSize, 1);
+    } else if (withCaption && !*kind.renderSimple) {
+        if (AppSettings::mCurrentAppConfig) {
+            (AppSettings::mCurrentAppConfig->*kind.renderText)(*sprite, number);
+        } else {
+            std::cerr << "option button: no edition class to draw the " << kind.name << " caption\n";
+        }
+    }
+    sprite->setCacheAsBitmap(true);
+    return sprite;
+}
+
+// The runtime's int(): toward zero; what is not a finite number gives 0.
+double wholePart(double v) { return std::isfinite(v) ? std::trunc(v) : 0; }
+
+// A new bitmap on the same pixels, centred on a bottom image of wB x hB and shifted by the offsets.
+std::shared_ptr<platform::Bitmap> composedTop(const platform::Bitmap& imageTop, double wB, double hB,
+                                              double offsetX, double offsetY) {
+    auto top = std::make_shared<platform::Bitmap>(imageTop.bitmapData(), "auto", true);
+    top->setX(wholePart((wB - wholePart(imageTop.width())) * 0.5 + offsetX));
+    top->setY(wholePart((hB - wholePart(imageTop.height())) * 0.5 + offsetY));
+    return top;
+}
+
+} // namespace
+
+void AppSettings::drawTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw, double x, double y,
+                                   double textSize, double scaleX) {
+    auto field = newTextField(textToDraw, textSize, true);
+    field->setX(x);
+    field->setY(y);
+    field->setScaleX(scaleX);
+    sprite.addChild(field);
+}
+
+void AppSettings::drawCenteredTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw, double textSize,
+                                           double scaleX) {
+    auto field = newTextField(textToDraw, textSize, true);
+    // Scaled first, so the centring uses the width as drawn.
+    field->setScaleX(scaleX);
+    field->setX((sprite.width() - field->width()) * 0.5);
+    field->setY((sprite.height() - field->height()) * 0.5);
+    sprite.addChild(field);
+}
+
+double AppSettings::getTextWidth(const std::string& textToDraw, double textSize) {
+    return newTextField(textToDraw, textSize, false)->width();
+}
+
+std::string AppSettings::processTitle(const std::string& title) {
+    if (!SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW || !mApp || mApp->mDecimalLocalization != DECIMAL_LOCALIZATION_DOT) {
+        return title;
+    }
+    // Two commas at most: a range title such as "0,1 - 0,9" has two decimals.
+    std::string out = title;
+    for (int i = 0; i < 2; ++i) {
+        auto at = out.find(',');
+        if (at == std::string::npos) break;
+        out[at] = '.';
+    }
+    return out;
+}
+
+std::shared_ptr<platform::Sprite> AppSettings::renderRangeButton(int range, int buttonState) {
+    return renderOptionButton(kRangeButton, range, buttonState, true);
+}
+
+std::shared_ptr<platform::Sprite> AppSettings::renderTypeButton(int type, int buttonState) {
+    return renderOptionButton(kTypeButton, type, buttonState, true);
+}
+
+std::shared_ptr<platform::Sprite> AppSettings::renderDefaultRangeButton(int range, int buttonState) {
+    return renderOptionButton(kRangeButton, range, buttonState, false);
+}
+
+std::shared_ptr<platform::Sprite> AppSettings::renderDefaultTypeButton(int type, int buttonState) {
+    return renderOptionButton(kTypeButton, type, buttonState, false);
+}
+
+void AppSettings::updateColor(platform::Bitmap& image, std::uint32_t color) {
+    const auto& data = image.bitmapData();
+    if (!data) return;
+    // One read and one write of the whole area rather than a call per pixel.
+    data->lock();
+    const platform::Rectangle area = data->rect();
+    std::vector<std::uint32_t> pixels = data->getVector(area);
+    for (auto& p : pixels) p = (p & 0xFF000000u) | (color & 0xFFFFFFu);
+    data->setVector(area, pixels);
+    data->unlock();
+}
+
+std::shared_ptr<platform::Sprite> AppSettings::drawOneBitmapOverAnotherSprite(const platform::Bitmap& imageBottom,
+                                                                              const platform::Bitmap& imageTop,
+                                                                              double offsetX, double offsetY) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    const double wB = wholePart(imageBottom.width()), hB = wholePart(imageBottom.height());
+    sprite->addChild(std::make_shared<platform::Bitmap>(imageBottom.bitmapData(), "auto", true));
+    sprite->addChild(composedTop(imageTop, wB, hB, offsetX, offsetY));
+    return sprite;
+}
+
+std::shared_ptr<platform::Sprite> AppSettings::drawTwoBitmapsOverAnotherSprite(
+    const platform::Bitmap& imageBottom, const platform::Bitmap& imageTop1, const platform::Bitmap& imageTop2,
+    double offsetX1, double offsetY1, double offsetX2, double offsetY2) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    const double wB = wholePart(imageBottom.width()), hB = wholePart(imageBottom.height());
+    sprite->addChild(std::make_shared<platform::Bitmap>(imageBottom.bitmapData(), "auto", true));
+    sprite->addChild(composedTop(imageTop1, wB, hB, offsetX1, offsetY1));
+    sprite->addChild(composedTop(imageTop2, wB, hB, offsetX2, offsetY2));
+    return sprite;
+}
+
+void AppSettings::loadVC() {
+    if (!mApp) {
+        std::cerr << "recogniser worker: no document object to hold it; not started\n";
+        return;
+    }
+    // A missing resource has been reported by the factory already.
+    const platform::ByteArray packed = AssetFactory::VectorCollector.newBytes();
+    if (packed.empty()) return;
+    const auto code = platform::uncompress(packed, COMPRESS_METHOD);
+    if (!code) {
+        std::cerr << "recogniser worker: vecl_dat cannot be uncompressed with \"" << COMPRESS_METHOD
+                  << "\"; written answers will not be recognised\n";
+        return;
+    }
+    // An unknown entry name is reported by the worker domain and gives no worker.
+    mApp->mVCWorker = platform::WorkerDomain::current().createWorker(*code);
 }

@@ -11,7 +11,8 @@
 
 namespace platform {
 class Bitmap;
-}
+class Sprite;
+} // namespace platform
 class IAppConfig;
 class Main;
 
@@ -481,6 +482,47 @@ public:
                                      double titleXAdjustment, bool enableScrolling = false);
     static void enableAdditionalApp(int appNumber, const std::string& buttonTitle, double fontSize,
                                     double fontLeading, double titleXAdjustment);
+
+    // Drawing helpers, so that every text and option button of an edition looks alike. Texts go through
+    // mTextFormat, whose size (and, when drawing, colour) is set right before each use.
+    static void drawTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw, double x, double y,
+                                 double textSize, double scaleX = 1);
+    // Centres on the sprite's current size, so draw the sprite's shape first.
+    static void drawCenteredTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw, double textSize,
+                                         double scaleX = 1);
+    // Width of the text field as it would be drawn (the 2-pixel gutters included).
+    static double getTextWidth(const std::string& textToDraw, double textSize);
+    // Titles are written with decimal commas; with the decimal toggle offered and the dot chosen, the
+    // first two commas become dots.
+    static std::string processTitle(const std::string& title);
+
+    // Option buttons of the level screen; buttonState 2 is the chosen option, anything else enabled.
+    // With auto width the button's width follows its caption and is kept in RANGE_BUTTON_WIDTH or
+    // TYPE_BUTTON_WIDTH.
+    static std::shared_ptr<platform::Sprite> renderRangeButton(int range, int buttonState);
+    static std::shared_ptr<platform::Sprite> renderTypeButton(int type, int buttonState);
+    // The same without caption and auto width, at the current button size.
+    static std::shared_ptr<platform::Sprite> renderDefaultRangeButton(int range, int buttonState);
+    static std::shared_ptr<platform::Sprite> renderDefaultTypeButton(int type, int buttonState);
+
+    // Paints every pixel in one colour, keeping each pixel's alpha: the image's silhouette. Changes the
+    // pixel data itself, so every bitmap showing it changes too.
+    static void updateColor(platform::Bitmap& image, std::uint32_t color);
+    // A new sprite with new bitmaps sharing the given pixels: the top image(s) centred on the bottom one,
+    // shifted by the offsets, in whole pixels.
+    static std::shared_ptr<platform::Sprite> drawOneBitmapOverAnotherSprite(const platform::Bitmap& imageBottom,
+                                                                            const platform::Bitmap& imageTop,
+                                                                            double offsetX, double offsetY);
+    static std::shared_ptr<platform::Sprite> drawTwoBitmapsOverAnotherSprite(const platform::Bitmap& imageBottom,
+                                                                             const platform::Bitmap& imageTop1,
+                                                                             const platform::Bitmap& imageTop2,
+                                                                             double offsetX1, double offsetY1,
+                                                                             double offsetX2, double offsetY2);
+
+    // Creates the recogniser worker from the module built into the program (uncompressed with
+    // COMPRESS_METHOD) and stores it in mApp->mVCWorker; the caller connects it. A failure creates no
+    // worker and leaves a line on stderr.
+    static void loadVC();
 
 private:
     static void activate(int gameType, int mode, bool showMathLocalization, bool useDivisionMathLocalization,
