@@ -3,7 +3,6 @@
 #include "app/AppSettings.h"
 #include "app/IAppConfig.h"
 #include "app/Main.h"
-#include "platform/TextField.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
 #include "views/MainView.h"
@@ -33,14 +32,9 @@ void SelectionView::addDialogButtonNextLine(const std::string& btnTitle, int tra
     button->graphics().beginFill(AppSettings::DESIGN_BUTTON_COLOR);
     button->graphics().drawRoundRect(0, 0, mCurrentMainButtonWidth, mCurrentButonHeight, 30);
     button->graphics().endFill();
-    auto title = std::make_shared<platform::TextField>();
-    title->setMouseEnabled(false);
-    title->setDefaultTextFormat(platform::TextFormat("MainAppFont", mCurrentButtonTitleFontSize, 0xFFFFFF));
-    title->setAutoSize("left");
-    title->setText(btnTitle);
-    title->setX((mCurrentMainButtonWidth - title->width()) / 2 + titleXAdjustment);
-    title->setY((mCurrentButonHeight - title->height()) / 2);
-    button->addChild(title);
+    AppSettings::drawCenteredTextOnSprite(*button, btnTitle, mCurrentButtonTitleFontSize);
+    auto title = button->getChildAt(button->numChildren() - 1);
+    title->setX(title->x() + titleXAdjustment);
     button->setX(0);
     button->setY(mNextLineY);
     mButtonsContainer->addChild(button);
