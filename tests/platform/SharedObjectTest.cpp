@@ -346,15 +346,16 @@ TEST_F(SharedObjectTest, KilledWriterAlwaysLeavesOldOrNewContent) {
             SharedObject::clearCache();
             auto so = SharedObject::getLocal("crash");
             long gen = so->data().value("gen", 0L);
-            // Start the clock for the kill only now, so that it lands among the flushes.
-            if (write(ready[1], "r", 1) != 1) _exit(2);
-            for (;;) {
+            for (bool first = true;; first = false) {
                 ++gen;
                 so->data()["gen"] = gen;
                 so->data()["half"] = gen + 0.5;
                 so->data()["rows"] = json::array();
                 for (int i = 0; i < 100; ++i) so->data()["rows"].push_back(json::array({gen, i % 2 == 0, i}));
                 so->flush();
+                // Start the clock for the kill once a flush is done, so that every round makes progress
+                // however busy the machine is, and the kill lands among the flushes that follow.
+                if (first && write(ready[1], "r", 1) != 1) _exit(2);
             }
         }
         char byte = 0;
