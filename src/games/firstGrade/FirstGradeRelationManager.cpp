@@ -1,13 +1,9 @@
 #include "games/firstGrade/FirstGradeRelationManager.h"
 
 #include "renderer/GlyphCode.h"
+#include "utils/GameEngine.h"
 
 #include <limits>
-
-namespace {
-constexpr int MODE_627_RELATE_ADDITION_AND_SUBTRACTION = 23;
-constexpr int MODE_611_RELATE_ADDITION_AND_SUBTRACTION = 118;
-} // namespace
 
 FirstGradeRelationManager::FirstGradeRelationManager(const TaskContext& context)
     : TaskManagerBase(context, "FirstGradeRelationManager"),
@@ -26,8 +22,8 @@ bool FirstGradeRelationManager::step4ProcessAnswer(const std::vector<int>& resul
 }
 
 bool FirstGradeRelationManager::drawRound(TaskKey& key) {
-    const bool subtractionAsked = mConfigTaskMode == MODE_627_RELATE_ADDITION_AND_SUBTRACTION;
-    if (!subtractionAsked && mConfigTaskMode != MODE_611_RELATE_ADDITION_AND_SUBTRACTION) return false;
+    const bool subtractionAsked = mConfigTaskMode == GameEngine::MODE_627_RELATE_ADDITION_AND_SUBTRACTION;
+    if (!subtractionAsked && mConfigTaskMode != GameEngine::MODE_611_RELATE_ADDITION_AND_SUBTRACTION) return false;
     // The renderer gives the first row the other sign.
     mNativeTaskRenderer->step3SetOperatorSign(subtractionAsked ? GlyphCode::MINUS : GlyphCode::PLUS);
 

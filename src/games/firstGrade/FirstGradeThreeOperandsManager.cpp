@@ -1,12 +1,9 @@
 #include "games/firstGrade/FirstGradeThreeOperandsManager.h"
 
 #include "renderer/GlyphCode.h"
+#include "utils/GameEngine.h"
 
 #include <limits>
-
-namespace {
-constexpr int MODE_611_ADD_3_NUMBERS = 17;
-} // namespace
 
 FirstGradeThreeOperandsManager::FirstGradeThreeOperandsManager(const TaskContext& context)
     : TaskManagerBase(context, "FirstGradeThreeOperandsManager"),
@@ -25,7 +22,7 @@ bool FirstGradeThreeOperandsManager::step4ProcessAnswer(const std::vector<int>& 
 }
 
 bool FirstGradeThreeOperandsManager::drawRound(TaskKey& key) {
-    if (mConfigTaskMode != MODE_611_ADD_3_NUMBERS) return false;
+    if (mConfigTaskMode != GameEngine::MODE_611_ADD_3_NUMBERS) return false;
     mNativeTaskRenderer->step3SetOperatorSign(GlyphCode::PLUS);
     const int a = getRandomInt(1, 10);
     const int b = getRandomInt(1, 10);

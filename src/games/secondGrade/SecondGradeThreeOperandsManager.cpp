@@ -1,13 +1,9 @@
 #include "games/secondGrade/SecondGradeThreeOperandsManager.h"
 
 #include "renderer/GlyphCode.h"
+#include "utils/GameEngine.h"
 
 #include <limits>
-
-namespace {
-constexpr int MODE_632_ADD_3_1DIGIT_NUMBERS = 28;
-constexpr int MODE_632_ADD_3_NUMBERS_UP_TO_2DIGITS_EACH = 33;
-} // namespace
 
 SecondGradeThreeOperandsManager::SecondGradeThreeOperandsManager(const TaskContext& context)
     : TaskManagerBase(context, "SecondGradeThreeOperandsManager"),
@@ -27,8 +23,8 @@ bool SecondGradeThreeOperandsManager::step4ProcessAnswer(const std::vector<int>&
 
 bool SecondGradeThreeOperandsManager::drawRound(TaskKey& key) {
     int largest;
-    if (mConfigTaskMode == MODE_632_ADD_3_1DIGIT_NUMBERS) largest = 10;
-    else if (mConfigTaskMode == MODE_632_ADD_3_NUMBERS_UP_TO_2DIGITS_EACH)
+    if (mConfigTaskMode == GameEngine::MODE_632_ADD_3_1DIGIT_NUMBERS) largest = 10;
+    else if (mConfigTaskMode == GameEngine::MODE_632_ADD_3_NUMBERS_UP_TO_2DIGITS_EACH)
         largest = mTaskRange == 0 ? 30 : mTaskRange == 1 ? 50 : 99;
     else return false;
     mNativeTaskRenderer->step3SetOperatorSign(GlyphCode::PLUS);
