@@ -44,65 +44,27 @@ void Graphics::beginFill(std::uint32_t color, double alpha) {
 
 void Graphics::endFill() { add(Op{OpKind::EndFill}); }
 
-void Graphics::moveTo(double x, double y) {
-    Op op{OpKind::MoveTo};
-    op.v[0] = x;
-    op.v[1] = y;
+void Graphics::addShape(OpKind kind, std::initializer_list<double> values) {
+    Op op{kind};
+    std::copy(values.begin(), values.end(), op.v);
     add(op);
 }
 
-void Graphics::lineTo(double x, double y) {
-    Op op{OpKind::LineTo};
-    op.v[0] = x;
-    op.v[1] = y;
-    add(op);
-}
+void Graphics::moveTo(double x, double y) { addShape(OpKind::MoveTo, {x, y}); }
 
-void Graphics::curveTo(double cx, double cy, double ax, double ay) {
-    Op op{OpKind::CurveTo};
-    op.v[0] = cx;
-    op.v[1] = cy;
-    op.v[2] = ax;
-    op.v[3] = ay;
-    add(op);
-}
+void Graphics::lineTo(double x, double y) { addShape(OpKind::LineTo, {x, y}); }
 
-void Graphics::drawRect(double x, double y, double w, double h) {
-    Op op{OpKind::Rect};
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    add(op);
-}
+void Graphics::curveTo(double cx, double cy, double ax, double ay) { addShape(OpKind::CurveTo, {cx, cy, ax, ay}); }
+
+void Graphics::drawRect(double x, double y, double w, double h) { addShape(OpKind::Rect, {x, y, w, h}); }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
-    Op op{OpKind::RoundRect};
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    op.v[4] = ew;
-    op.v[5] = std::isnan(eh) ? ew : eh;
-    add(op);
+    addShape(OpKind::RoundRect, {x, y, w, h, ew, std::isnan(eh) ? ew : eh});
 }
 
-void Graphics::drawCircle(double x, double y, double r) {
-    Op op{OpKind::Circle};
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = r;
-    add(op);
-}
+void Graphics::drawCircle(double x, double y, double r) { addShape(OpKind::Circle, {x, y, r}); }
 
-void Graphics::drawEllipse(double x, double y, double w, double h) {
-    Op op{OpKind::Ellipse};
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    add(op);
-}
+void Graphics::drawEllipse(double x, double y, double w, double h) { addShape(OpKind::Ellipse, {x, y, w, h}); }
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,8 @@ private:
         Joints joints = Joints::Round;
     };
     void add(const Op& op);
+    // A command with up to six numbers.
+    void addShape(OpKind kind, std::initializer_list<double> values);
 
     std::vector<Op> mOps;
     mutable std::optional<Rectangle> mBoundsStroke, mBoundsPlain;
