@@ -18,7 +18,8 @@ namespace {
 std::shared_ptr<Sprite> busyScene() {
     auto doc = std::make_shared<Sprite>();
     auto bgData = std::make_shared<BitmapData>(1880, 1000, false, 0xFAE3D9);
-    for (int y = 0; y < 1000; y += 50) bgData->fillRect({0, double(y), 1880, 25}, 0xFFF6D6CC);
+    for (int y = 0; y < 1000; y += 50)
+        bgData->fillRect({0, double(y), 1880, 25}, 0xFFF6D6CC);
     auto bg = std::make_shared<Bitmap>(bgData);
     bg->setX(-300);
     bg->setY(-100);
@@ -34,7 +35,8 @@ std::shared_ptr<Sprite> busyScene() {
         s->addChild(b);
         s->setX(20 + (i % 12) * 100);
         s->setY(20 + (i / 12) * 150);
-        if (i % 3 == 0) s->setScaleX(0.8), s->setScaleY(0.8);
+        if (i % 3 == 0)
+            s->setScaleX(0.8), s->setScaleY(0.8);
         doc->addChild(s);
     }
     for (int i = 0; i < 20; ++i) {
@@ -72,15 +74,20 @@ void renderFrame(benchmark::State& state, int width, int height) {
     }
 }
 
-void BM_BusyFrame1280x800(benchmark::State& state) { renderFrame(state, 1280, 800); }
-void BM_BusyFrame2560x1600(benchmark::State& state) { renderFrame(state, 2560, 1600); }
+void BM_BusyFrame1280x800(benchmark::State& state) {
+    renderFrame(state, 1280, 800);
+}
+void BM_BusyFrame2560x1600(benchmark::State& state) {
+    renderFrame(state, 2560, 1600);
+}
 
 // A frame in which nothing changed: nothing is drawn.
 void BM_StillFrame(benchmark::State& state) {
     Runtime rt(std::make_unique<HeadlessBackend>(1280, 800), Runtime::Clock::Virtual);
     rt.stage().addChild(busyScene());
     rt.renderIfChanged();
-    for (auto _ : state) rt.advance(1000.0 / 60);
+    for (auto _ : state)
+        rt.advance(1000.0 / 60);
 }
 
 } // namespace

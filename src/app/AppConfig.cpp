@@ -35,8 +35,8 @@ constexpr std::array<Topic, 8> kTopics{{
      GameEngine::MODE_627_SUBTRACT_A_MULTIPLE_OF_10},
     {"Relate addition and subtraction", 40, AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION,
      GameEngine::MODE_627_RELATE_ADDITION_AND_SUBTRACTION},
-    {"Subtract a one-digit number from a two-digit number", 38, AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION,
-     GameEngine::MODE_627_SUBTRACT_1DIGIT_FROM_2DIGIT},
+    {"Subtract a one-digit number from a two-digit number", 38,
+     AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION, GameEngine::MODE_627_SUBTRACT_1DIGIT_FROM_2DIGIT},
     {"Subtract two two-digit numbers", 40, AppSettings::GAME_TYPE_627_GRADE_1_SUBTRACTION,
      GameEngine::MODE_627_SUBTRACT_2_2DIGIT_NUMBERS},
 }};
@@ -119,14 +119,30 @@ void AppConfig::applyTopic(int n) {
     onButtonClick(t.gameType, t.mode, false, false, false, false);
 }
 
-void AppConfig::onBundleBtn1Click() { applyTopic(1); }
-void AppConfig::onBundleBtn2Click() { applyTopic(2); }
-void AppConfig::onBundleBtn3Click() { applyTopic(3); }
-void AppConfig::onBundleBtn4Click() { applyTopic(4); }
-void AppConfig::onBundleBtn5Click() { applyTopic(5); }
-void AppConfig::onBundleBtn6Click() { applyTopic(6); }
-void AppConfig::onBundleBtn7Click() { applyTopic(7); }
-void AppConfig::onBundleBtn8Click() { applyTopic(8); }
+void AppConfig::onBundleBtn1Click() {
+    applyTopic(1);
+}
+void AppConfig::onBundleBtn2Click() {
+    applyTopic(2);
+}
+void AppConfig::onBundleBtn3Click() {
+    applyTopic(3);
+}
+void AppConfig::onBundleBtn4Click() {
+    applyTopic(4);
+}
+void AppConfig::onBundleBtn5Click() {
+    applyTopic(5);
+}
+void AppConfig::onBundleBtn6Click() {
+    applyTopic(6);
+}
+void AppConfig::onBundleBtn7Click() {
+    applyTopic(7);
+}
+void AppConfig::onBundleBtn8Click() {
+    applyTopic(8);
+}
 
 // The selection screen has room for twenty topics; this edition has eight.
 void AppConfig::onBundleBtn9Click() {}

@@ -8,7 +8,7 @@ class AssetClass;
 // The edition compiled into this build: grade-1 subtraction. Its constructor writes the edition's look
 // into AppSettings; the rest maps the eight topics of the selection screen to game types and modes.
 class AppConfig : public RangeAndTypeButtonRenderer, public IAppConfig {
-public:
+  public:
     // The edition's own background picture; null when the packaged resource is unknown.
     static const AssetClass* const CustomBackground;
 
@@ -40,7 +40,7 @@ public:
     void onBundleBtn19Click() override;
     void onBundleBtn20Click() override;
 
-private:
+  private:
     // Applies topic n (1 to 8) through the mode catalogue.
     void applyTopic(int n);
 };

@@ -370,12 +370,18 @@ struct RangeSlot {
     int* intValue;
 };
 const std::array<RangeSlot, 6> kRanges{{
-    {&AppSettings::USE_RANGE_1, &AppSettings::RANGE_1_TITLE, &AppSettings::RANGE_1_FONT_SIZE, &AppSettings::RANGE_1_INT_VALUE},
-    {&AppSettings::USE_RANGE_2, &AppSettings::RANGE_2_TITLE, &AppSettings::RANGE_2_FONT_SIZE, &AppSettings::RANGE_2_INT_VALUE},
-    {&AppSettings::USE_RANGE_3, &AppSettings::RANGE_3_TITLE, &AppSettings::RANGE_3_FONT_SIZE, &AppSettings::RANGE_3_INT_VALUE},
-    {&AppSettings::USE_RANGE_4, &AppSettings::RANGE_4_TITLE, &AppSettings::RANGE_4_FONT_SIZE, &AppSettings::RANGE_4_INT_VALUE},
-    {&AppSettings::USE_RANGE_5, &AppSettings::RANGE_5_TITLE, &AppSettings::RANGE_5_FONT_SIZE, &AppSettings::RANGE_5_INT_VALUE},
-    {&AppSettings::USE_RANGE_6, &AppSettings::RANGE_6_TITLE, &AppSettings::RANGE_6_FONT_SIZE, &AppSettings::RANGE_6_INT_VALUE},
+    {&AppSettings::USE_RANGE_1, &AppSettings::RANGE_1_TITLE, &AppSettings::RANGE_1_FONT_SIZE,
+     &AppSettings::RANGE_1_INT_VALUE},
+    {&AppSettings::USE_RANGE_2, &AppSettings::RANGE_2_TITLE, &AppSettings::RANGE_2_FONT_SIZE,
+     &AppSettings::RANGE_2_INT_VALUE},
+    {&AppSettings::USE_RANGE_3, &AppSettings::RANGE_3_TITLE, &AppSettings::RANGE_3_FONT_SIZE,
+     &AppSettings::RANGE_3_INT_VALUE},
+    {&AppSettings::USE_RANGE_4, &AppSettings::RANGE_4_TITLE, &AppSettings::RANGE_4_FONT_SIZE,
+     &AppSettings::RANGE_4_INT_VALUE},
+    {&AppSettings::USE_RANGE_5, &AppSettings::RANGE_5_TITLE, &AppSettings::RANGE_5_FONT_SIZE,
+     &AppSettings::RANGE_5_INT_VALUE},
+    {&AppSettings::USE_RANGE_6, &AppSettings::RANGE_6_TITLE, &AppSettings::RANGE_6_FONT_SIZE,
+     &AppSettings::RANGE_6_INT_VALUE},
 }};
 
 struct TypeSlot {
@@ -445,8 +451,10 @@ const std::array<AppSlot, 20> kApps{{
 // clamped and cut to its integer part.
 std::uint32_t auxiliaryChannel(std::uint32_t c, double mult, double offset) {
     double v = (static_cast<double>(c) + offset) * mult;
-    if (!(v > 0)) return 0;
-    if (v > 255) return 255;
+    if (!(v > 0))
+        return 0;
+    if (v > 255)
+        return 255;
     return static_cast<std::uint32_t>(v);
 }
 
@@ -813,8 +821,10 @@ void AppSettings::initTaskTypesAndRanges() {
     RENDER_SIMPLE_TYPES = false;
     NUMBER_OF_RANGES = 0;
     NUMBER_OF_TASK_TYPES = 0;
-    for (const auto& r : kRanges) *r.use = false;
-    for (const auto& t : kTypes) *t.use = false;
+    for (const auto& r : kRanges)
+        *r.use = false;
+    for (const auto& t : kTypes)
+        *t.use = false;
     // A topic shows no option buttons unless its mode adds some.
     HIDE_TASK_RANGE_BUTTONS = true;
     HIDE_TASK_TYPE_BUTTONS = true;
@@ -836,7 +846,8 @@ void AppSettings::setRanges(bool range1, bool range2, bool range3, bool range4, 
     NUMBER_OF_RANGES = 0;
     for (std::size_t i = 0; i < flags.size(); ++i) {
         *kRanges[i].use = flags[i];
-        if (flags[i]) ++NUMBER_OF_RANGES;
+        if (flags[i])
+            ++NUMBER_OF_RANGES;
     }
     HIDE_TASK_RANGE_BUTTONS = false;
 }
@@ -846,7 +857,8 @@ void AppSettings::setTaskTypes(bool type1, bool type2, bool type3, bool type4) {
     NUMBER_OF_TASK_TYPES = 0;
     for (std::size_t i = 0; i < flags.size(); ++i) {
         *kTypes[i].use = flags[i];
-        if (flags[i]) ++NUMBER_OF_TASK_TYPES;
+        if (flags[i])
+            ++NUMBER_OF_TASK_TYPES;
     }
     HIDE_TASK_TYPE_BUTTONS = false;
 }
@@ -858,7 +870,8 @@ void AppSettings::addSimpleIntRange(const std::string& title, double fontSize, i
     if (n >= 0 && n < static_cast<int>(kRanges.size())) {
         const RangeSlot& slot = kRanges[static_cast<std::size_t>(n)];
         std::string text = title;
-        if (auto at = text.find('%'); at != std::string::npos) text.replace(at, 1, std::to_string(intValue));
+        if (auto at = text.find('%'); at != std::string::npos)
+            text.replace(at, 1, std::to_string(intValue));
         *slot.use = true;
         *slot.title = text;
         *slot.fontSize = fontSize;
@@ -895,15 +908,18 @@ void AppSettings::addSimpleTaskType(const std::string& title, double fontSize) {
 }
 
 void AppSettings::setRangeButtonSize(double w) {
-    if (w != 0) RANGE_BUTTON_WIDTH = w;
+    if (w != 0)
+        RANGE_BUTTON_WIDTH = w;
 }
 
 void AppSettings::setTypeButtonSize(double w) {
-    if (w != 0) TYPE_BUTTON_WIDTH = w;
+    if (w != 0)
+        TYPE_BUTTON_WIDTH = w;
 }
 
-void AppSettings::activate(int gameType, int mode, bool showMathLocalization, bool useDivisionMathLocalization,
-                           bool showDecimalLocalization, bool useMultiBoardInput) {
+void AppSettings::activate(int gameType, int mode, bool showMathLocalization,
+                           bool useDivisionMathLocalization, bool showDecimalLocalization,
+                           bool useMultiBoardInput) {
     SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW = showDecimalLocalization;
     ACTIVE_GAME_TYPE = gameType;
     GAME_MODE = mode;
@@ -918,7 +934,8 @@ void AppSettings::activateGameTypeBundle(int gameType, int mode, bool showMathLo
     activate(gameType, mode, showMathLocalization, useDivisionMathLocalization, showDecimalLocalization,
              useMultiBoardInput);
     // The loader reads the values just stored, so it runs last.
-    if (mGameManagerLoaderLoad) mGameManagerLoaderLoad();
+    if (mGameManagerLoaderLoad)
+        mGameManagerLoaderLoad();
 }
 
 void AppSettings::activateGameType(int gameType, int mode, bool showMathLocalization,
@@ -941,13 +958,27 @@ void AppSettings::setGameKind(bool trainer, bool roveRozo, bool dezuzaz, bool tr
     USE_GLOBAL_BACKGROUND = !roveRozo;
 }
 
-void AppSettings::enableTrainer() { setGameKind(true, false, false, false, false, false, false); }
-void AppSettings::enableRoveRozo() { setGameKind(false, true, false, false, false, false, false); }
-void AppSettings::enableDezuzazShot() { setGameKind(false, false, true, false, false, false, false); }
-void AppSettings::enableTrickShot() { setGameKind(false, false, false, true, false, false, false); }
-void AppSettings::enableAirShot() { setGameKind(false, false, false, false, true, false, false); }
-void AppSettings::enableMathAttack() { setGameKind(false, false, false, false, false, true, false); }
-void AppSettings::enableDragAndDrop() { setGameKind(false, false, false, false, false, false, true); }
+void AppSettings::enableTrainer() {
+    setGameKind(true, false, false, false, false, false, false);
+}
+void AppSettings::enableRoveRozo() {
+    setGameKind(false, true, false, false, false, false, false);
+}
+void AppSettings::enableDezuzazShot() {
+    setGameKind(false, false, true, false, false, false, false);
+}
+void AppSettings::enableTrickShot() {
+    setGameKind(false, false, false, true, false, false, false);
+}
+void AppSettings::enableAirShot() {
+    setGameKind(false, false, false, false, true, false, false);
+}
+void AppSettings::enableMathAttack() {
+    setGameKind(false, false, false, false, false, true, false);
+}
+void AppSettings::enableDragAndDrop() {
+    setGameKind(false, false, false, false, false, false, true);
+}
 
 void AppSettings::enableBundleMode() {
     BUNDLE_MODE = true;
@@ -956,8 +987,8 @@ void AppSettings::enableBundleMode() {
 
 void AppSettings::enableScreenShots(const std::string& savePath) {
     // A folder of our own data directory rather than a fixed path that may not exist on this machine.
-    SCREEN_SHOT_PATH = savePath.empty() ? (platform::SharedObject::dataDirectory() / "screenshots" / "").string()
-                                        : savePath;
+    SCREEN_SHOT_PATH =
+        savePath.empty() ? (platform::SharedObject::dataDirectory() / "screenshots" / "").string() : savePath;
     ENABLE_SCREEN_SHOTS = true;
 }
 
@@ -966,7 +997,8 @@ void AppSettings::enablePromoImageMode() {
     PROMO_IMAGE_BG_COLOR = DESIGN_PROMO_IMAGE_BG_COLOR;
 }
 
-void AppSettings::setBackgroundAndMainButtonColors(std::uint32_t bg, std::uint32_t button, std::uint32_t buttonDown) {
+void AppSettings::setBackgroundAndMainButtonColors(std::uint32_t bg, std::uint32_t button,
+                                                   std::uint32_t buttonDown) {
     DESIGN_MAIN_BG_COLOR = bg;
     DESIGN_BUTTON_TEXT_COLOR = bg;
     DESIGN_BUTTON_COLOR = button;
@@ -981,12 +1013,12 @@ void AppSettings::setBackgroundAndMainButtonColors(std::uint32_t bg, std::uint32
 
 void AppSettings::setAuxiliaryButtonColor(double redMult, double greenMult, double blueMult, double redOffset,
                                           double greenOffset, double blueOffset) {
-    DESIGN_AUXILIARY_BUTTON_COLOR =
-        auxiliaryColor(DESIGN_MAIN_BG_COLOR, redMult, greenMult, blueMult, redOffset, greenOffset, blueOffset);
+    DESIGN_AUXILIARY_BUTTON_COLOR = auxiliaryColor(DESIGN_MAIN_BG_COLOR, redMult, greenMult, blueMult,
+                                                   redOffset, greenOffset, blueOffset);
 }
 
-void AppSettings::setAuxiliaryButtonDownColor(double redMult, double greenMult, double blueMult, double redOffset,
-                                              double greenOffset, double blueOffset) {
+void AppSettings::setAuxiliaryButtonDownColor(double redMult, double greenMult, double blueMult,
+                                              double redOffset, double greenOffset, double blueOffset) {
     DESIGN_AUXILIARY_BUTTON_DOWN_COLOR =
         auxiliaryColor(DESIGN_BUTTON_COLOR, redMult, greenMult, blueMult, redOffset, greenOffset, blueOffset);
 }
@@ -997,14 +1029,16 @@ void AppSettings::enableCustomAuxiliaryButtonBorderColor(std::uint32_t newColor)
 }
 
 void AppSettings::enableColorTranformOfSkyBackground(double redMult, double greenMult, double blueMult,
-                                                     double redOffset, double greenOffset, double blueOffset) {
+                                                     double redOffset, double greenOffset,
+                                                     double blueOffset) {
     DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG = true;
     DEISGN_SKY_BG_COLOR_TRANSFORM =
         platform::ColorTransform(redMult, greenMult, blueMult, 1, redOffset, greenOffset, blueOffset, 0);
 }
 
 void AppSettings::enableColorTranformOfMainViewButtons(double redMult, double greenMult, double blueMult,
-                                                       double redOffset, double greenOffset, double blueOffset) {
+                                                       double redOffset, double greenOffset,
+                                                       double blueOffset) {
     DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS = true;
     DEISGN_MAIN_VIEW_COLOR_TRANSFORM =
         platform::ColorTransform(redMult, greenMult, blueMult, 1, redOffset, greenOffset, blueOffset, 0);
@@ -1015,22 +1049,24 @@ void AppSettings::activateCustomBitmapBackground(std::shared_ptr<platform::Bitma
     DESIGN_CUSTOM_BITMAP_BACKGROUND = std::move(bg);
 }
 
-void AppSettings::enableMultiAppBundle(const std::string& mainAppButtonTitle, double fontSize, double fontLeading,
-                                       double titleXAdjustment, bool enableScrolling) {
+void AppSettings::enableMultiAppBundle(const std::string& mainAppButtonTitle, double fontSize,
+                                       double fontLeading, double titleXAdjustment, bool enableScrolling) {
     MULTI_APP_BUNDLE = true;
     APP1_BUTTON_TITLE = mainAppButtonTitle;
     APP1_BUTTON_FONT_SIZE = fontSize;
     APP1_BUTTON_FONT_LEADING = fontLeading;
     APP1_BUTTON_TITLE_X_ADJUSTMENT = titleXAdjustment;
     ENABLE_MULTI_APP_BUNDLE_SCROLLING = enableScrolling;
-    if (enableScrolling) MULTI_APP_BUTTON_MARGIN = -2;
+    if (enableScrolling)
+        MULTI_APP_BUTTON_MARGIN = -2;
     DESIGN_SIDE_BUTTON_BORDER = twoThirds(DESIGN_BUTTON_COLOR);
     DESIGN_SIDE_BUTTON_ACTIVE_BORDER = twoThirds(DESIGN_BUTTON_DOWN_COLOR);
 }
 
 void AppSettings::enableAdditionalApp(int appNumber, const std::string& buttonTitle, double fontSize,
                                       double fontLeading, double titleXAdjustment) {
-    if (appNumber < 2 || appNumber > 21) return;
+    if (appNumber < 2 || appNumber > 21)
+        return;
     const AppSlot& app = kApps[static_cast<std::size_t>(appNumber - 2)];
     *app.enabled = true;
     *app.title = buttonTitle;
@@ -1043,11 +1079,13 @@ namespace {
 
 // A text field set up the one way all the game's texts are: the shared format's size (and colour when
 // drawing) set first, then copied in as the default format, the text last so that it takes them.
-std::shared_ptr<platform::TextField> newTextField(const std::string& textToDraw, double textSize, bool drawing) {
+std::shared_ptr<platform::TextField> newTextField(const std::string& textToDraw, double textSize,
+                                                  bool drawing) {
     auto field = std::make_shared<platform::TextField>();
     field->setAutoSize("left");
     AppSettings::mTextFormat.size = textSize;
-    if (drawing) AppSettings::mTextFormat.color = AppSettings::DESIGN_BUTTON_TEXT_COLOR;
+    if (drawing)
+        AppSettings::mTextFormat.color = AppSettings::DESIGN_BUTTON_TEXT_COLOR;
     field->setDefaultTextFormat(AppSettings::mTextFormat);
     field->antiAliasType = "advanced";
     field->embedFonts = true;
@@ -1062,13 +1100,15 @@ struct Caption {
 };
 
 std::optional<Caption> rangeCaption(int range) {
-    if (range < 1 || range > static_cast<int>(kRanges.size())) return std::nullopt;
+    if (range < 1 || range > static_cast<int>(kRanges.size()))
+        return std::nullopt;
     const RangeSlot& slot = kRanges[static_cast<std::size_t>(range - 1)];
     return Caption{slot.title, slot.fontSize};
 }
 
 std::optional<Caption> typeCaption(int type) {
-    if (type < 1 || type > static_cast<int>(kTypes.size())) return std::nullopt;
+    if (type < 1 || type > static_cast<int>(kTypes.size()))
+        return std::nullopt;
     const TypeSlot& slot = kTypes[static_cast<std::size_t>(type - 1)];
     return Caption{slot.title, slot.fontSize};
 }
@@ -1102,8 +1142,8 @@ const OptionButtonKind kTypeButton{"task type",
                                    &typeCaption,
                                    &IAppConfig::renderTypeButtonText};
 
-std::shared_ptr<platform::Sprite> renderOptionButton(const OptionButtonKind& kind, int number, int buttonState,
-                                                     bool withCaption) {
+std::shared_ptr<platform::Sprite> renderOptionButton(const OptionButtonKind& kind, int number,
+                                                     int buttonState, bool withCaption) {
     const bool active = buttonState == 2;
     auto sprite = std::make_shared<platform::Sprite>();
     platform::Graphics& g = sprite->graphics();
@@ -1126,8 +1166,9 @@ std::shared_ptr<platform::Sprite> renderOptionButton(const OptionButtonKind& kin
     }
 
     g.lineStyle(AppSettings::DESIGN_BUTTON_BORDER_THICKNESS,
-                active ? AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR : AppSettings::DESIGN_BUTTON_BORDER_COLOR, 1,
-                false, "normal", platform::Graphics::Caps::Round, platform::Graphics::Joints::Round, 3);
+                active ? AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR
+                       : AppSettings::DESIGN_BUTTON_BORDER_COLOR,
+                1, false, "normal", platform::Graphics::Caps::Round, platform::Graphics::Joints::Round, 3);
     g.drawRoundRect(0, 0, *kind.width, *kind.height, AppSettings::DESIGN_BUTTON_BORDER_RADIUS);
     g.endFill();
 
@@ -1145,7 +1186,9 @@ std::shared_ptr<platform::Sprite> renderOptionButton(const OptionButtonKind& kin
 }
 
 // The runtime's int(): toward zero; what is not a finite number gives 0.
-double wholePart(double v) { return std::isfinite(v) ? std::trunc(v) : 0; }
+double wholePart(double v) {
+    return std::isfinite(v) ? std::trunc(v) : 0;
+}
 
 // A new bitmap on the same pixels, centred on a bottom image of wB x hB and shifted by the offsets.
 std::shared_ptr<platform::Bitmap> composedTop(const platform::Bitmap& imageTop, double wB, double hB,
@@ -1158,8 +1201,8 @@ std::shared_ptr<platform::Bitmap> composedTop(const platform::Bitmap& imageTop, 
 
 } // namespace
 
-void AppSettings::drawTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw, double x, double y,
-                                   double textSize, double scaleX) {
+void AppSettings::drawTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw, double x,
+                                   double y, double textSize, double scaleX) {
     auto field = newTextField(textToDraw, textSize, true);
     field->setX(x);
     field->setY(y);
@@ -1167,8 +1210,8 @@ void AppSettings::drawTextOnSprite(platform::Sprite& sprite, const std::string& 
     sprite.addChild(field);
 }
 
-void AppSettings::drawCenteredTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw, double textSize,
-                                           double scaleX) {
+void AppSettings::drawCenteredTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw,
+                                           double textSize, double scaleX) {
     auto field = newTextField(textToDraw, textSize, true);
     // Scaled first, so the centring uses the width as drawn.
     field->setScaleX(scaleX);
@@ -1182,14 +1225,16 @@ double AppSettings::getTextWidth(const std::string& textToDraw, double textSize)
 }
 
 std::string AppSettings::processTitle(const std::string& title) {
-    if (!SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW || !mApp || mApp->mDecimalLocalization != DECIMAL_LOCALIZATION_DOT) {
+    if (!SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW || !mApp ||
+        mApp->mDecimalLocalization != DECIMAL_LOCALIZATION_DOT) {
         return title;
     }
     // Two commas at most: a range title such as "0,1 - 0,9" has two decimals.
     std::string out = title;
     for (int i = 0; i < 2; ++i) {
         auto at = out.find(',');
-        if (at == std::string::npos) break;
+        if (at == std::string::npos)
+            break;
         out[at] = '.';
     }
     return out;
@@ -1213,19 +1258,20 @@ std::shared_ptr<platform::Sprite> AppSettings::renderDefaultTypeButton(int type,
 
 void AppSettings::updateColor(platform::Bitmap& image, std::uint32_t color) {
     const auto& data = image.bitmapData();
-    if (!data) return;
+    if (!data)
+        return;
     // One read and one write of the whole area rather than a call per pixel.
     data->lock();
     const platform::Rectangle area = data->rect();
     std::vector<std::uint32_t> pixels = data->getVector(area);
-    for (auto& p : pixels) p = (p & 0xFF000000u) | (color & 0xFFFFFFu);
+    for (auto& p : pixels)
+        p = (p & 0xFF000000u) | (color & 0xFFFFFFu);
     data->setVector(area, pixels);
     data->unlock();
 }
 
-std::shared_ptr<platform::Sprite> AppSettings::drawOneBitmapOverAnotherSprite(const platform::Bitmap& imageBottom,
-                                                                              const platform::Bitmap& imageTop,
-                                                                              double offsetX, double offsetY) {
+std::shared_ptr<platform::Sprite> AppSettings::drawOneBitmapOverAnotherSprite(
+    const platform::Bitmap& imageBottom, const platform::Bitmap& imageTop, double offsetX, double offsetY) {
     auto sprite = std::make_shared<platform::Sprite>();
     const double wB = wholePart(imageBottom.width()), hB = wholePart(imageBottom.height());
     sprite->addChild(std::make_shared<platform::Bitmap>(imageBottom.bitmapData(), "auto", true));
@@ -1251,7 +1297,8 @@ void AppSettings::loadVC() {
     }
     // A missing resource has been reported by the factory already.
     const platform::ByteArray packed = AssetFactory::VectorCollector.newBytes();
-    if (packed.empty()) return;
+    if (packed.empty())
+        return;
     const auto code = platform::uncompress(packed, COMPRESS_METHOD);
     if (!code) {
         std::cerr << "recogniser worker: vecl_dat cannot be uncompressed with \"" << COMPRESS_METHOD

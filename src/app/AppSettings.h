@@ -20,7 +20,7 @@ class Main;
 // types and ranges are current, where progress goes and which debug aids are on. Process-wide and
 // read directly by every part of the game; nothing in it is saved.
 class AppSettings {
-public:
+  public:
     AppSettings() = default;
 
     // Writes every class default again. Runs once before first use; test fixtures call it to start
@@ -446,8 +446,8 @@ public:
                                        bool useDivisionMathLocalization = false,
                                        bool showDecimalLocalization = false, bool useMultiBoardInput = false);
     static void activateGameType(int gameType, int mode, bool showMathLocalization = false,
-                                 bool useDivisionMathLocalization = false, bool showDecimalLocalization = false,
-                                 bool useMultiBoardInput = false);
+                                 bool useDivisionMathLocalization = false,
+                                 bool showDecimalLocalization = false, bool useMultiBoardInput = false);
 
     // Game kinds.
     static void enableTrainer();
@@ -465,11 +465,12 @@ public:
     static void enablePromoImageMode();
 
     // Design setters.
-    static void setBackgroundAndMainButtonColors(std::uint32_t bg, std::uint32_t button, std::uint32_t buttonDown);
+    static void setBackgroundAndMainButtonColors(std::uint32_t bg, std::uint32_t button,
+                                                 std::uint32_t buttonDown);
     static void setAuxiliaryButtonColor(double redMult, double greenMult, double blueMult, double redOffset,
                                         double greenOffset, double blueOffset);
-    static void setAuxiliaryButtonDownColor(double redMult, double greenMult, double blueMult, double redOffset,
-                                            double greenOffset, double blueOffset);
+    static void setAuxiliaryButtonDownColor(double redMult, double greenMult, double blueMult,
+                                            double redOffset, double greenOffset, double blueOffset);
     static void enableCustomAuxiliaryButtonBorderColor(std::uint32_t newColor);
     static void enableColorTranformOfSkyBackground(double redMult, double greenMult, double blueMult,
                                                    double redOffset, double greenOffset, double blueOffset);
@@ -478,8 +479,9 @@ public:
     static void activateCustomBitmapBackground(std::shared_ptr<platform::Bitmap> bg);
 
     // Multi-app bundle (dormant in this edition).
-    static void enableMultiAppBundle(const std::string& mainAppButtonTitle, double fontSize, double fontLeading,
-                                     double titleXAdjustment, bool enableScrolling = false);
+    static void enableMultiAppBundle(const std::string& mainAppButtonTitle, double fontSize,
+                                     double fontLeading, double titleXAdjustment,
+                                     bool enableScrolling = false);
     static void enableAdditionalApp(int appNumber, const std::string& buttonTitle, double fontSize,
                                     double fontLeading, double titleXAdjustment);
 
@@ -488,8 +490,8 @@ public:
     static void drawTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw, double x, double y,
                                  double textSize, double scaleX = 1);
     // Centres on the sprite's current size, so draw the sprite's shape first.
-    static void drawCenteredTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw, double textSize,
-                                         double scaleX = 1);
+    static void drawCenteredTextOnSprite(platform::Sprite& sprite, const std::string& textToDraw,
+                                         double textSize, double scaleX = 1);
     // Width of the text field as it would be drawn (the 2-pixel gutters included).
     static double getTextWidth(const std::string& textToDraw, double textSize);
     // Titles are written with decimal commas; with the decimal toggle offered and the dot chosen, the
@@ -510,21 +512,20 @@ public:
     static void updateColor(platform::Bitmap& image, std::uint32_t color);
     // A new sprite with new bitmaps sharing the given pixels: the top image(s) centred on the bottom one,
     // shifted by the offsets, in whole pixels.
-    static std::shared_ptr<platform::Sprite> drawOneBitmapOverAnotherSprite(const platform::Bitmap& imageBottom,
-                                                                            const platform::Bitmap& imageTop,
-                                                                            double offsetX, double offsetY);
-    static std::shared_ptr<platform::Sprite> drawTwoBitmapsOverAnotherSprite(const platform::Bitmap& imageBottom,
-                                                                             const platform::Bitmap& imageTop1,
-                                                                             const platform::Bitmap& imageTop2,
-                                                                             double offsetX1, double offsetY1,
-                                                                             double offsetX2, double offsetY2);
+    static std::shared_ptr<platform::Sprite>
+    drawOneBitmapOverAnotherSprite(const platform::Bitmap& imageBottom, const platform::Bitmap& imageTop,
+                                   double offsetX, double offsetY);
+    static std::shared_ptr<platform::Sprite>
+    drawTwoBitmapsOverAnotherSprite(const platform::Bitmap& imageBottom, const platform::Bitmap& imageTop1,
+                                    const platform::Bitmap& imageTop2, double offsetX1, double offsetY1,
+                                    double offsetX2, double offsetY2);
 
     // Creates the recogniser worker from the module built into the program (uncompressed with
     // COMPRESS_METHOD) and stores it in mApp->mVCWorker; the caller connects it. A failure creates no
     // worker and leaves a line on stderr.
     static void loadVC();
 
-private:
+  private:
     static void activate(int gameType, int mode, bool showMathLocalization, bool useDivisionMathLocalization,
                          bool showDecimalLocalization, bool useMultiBoardInput);
     static void setGameKind(bool trainer, bool roveRozo, bool dezuzaz, bool trickShot, bool airShot,

@@ -7,7 +7,7 @@ class Sprite;
 
 // The edition class as the rest of the game sees it (AppSettings::mCurrentAppConfig).
 class IAppConfig {
-public:
+  public:
     virtual ~IAppConfig() = default;
 
     virtual void config() = 0;

@@ -5,7 +5,7 @@
 // What the edition class needs of the topic selection screen to lay out its topic buttons. The
 // selection screen implements it; the calls apply to the buttons added after them.
 class ISelectionView {
-public:
+  public:
     virtual ~ISelectionView() = default;
 
     virtual void setButtonVSpace(double value) = 0;

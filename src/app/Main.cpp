@@ -25,9 +25,12 @@
 #include <filesystem>
 
 namespace {
-platform::Stage& theStage() { return platform::Runtime::get().stage(); }
+platform::Stage& theStage() {
+    return platform::Runtime::get().stage();
+}
 
-std::shared_ptr<platform::Bitmap> placed(std::shared_ptr<platform::Bitmap> b, double x, double y, bool visible) {
+std::shared_ptr<platform::Bitmap> placed(std::shared_ptr<platform::Bitmap> b, double x, double y,
+                                         bool visible) {
     b->setSmoothing(true);
     b->setX(x);
     b->setY(y);
@@ -44,10 +47,12 @@ Main::Main() {
     AppSettings::mCurrentAppConfig = mAppConfig.get();
     AppSettings::mAppConfig1 = mAppConfig.get();
     AppSettings::mCurrentAppConfig->config();
-    if (sAfterEditionConfig) sAfterEditionConfig();
+    if (sAfterEditionConfig)
+        sAfterEditionConfig();
 
     auto& stage = theStage();
-    stage.setColor(AppSettings::PROMO_IMAGE_MODE ? AppSettings::PROMO_IMAGE_BG_COLOR : AppSettings::DESIGN_MAIN_BG_COLOR);
+    stage.setColor(AppSettings::PROMO_IMAGE_MODE ? AppSettings::PROMO_IMAGE_BG_COLOR
+                                                 : AppSettings::DESIGN_MAIN_BG_COLOR);
     mCurrentView = AppSettings::BUNDLE_MODE ? VIEW_SELECTION : VIEW_MAIN;
     stage.scaleMode = "noScale";
     stage.align = "TL";
@@ -56,9 +61,12 @@ Main::Main() {
 
     // Notation defaults from the device language; the codes compare exactly, so "pt-BR" matches nothing.
     const std::string language = platform::Capabilities::language();
-    if (language == "de" || language == "ru") mMathLocalization = 2;
-    static const char* commaLanguages[] = {"de", "ru", "cs", "es", "fr", "it", "nl", "pl", "pt", "tr", "sv", "da", "nb"};
-    if (std::find(std::begin(commaLanguages), std::end(commaLanguages), language) != std::end(commaLanguages)) {
+    if (language == "de" || language == "ru")
+        mMathLocalization = 2;
+    static const char* commaLanguages[] = {"de", "ru", "cs", "es", "fr", "it", "nl",
+                                           "pl", "pt", "tr", "sv", "da", "nb"};
+    if (std::find(std::begin(commaLanguages), std::end(commaLanguages), language) !=
+        std::end(commaLanguages)) {
         mDecimalLocalization = 2;
     }
 
@@ -71,9 +79,9 @@ Main::Main() {
     mGameEngine = std::make_unique<GameEngine>(*this);
     mSoundManager = std::make_unique<SoundManager>();
 
-    auto colorData = std::make_shared<platform::BitmapData>(static_cast<int>(AppSettings::DESIGN_BG_IMAGE_WIDTH),
-                                                            static_cast<int>(AppSettings::DESIGN_BG_IMAGE_HEIGHT), false,
-                                                            AppSettings::DESIGN_MAIN_BG_COLOR);
+    auto colorData = std::make_shared<platform::BitmapData>(
+        static_cast<int>(AppSettings::DESIGN_BG_IMAGE_WIDTH),
+        static_cast<int>(AppSettings::DESIGN_BG_IMAGE_HEIGHT), false, AppSettings::DESIGN_MAIN_BG_COLOR);
     mImgBgColor = addChild(placed(std::make_shared<platform::Bitmap>(colorData), -300, -100, false));
     if (AppSettings::DESIGN_USE_CUTOM_BITMAP_BACKGROUND && AppSettings::DESIGN_CUSTOM_BITMAP_BACKGROUND) {
         mImgBgCustom = addChild(placed(AppSettings::DESIGN_CUSTOM_BITMAP_BACKGROUND, -300, -100, true));
@@ -84,9 +92,11 @@ Main::Main() {
         mImgBgSky = AssetFactory::ImgBgPromo.newBitmap();
     } else {
         mImgBgSky = AssetFactory::ImgBg.newBitmap();
-        if (AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG && AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM) {
+        if (AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG &&
+            AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM) {
             auto& data = *mImgBgSky->bitmapData();
-            data.colorTransform({0, 0, double(data.width()), double(data.height())}, *AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM);
+            data.colorTransform({0, 0, double(data.width()), double(data.height())},
+                                *AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM);
         }
     }
     addChild(placed(mImgBgSky, -300, -100, false));
@@ -111,7 +121,8 @@ Main::Main() {
     setScalingAndPosition();
 
     if (AppSettings::BUNDLE_MODE) {
-        if (AppSettings::MULTI_APP_BUNDLE) mSelectionView->switchToApp(mGameEngine->getSelectedApp());
+        if (AppSettings::MULTI_APP_BUNDLE)
+            mSelectionView->switchToApp(mGameEngine->getSelectedApp());
         mSelectionView->activate();
     } else {
         mMainView->activate();
@@ -126,8 +137,8 @@ Main::Main() {
     }
 
     if (AppSettings::ENABLE_SCREEN_SHOTS) {
-        platform::NativeApplication::nativeApplication().addEventListener(platform::KeyboardEvent::KEY_DOWN, this,
-                                                                          &Main::saveFrame);
+        platform::NativeApplication::nativeApplication().addEventListener(platform::KeyboardEvent::KEY_DOWN,
+                                                                          this, &Main::saveFrame);
         mKeyListener = true;
     }
 }
@@ -135,39 +146,54 @@ Main::Main() {
 Main::~Main() {
     if (auto* rt = platform::Runtime::current()) {
         rt->stage().removeEventListener(platform::Event::RESIZE, this, &Main::onStageResize);
-        if (mDeactivateListener) rt->nativeApplication().removeEventListener(platform::Event::DEACTIVATE, this, &Main::appDeactivate);
-        if (mKeyListener) rt->nativeApplication().removeEventListener(platform::KeyboardEvent::KEY_DOWN, this, &Main::saveFrame);
+        if (mDeactivateListener)
+            rt->nativeApplication().removeEventListener(platform::Event::DEACTIVATE, this,
+                                                        &Main::appDeactivate);
+        if (mKeyListener)
+            rt->nativeApplication().removeEventListener(platform::KeyboardEvent::KEY_DOWN, this,
+                                                        &Main::saveFrame);
     }
-    if (AppSettings::mApp == this) AppSettings::mApp = nullptr;
-    if (AppSettings::mCurrentAppConfig == mAppConfig.get()) AppSettings::mCurrentAppConfig = nullptr;
-    if (AppSettings::mAppConfig1 == mAppConfig.get()) AppSettings::mAppConfig1 = nullptr;
+    if (AppSettings::mApp == this)
+        AppSettings::mApp = nullptr;
+    if (AppSettings::mCurrentAppConfig == mAppConfig.get())
+        AppSettings::mCurrentAppConfig = nullptr;
+    if (AppSettings::mAppConfig1 == mAppConfig.get())
+        AppSettings::mAppConfig1 = nullptr;
 }
 
 void Main::workerLoadComplete(platform::Event&) {
     mVCWorker = platform::WorkerDomain::current().createWorker(mWorkerLoader->bytes());
     // An unknown entry point was reported by the worker domain; the game runs without recognition.
-    if (mVCWorker) mGameView->setupWorker();
+    if (mVCWorker)
+        mGameView->setupWorker();
 }
 
 void Main::loadVC() {
     AppSettings::loadVC();
-    if (mVCWorker) mGameView->setupWorker();
+    if (mVCWorker)
+        mGameView->setupWorker();
 }
 
 void Main::appDeactivate(platform::Event&) {
     if (mCurrentView == VIEW_GAME && AppSettings::USE_ROVE_ROZO) {
         mGameView->goBackToMainMenu();
-    } else if (mCurrentView == VIEW_SELECTION && AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING && mSelectionView) {
-        if (mSelectionView->mScrollUpTimer.running()) mSelectionView->mScrollUpTimer.stop();
-        if (mSelectionView->mScrollDownTimer.running()) mSelectionView->mScrollDownTimer.stop();
+    } else if (mCurrentView == VIEW_SELECTION && AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING &&
+               mSelectionView) {
+        if (mSelectionView->mScrollUpTimer.running())
+            mSelectionView->mScrollUpTimer.stop();
+        if (mSelectionView->mScrollDownTimer.running())
+            mSelectionView->mScrollDownTimer.stop();
     }
 }
 
 void Main::updateGameButtons() {
-    if (mMainView) mMainView->updateGameButtons();
+    if (mMainView)
+        mMainView->updateGameButtons();
 }
 
-void Main::onStageResize(platform::Event&) { setScalingAndPosition(); }
+void Main::onStageResize(platform::Event&) {
+    setScalingAndPosition();
+}
 
 void Main::setScalingAndPosition() {
     auto& stage = theStage();
@@ -188,14 +214,17 @@ void Main::setScalingAndPosition() {
     }
     setScaleX(mScale);
     setScaleY(mScale);
-    if (mSelectionView) mSelectionView->updateOffset();
+    if (mSelectionView)
+        mSelectionView->updateOffset();
     mInfoView->updateOffset();
     mGameView->updateOffset();
-    if (AppSettings::ENABLE_DRAG_N_DROP_MODE && mDragAndDropView) mDragAndDropView->updateOffset();
+    if (AppSettings::ENABLE_DRAG_N_DROP_MODE && mDragAndDropView)
+        mDragAndDropView->updateOffset();
 }
 
 void Main::saveFrame(platform::KeyboardEvent& event) {
-    if (event.keyCode != platform::Keyboard::S) return;
+    if (event.keyCode != platform::Keyboard::S)
+        return;
     auto& stage = theStage();
     int w = stage.fullScreenWidth(), h = stage.fullScreenHeight();
     int iw = w, ih = h;
@@ -217,6 +246,7 @@ void Main::saveFrame(platform::KeyboardEvent& event) {
                                  ("screen" + std::to_string(mScreenShotCounter) + ".png");
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    if (!image.writePng(file.string())) return;
+    if (!image.writePng(file.string()))
+        return;
     mScreenShotCounter += 1;
 }

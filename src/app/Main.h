@@ -27,7 +27,7 @@ class SoundManager;
 // the stores, the sounds, the recogniser worker, the notation choices and the screen fit through it.
 // Create it with std::make_shared and add it to the stage.
 class Main : public platform::Sprite, public IGameEngineHost {
-public:
+  public:
     Main();
     ~Main() override;
 
@@ -76,7 +76,7 @@ public:
     double mYOffset = 0;
     double mScale = 1;
 
-private:
+  private:
     std::unique_ptr<AppConfig> mAppConfig;
     std::unique_ptr<platform::FileLoader> mWorkerLoader;
     bool mDeactivateListener = false;

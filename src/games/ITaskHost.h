@@ -4,7 +4,7 @@ class ITaskRenderer;
 
 // What the task managers need of the game screen, which implements it.
 class ITaskHost {
-public:
+  public:
     virtual ~ITaskHost() = default;
 
     // Hides the old task, has the installed manager draw a new one and its renderer prepare it.

@@ -5,7 +5,7 @@
 // The model of the task on screen: draws a task for the chosen mode, task type and range, and judges a
 // recognised answer.
 class ITaskManager {
-public:
+  public:
     virtual ~ITaskManager() = default;
 
     // Starts a run: taskMode is a mode number, taskType 0-3 (which number the child writes; 3 picks one

@@ -2,7 +2,7 @@
 
 // What the task managers need of the progress store, which implements it.
 class ITaskProgress {
-public:
+  public:
     virtual ~ITaskProgress() = default;
 
     // The selected range index, 0-5.

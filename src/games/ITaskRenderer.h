@@ -5,7 +5,7 @@
 // Shows a task manager's current task on the game screen. The game screen drives it; its manager only sets
 // the operator sign and shows a judged answer.
 class ITaskRenderer {
-public:
+  public:
     virtual ~ITaskRenderer() = default;
 
     virtual void step1Initialize() = 0;

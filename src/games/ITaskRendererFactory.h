@@ -15,7 +15,7 @@ class SimleMathTaskManager;
 // Makes the renderer of a task manager, given that manager; each manager asks for its own once, while it is
 // being constructed, so a renderer may keep the reference but must not read the task yet.
 class ITaskRendererFactory {
-public:
+  public:
     virtual ~ITaskRendererFactory() = default;
 
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager& taskManager) = 0;

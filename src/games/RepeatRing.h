@@ -8,7 +8,7 @@ using TaskKey = std::vector<double>;
 
 // The keys of the last few tasks, so that none of them is drawn again at once.
 class RepeatRing {
-public:
+  public:
     explicit RepeatRing(std::size_t depth) : mConfigDontRepeatDepth(depth) {}
 
     bool wasTaskAlreadyUsed(const TaskKey& task) const;
@@ -20,7 +20,7 @@ public:
     const std::vector<TaskKey>& keys() const { return mDontRepeat; }
     std::size_t depth() const { return mConfigDontRepeatDepth; }
 
-private:
+  private:
     std::vector<TaskKey> mDontRepeat;
     std::size_t mConfigDontRepeatDepth;
     std::size_t mDontRepeatArrayPointer = 0;

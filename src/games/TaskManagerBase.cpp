@@ -10,11 +10,12 @@
 #include <string>
 
 TaskManagerBase::TaskManagerBase(const TaskContext& context, const char* className, std::size_t repeatDepth)
-    : mRepeatRing(repeatDepth), mGameEngine(context.progress), mGameView(context.host), mRandom(context.random),
-      mClassName(className) {}
+    : mRepeatRing(repeatDepth), mGameEngine(context.progress), mGameView(context.host),
+      mRandom(context.random), mClassName(className) {}
 
 void TaskManagerBase::setRenderer(std::unique_ptr<ITaskRenderer> renderer) {
-    if (!renderer) throw std::invalid_argument(std::string(mClassName) + ": the renderer factory made no renderer");
+    if (!renderer)
+        throw std::invalid_argument(std::string(mClassName) + ": the renderer factory made no renderer");
     mNativeTaskRenderer = std::move(renderer);
 }
 
@@ -28,7 +29,9 @@ void TaskManagerBase::step2Start(int taskMode, int taskType) {
     mGameView.setNextTask();
 }
 
-void TaskManagerBase::resetDontRepeatArray() { mRepeatRing.resetDontRepeatArray(); }
+void TaskManagerBase::resetDontRepeatArray() {
+    mRepeatRing.resetDontRepeatArray();
+}
 
 double TaskManagerBase::converResultToNumber(const std::vector<int>& result) const {
     // A slot the list lacks reads as NaN, the way an absent list element turns the sum into NaN.
@@ -49,13 +52,16 @@ double TaskManagerBase::converResultToNumber(const std::vector<int>& result) con
     if (commaIndex != -1) {
         int written = 1;
         for (std::size_t i = 2; i <= 6; ++i) {
-            if (slot(i) != -1) ++written;
+            if (slot(i) != -1)
+                ++written;
         }
         static constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
         const int decimals = toInt(written - commaIndex);
-        if (decimals >= 1 && decimals <= 6) value /= kPowers[decimals];
+        if (decimals >= 1 && decimals <= 6)
+            value /= kPowers[decimals];
     }
-    if (slot(7) == 1) value = -value;
+    if (slot(7) == 1)
+        value = -value;
     return roundToSixPlaces(value);
 }
 
@@ -64,15 +70,18 @@ int TaskManagerBase::getRandomInt(int from, int to) {
 }
 
 int TaskManagerBase::toInt(double value) {
-    if (!std::isfinite(value)) return 0;
+    if (!std::isfinite(value))
+        return 0;
     constexpr double kTwo32 = 4294967296.0;
     double wrapped = std::fmod(std::trunc(value), kTwo32);
-    if (wrapped < 0) wrapped += kTwo32;
+    if (wrapped < 0)
+        wrapped += kTwo32;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(wrapped));
 }
 
 double TaskManagerBase::roundToSixPlaces(double value) {
-    if (!std::isfinite(value)) return value;
+    if (!std::isfinite(value))
+        return value;
     const double magnitude = std::fabs(value);
     char text[400]; // the longest fixed form of a double with seven decimals fits
     char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 6).ptr;
@@ -95,8 +104,10 @@ void TaskManagerBase::drawUntilNew(const DrawRound& drawRound) {
     TaskKey key;
     while (true) {
         key.clear();
-        if (!drawRound(key)) return;
-        if (!mRepeatRing.wasTaskAlreadyUsed(key) || !takeDrawAttempt()) break;
+        if (!drawRound(key))
+            return;
+        if (!mRepeatRing.wasTaskAlreadyUsed(key) || !takeDrawAttempt())
+            break;
     }
     mRepeatRing.updateDontRepeatList(key);
 }

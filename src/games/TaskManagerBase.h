@@ -14,7 +14,7 @@
 // What every task manager shares: the run state, the ring of recent tasks, reading a recognised answer,
 // the random draws and the redraw loop of step3GenerateTask.
 class TaskManagerBase : public ITaskManager {
-public:
+  public:
     // Which number the child writes.
     static constexpr int TASK_TYPE_RESULT = 0;
     static constexpr int TASK_TYPE_RIGHT_OPERAND = 1;
@@ -58,7 +58,7 @@ public:
     // The game screen's level when the run started; kept for the record, no draw reads it.
     unsigned mGameLevel = 0;
 
-protected:
+  protected:
     TaskManagerBase(const TaskContext& context, const char* className, std::size_t repeatDepth = 3);
     ~TaskManagerBase() override = default;
 
@@ -78,13 +78,15 @@ protected:
     // One of result, second and first number, equally likely.
     int drawTaskType();
     void drawTaskTypeWhenAll() {
-        if (mConfigTaskType == TASK_TYPE_ALL) mTaskType = drawTaskType();
+        if (mConfigTaskType == TASK_TYPE_ALL)
+            mTaskType = drawTaskType();
     }
 
     // Shows the written answer in green when right, red when wrong, and passes the verdict on.
     bool showJudgedAnswer(const std::vector<int>& result, bool right);
     // The answer is the element mTaskType names: the result, the second or the first number.
-    bool checkPlainAnswer(const std::vector<int>& result, double operand1, double operand2, double taskResult);
+    bool checkPlainAnswer(const std::vector<int>& result, double operand1, double operand2,
+                          double taskResult);
 
     static constexpr std::array<int, 3> mTypesAll{TASK_TYPE_LEFT_OPERAND, TASK_TYPE_RIGHT_OPERAND,
                                                   TASK_TYPE_RESULT};
@@ -92,7 +94,7 @@ protected:
     ITaskProgress& mGameEngine;
     ITaskHost& mGameView;
 
-private:
+  private:
     std::function<double()> mRandom;
     const char* mClassName;
     int mDrawAttemptsLeft = 0;

@@ -12,14 +12,16 @@ std::optional<std::filesystem::path> gDirectory;
 std::filesystem::path besideExecutable() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::filesystem::current_path(ec) / "assets";
+    if (ec)
+        return std::filesystem::current_path(ec) / "assets";
     return exe.parent_path() / "assets";
 }
 } // namespace
 
 std::filesystem::path Assets::directory() {
     std::lock_guard lock(gMutex);
-    if (!gDirectory) gDirectory = besideExecutable();
+    if (!gDirectory)
+        gDirectory = besideExecutable();
     return *gDirectory;
 }
 
@@ -36,7 +38,8 @@ std::optional<std::filesystem::path> Assets::resolve(const std::string& relative
     std::filesystem::path path(relativePath);
     bool refused = relativePath.empty() || path.is_absolute() || relativePath.find('\0') != std::string::npos;
     for (const auto& part : path) {
-        if (part == "..") refused = true;
+        if (part == "..")
+            refused = true;
     }
     if (refused) {
         std::cerr << "packaged file \"" << relativePath

@@ -8,7 +8,7 @@ namespace platform {
 
 // Where the packaged files (images, sounds, fonts, the worker file) are found.
 class Assets {
-public:
+  public:
     // Default: the folder "assets" next to the executable; main sets it from its --assets option. An
     // empty path returns to the default.
     static std::filesystem::path directory();

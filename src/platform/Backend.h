@@ -8,7 +8,18 @@ namespace platform {
 
 // What the window or the headless test stage feeds into the main loop.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, PointerLeave, KeyDown, KeyUp, Resize, Deactivate, Activate, Quit };
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        PointerLeave,
+        KeyDown,
+        KeyUp,
+        Resize,
+        Deactivate,
+        Activate,
+        Quit
+    };
     Kind kind;
     double x = 0, y = 0;
     unsigned keyCode = 0, charCode = 0;
@@ -18,7 +29,7 @@ struct InputEvent {
 // The surface the program runs on: a window, or memory for tests. The main loop is the same for both;
 // only where input comes from, how time passes and where frames go differ.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual int pixelWidth() const = 0;
     virtual int pixelHeight() const = 0;

@@ -9,7 +9,7 @@ namespace platform {
 
 // Shows a BitmapData; setting width or height scales it.
 class Bitmap : public DisplayObject {
-public:
+  public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, const char* pixelSnapping = "auto",
                     bool smoothing = false);
 
@@ -18,11 +18,11 @@ public:
     bool smoothing() const { return mSmoothing; }
     void setSmoothing(bool v);
 
-protected:
+  protected:
     Rectangle contentBounds(bool withStroke) const override;
     void renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
 
-private:
+  private:
     std::shared_ptr<BitmapData> mData;
     bool mSmoothing = false;
 };

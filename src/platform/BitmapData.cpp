@@ -15,7 +15,9 @@ namespace platform {
 namespace {
 constexpr int MAX_SIDE = 16384;
 
-cairo_surface_t* asSurface(void* p) { return static_cast<cairo_surface_t*>(p); }
+cairo_surface_t* asSurface(void* p) {
+    return static_cast<cairo_surface_t*>(p);
+}
 
 // The integer pixel rectangle of r inside a w x h bitmap.
 struct Span {
@@ -56,12 +58,15 @@ BitmapData::BitmapData(void* surface, bool transparent) {
     mTransparent = transparent;
 }
 
-BitmapData::~BitmapData() { cairo_surface_destroy(asSurface(mSurface)); }
+BitmapData::~BitmapData() {
+    cairo_surface_destroy(asSurface(mSurface));
+}
 
 std::shared_ptr<BitmapData> BitmapData::fromPngFile(const std::string& path) {
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        std::cerr << "cannot read image " << path << ": " << cairo_status_to_string(cairo_surface_status(png)) << "\n";
+        std::cerr << "cannot read image " << path << ": " << cairo_status_to_string(cairo_surface_status(png))
+                  << "\n";
         cairo_surface_destroy(png);
         return nullptr;
     }
@@ -93,54 +98,66 @@ void BitmapData::changed() const {
     DisplayObject::invalidate();
 }
 
-std::uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+std::uint32_t BitmapData::getPixel(int x, int y) const {
+    return getPixel32(x, y) & 0xFFFFFF;
+}
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return 0;
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+        return 0;
     cairo_surface_flush(asSurface(mSurface));
     return unpremultiply(row(y)[x]);
 }
 
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+        return;
     std::uint32_t a = mTransparent ? (getPixel32(x, y) & 0xFF000000u) : 0xFF000000u;
     row(y)[x] = premultiply(a | (rgb & 0xFFFFFF));
     changed();
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+        return;
     cairo_surface_flush(asSurface(mSurface));
-    if (!mTransparent) argb |= 0xFF000000u;
+    if (!mTransparent)
+        argb |= 0xFF000000u;
     row(y)[x] = premultiply(argb);
     changed();
 }
 
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     Span s = clip(r, mWidth, mHeight);
-    if (s.empty()) return;
+    if (s.empty())
+        return;
     cairo_surface_flush(asSurface(mSurface));
-    if (!mTransparent) argb |= 0xFF000000u;
+    if (!mTransparent)
+        argb |= 0xFF000000u;
     std::uint32_t p = premultiply(argb);
-    for (int y = s.y0; y < s.y1; ++y) std::fill(row(y) + s.x0, row(y) + s.x1, p);
+    for (int y = s.y0; y < s.y1; ++y)
+        std::fill(row(y) + s.x0, row(y) + s.x1, p);
     changed();
 }
 
 std::vector<std::uint32_t> BitmapData::getVector(const Rectangle& r) const {
     Span s = clip(r, mWidth, mHeight);
     std::vector<std::uint32_t> out;
-    if (s.empty()) return out;
+    if (s.empty())
+        return out;
     cairo_surface_flush(asSurface(mSurface));
     out.reserve(static_cast<std::size_t>(s.x1 - s.x0) * (s.y1 - s.y0));
     for (int y = s.y0; y < s.y1; ++y) {
-        for (int x = s.x0; x < s.x1; ++x) out.push_back(unpremultiply(row(y)[x]));
+        for (int x = s.x0; x < s.x1; ++x)
+            out.push_back(unpremultiply(row(y)[x]));
     }
     return out;
 }
 
 void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>& pixels) {
     Span s = clip(r, mWidth, mHeight);
-    if (s.empty()) return;
+    if (s.empty())
+        return;
     cairo_surface_flush(asSurface(mSurface));
     std::size_t i = 0;
     for (int y = s.y0; y < s.y1; ++y) {
@@ -151,7 +168,8 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
                 return;
             }
             std::uint32_t argb = pixels[i++];
-            if (!mTransparent) argb |= 0xFF000000u;
+            if (!mTransparent)
+                argb |= 0xFF000000u;
             row(y)[x] = premultiply(argb);
         }
     }
@@ -160,13 +178,15 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
 
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     Span s = clip(r, mWidth, mHeight);
-    if (s.empty()) return;
+    if (s.empty())
+        return;
     cairo_surface_flush(asSurface(mSurface));
     for (int y = s.y0; y < s.y1; ++y) {
         std::uint32_t* p = row(y);
         for (int x = s.x0; x < s.x1; ++x) {
             std::uint32_t argb = ct.apply(unpremultiply(p[x]));
-            if (!mTransparent) argb |= 0xFF000000u;
+            if (!mTransparent)
+                argb |= 0xFF000000u;
             p[x] = premultiply(argb);
         }
     }
@@ -175,17 +195,20 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint) {
     Span s = clip(sourceRect, source.mWidth, source.mHeight);
-    if (s.empty()) return;
+    if (s.empty())
+        return;
     cairo_surface_flush(asSurface(source.mSurface));
     cairo_surface_flush(asSurface(mSurface));
     int dx0 = static_cast<int>(std::floor(destPoint.x)) + (s.x0 - static_cast<int>(std::floor(sourceRect.x)));
     int dy0 = static_cast<int>(std::floor(destPoint.y)) + (s.y0 - static_cast<int>(std::floor(sourceRect.y)));
     for (int y = s.y0; y < s.y1; ++y) {
         int dy = dy0 + (y - s.y0);
-        if (dy < 0 || dy >= mHeight) continue;
+        if (dy < 0 || dy >= mHeight)
+            continue;
         for (int x = s.x0; x < s.x1; ++x) {
             int dx = dx0 + (x - s.x0);
-            if (dx < 0 || dx >= mWidth) continue;
+            if (dx < 0 || dx >= mWidth)
+                continue;
             std::uint32_t p = source.row(y)[x];
             row(dy)[dx] = mTransparent ? p : premultiply(unpremultiply(p) | 0xFF000000u);
         }
@@ -223,7 +246,8 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoot
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     auto copy = std::make_shared<BitmapData>(mWidth, mHeight, mTransparent, 0);
     cairo_surface_flush(asSurface(mSurface));
-    for (int y = 0; y < mHeight; ++y) std::copy(row(y), row(y) + mWidth, copy->row(y));
+    for (int y = 0; y < mHeight; ++y)
+        std::copy(row(y), row(y) + mWidth, copy->row(y));
     copy->changed();
     return copy;
 }
@@ -239,7 +263,8 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 std::vector<std::uint8_t> BitmapData::encodePng() const {
     std::vector<std::uint8_t> out;
     cairo_surface_flush(asSurface(mSurface));
-    if (cairo_surface_write_to_png_stream(asSurface(mSurface), appendBytes, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+    if (cairo_surface_write_to_png_stream(asSurface(mSurface), appendBytes, &out) != CAIRO_STATUS_SUCCESS)
+        out.clear();
     return out;
 }
 

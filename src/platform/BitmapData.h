@@ -17,7 +17,7 @@ class DisplayObject;
 // Pixels, ARGB with alpha in the top byte at this interface. Stored premultiplied for drawing, so
 // every read, write and colour transform converts. Several bitmaps may show one BitmapData.
 class BitmapData {
-public:
+  public:
     // Sizes must be 1..16384; anything else throws std::invalid_argument.
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
     ~BitmapData();
@@ -56,7 +56,7 @@ public:
     // The cairo surface behind it, for the renderer.
     void* surfaceHandle() const { return mSurface; }
 
-private:
+  private:
     BitmapData(void* surface, bool transparent);
     std::uint32_t* row(int y) const;
     void changed() const;

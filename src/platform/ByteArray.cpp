@@ -32,7 +32,8 @@ std::optional<ByteArray> zlibInflate(const ByteArray& data) {
         rc = inflate(&zs, Z_NO_FLUSH);
         out.resize(used + (kChunk - zs.avail_out));
         // Out of input before the end of the stream: truncated.
-        if (rc == Z_BUF_ERROR || (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0)) rc = Z_BUF_ERROR;
+        if (rc == Z_BUF_ERROR || (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0))
+            rc = Z_BUF_ERROR;
     }
     std::string error = zs.msg ? zs.msg : "";
     std::size_t trailing = zs.avail_in;
@@ -52,7 +53,8 @@ std::optional<ByteArray> zlibInflate(const ByteArray& data) {
 std::optional<ByteArray> zlibDeflate(const ByteArray& data) {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     ByteArray out(size);
-    if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK) {
+    if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) !=
+        Z_OK) {
         std::cerr << "compress (zlib): failed\n";
         return std::nullopt;
     }
@@ -62,13 +64,20 @@ std::optional<ByteArray> zlibDeflate(const ByteArray& data) {
 
 const char* lzmaMessage(lzma_ret rc) {
     switch (rc) {
-    case LZMA_MEM_ERROR: return "out of memory";
-    case LZMA_MEMLIMIT_ERROR: return "the header asks for too much memory";
-    case LZMA_FORMAT_ERROR: return "not .lzma data";
-    case LZMA_OPTIONS_ERROR: return "unsupported options in the header";
-    case LZMA_DATA_ERROR: return "damaged data";
-    case LZMA_BUF_ERROR: return "truncated data";
-    default: return "error";
+    case LZMA_MEM_ERROR:
+        return "out of memory";
+    case LZMA_MEMLIMIT_ERROR:
+        return "the header asks for too much memory";
+    case LZMA_FORMAT_ERROR:
+        return "not .lzma data";
+    case LZMA_OPTIONS_ERROR:
+        return "unsupported options in the header";
+    case LZMA_DATA_ERROR:
+        return "damaged data";
+    case LZMA_BUF_ERROR:
+        return "truncated data";
+    default:
+        return "error";
     }
 }
 
@@ -122,15 +131,19 @@ std::optional<ByteArray> lzmaEncode(const ByteArray& data) {
 } // namespace
 
 std::optional<ByteArray> uncompress(const ByteArray& data, std::string_view algorithm) {
-    if (algorithm == CompressionAlgorithm::ZLIB) return zlibInflate(data);
-    if (algorithm == CompressionAlgorithm::LZMA) return lzmaDecode(data);
+    if (algorithm == CompressionAlgorithm::ZLIB)
+        return zlibInflate(data);
+    if (algorithm == CompressionAlgorithm::LZMA)
+        return lzmaDecode(data);
     std::cerr << "uncompress: unknown method \"" << algorithm << "\" (known: zlib, lzma)\n";
     return std::nullopt;
 }
 
 std::optional<ByteArray> compress(const ByteArray& data, std::string_view algorithm) {
-    if (algorithm == CompressionAlgorithm::ZLIB) return zlibDeflate(data);
-    if (algorithm == CompressionAlgorithm::LZMA) return lzmaEncode(data);
+    if (algorithm == CompressionAlgorithm::ZLIB)
+        return zlibDeflate(data);
+    if (algorithm == CompressionAlgorithm::LZMA)
+        return lzmaEncode(data);
     std::cerr << "compress: unknown method \"" << algorithm << "\" (known: zlib, lzma)\n";
     return std::nullopt;
 }

@@ -7,7 +7,7 @@ namespace platform {
 
 // Facts about the device the game adapts to.
 class Capabilities {
-public:
+  public:
     // The user's language code without region, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG (the first
     // that is set and not empty): "de_DE.UTF-8" and "de:en" give "de"; unset, "C" and "POSIX" give "en".
     static std::string language();

@@ -24,7 +24,8 @@ struct ColorTransform {
     }
     std::uint32_t color() const {
         return (static_cast<std::uint32_t>(redOffset) & 0xFF) << 16 |
-               (static_cast<std::uint32_t>(greenOffset) & 0xFF) << 8 | (static_cast<std::uint32_t>(blueOffset) & 0xFF);
+               (static_cast<std::uint32_t>(greenOffset) & 0xFF) << 8 |
+               (static_cast<std::uint32_t>(blueOffset) & 0xFF);
     }
     bool isIdentity() const {
         return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && alphaMultiplier == 1 &&
@@ -34,8 +35,10 @@ struct ColorTransform {
     std::uint32_t apply(std::uint32_t argb) const {
         auto ch = [](double v, double m, double o) {
             double r = v * m + o;
-            if (r < 0) r = 0;
-            if (r > 255) r = 255;
+            if (r < 0)
+                r = 0;
+            if (r > 255)
+                r = 255;
             return static_cast<std::uint32_t>(r);
         };
         std::uint32_t a = ch((argb >> 24) & 0xFF, alphaMultiplier, alphaOffset);

@@ -16,18 +16,21 @@ DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
     if (mFrameListener) {
-        if (auto* rt = Runtime::current()) rt->removeFrameListener(this);
+        if (auto* rt = Runtime::current())
+            rt->removeFrameListener(this);
     }
     invalidate();
 }
 
 void DisplayObject::setX(double v) {
-    if (v == mX) return;
+    if (v == mX)
+        return;
     mX = v;
     invalidate();
 }
 void DisplayObject::setY(double v) {
-    if (v == mY) return;
+    if (v == mY)
+        return;
     mY = v;
     invalidate();
 }
@@ -42,8 +45,10 @@ void DisplayObject::setScaleY(double v) {
 void DisplayObject::setRotation(double degrees) {
     // Kept in -180..180 as the runtime reports it.
     double r = std::fmod(degrees, 360.0);
-    if (r > 180) r -= 360;
-    if (r < -180) r += 360;
+    if (r > 180)
+        r -= 360;
+    if (r < -180)
+        r += 360;
     mRotation = r;
     invalidate();
 }
@@ -52,7 +57,8 @@ void DisplayObject::setAlpha(double v) {
     invalidate();
 }
 void DisplayObject::setVisible(bool v) {
-    if (v == mVisible) return;
+    if (v == mVisible)
+        return;
     mVisible = v;
     invalidate();
 }
@@ -65,22 +71,27 @@ Matrix DisplayObject::localMatrix() const {
     Matrix m;
     m.a = mScaleX;
     m.d = mScaleY;
-    if (mRotation != 0) m.rotate(mRotation * std::numbers::pi / 180.0);
+    if (mRotation != 0)
+        m.rotate(mRotation * std::numbers::pi / 180.0);
     m.translate(mX, mY);
     return m;
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = localMatrix();
-    for (auto* p = static_cast<const DisplayObject*>(mParent); p; p = p->parent()) m.concat(p->localMatrix());
+    for (auto* p = static_cast<const DisplayObject*>(mParent); p; p = p->parent())
+        m.concat(p->localMatrix());
     return m;
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().transformPoint(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return concatenatedMatrix().transformPoint(p);
+}
 
 Point DisplayObject::globalToLocal(Point p) const {
     Matrix m = concatenatedMatrix();
-    if (!m.invert()) return {0, 0};
+    if (!m.invert())
+        return {0, 0};
     return m.transformPoint(p);
 }
 
@@ -95,53 +106,74 @@ double DisplayObject::mouseY() const {
 
 DisplayObject* DisplayObject::root() const {
     auto* o = const_cast<DisplayObject*>(this);
-    while (o->parent()) o = o->parent();
+    while (o->parent())
+        o = o->parent();
     return o;
 }
 
-Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(root()); }
+Stage* DisplayObject::stage() const {
+    return dynamic_cast<Stage*>(root());
+}
 
-Rectangle DisplayObject::contentBounds(bool) const { return {}; }
+Rectangle DisplayObject::contentBounds(bool) const {
+    return {};
+}
 
-Rectangle DisplayObject::localBounds(bool withStroke) const { return contentBounds(withStroke); }
+Rectangle DisplayObject::localBounds(bool withStroke) const {
+    return contentBounds(withStroke);
+}
 
 Rectangle DisplayObject::boundsIn(const DisplayObject* targetSpace, bool withStroke) const {
     Rectangle local = localBounds(withStroke);
-    if (targetSpace == this) return local;
+    if (targetSpace == this)
+        return local;
     Matrix m = concatenatedMatrix();
     if (targetSpace) {
         Matrix inv = targetSpace->concatenatedMatrix();
-        if (!inv.invert()) return {};
+        if (!inv.invert())
+            return {};
         m.concat(inv);
     }
     return m.transformRect(local);
 }
 
-Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const { return boundsIn(targetSpace, true); }
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    return boundsIn(targetSpace, true);
+}
 
-Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const { return boundsIn(targetSpace, false); }
+Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
+    return boundsIn(targetSpace, false);
+}
 
-double DisplayObject::width() const { return localMatrix().transformRect(localBounds(true)).width; }
-double DisplayObject::height() const { return localMatrix().transformRect(localBounds(true)).height; }
+double DisplayObject::width() const {
+    return localMatrix().transformRect(localBounds(true)).width;
+}
+double DisplayObject::height() const {
+    return localMatrix().transformRect(localBounds(true)).height;
+}
 
 void DisplayObject::setWidth(double w) {
     double unscaled = localBounds(true).width;
-    if (unscaled <= 0) return;
+    if (unscaled <= 0)
+        return;
     setScaleX(w / unscaled);
 }
 void DisplayObject::setHeight(double h) {
     double unscaled = localBounds(true).height;
-    if (unscaled <= 0) return;
+    if (unscaled <= 0)
+        return;
     setScaleY(h / unscaled);
 }
 
 namespace {
 bool shapeHit(const DisplayObject& o, Point local) {
-    if (o.hitsContent(local)) return true;
+    if (o.hitsContent(local))
+        return true;
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
         for (auto& child : c->children()) {
             Matrix inv = child->localMatrix();
-            if (inv.invert() && shapeHit(*child, inv.transformPoint(local))) return true;
+            if (inv.invert() && shapeHit(*child, inv.transformPoint(local)))
+                return true;
         }
     }
     return false;
@@ -150,7 +182,8 @@ bool shapeHit(const DisplayObject& o, Point local) {
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
     Point local = globalToLocal({stageX, stageY});
-    if (!shapeFlag) return localBounds(true).contains(local.x, local.y);
+    if (!shapeFlag)
+        return localBounds(true).contains(local.x, local.y);
     return shapeHit(*this, local);
 }
 
@@ -159,19 +192,24 @@ bool DisplayObject::hitsContent(Point localPoint) const {
 }
 
 DisplayObject* DisplayObject::hitTarget(Point parentPoint) {
-    if (!mVisible || (isInteractive() && !mMouseEnabled)) return nullptr;
+    if (!mVisible || (isInteractive() && !mMouseEnabled))
+        return nullptr;
     Matrix inv = localMatrix();
-    if (!inv.invert()) return nullptr;
-    if (!hitsContent(inv.transformPoint(parentPoint))) return nullptr;
+    if (!inv.invert())
+        return nullptr;
+    if (!hitsContent(inv.transformPoint(parentPoint)))
+        return nullptr;
     return this;
 }
 
 void DisplayObject::renderContent(RenderContext&, const Matrix&, double) const {}
 
 void DisplayObject::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    if (!mVisible) return;
+    if (!mVisible)
+        return;
     double a = alpha * mAlpha;
-    if (a <= 0) return;
+    if (a <= 0)
+        return;
     Matrix m = localMatrix();
     m.concat(toDevice);
     renderContent(ctx, m, a);
@@ -184,9 +222,11 @@ bool DisplayObject::dispatchEvent(Event& event) {
     std::vector<std::shared_ptr<DisplayObject>> keep;
     for (auto* p = static_cast<DisplayObject*>(mParent); p; p = p->parent()) {
         path.push_back(p);
-        if (auto sp = p->weak_from_this().lock()) keep.push_back(std::move(sp));
+        if (auto sp = p->weak_from_this().lock())
+            keep.push_back(std::move(sp));
     }
-    if (auto self = weak_from_this().lock()) keep.push_back(std::move(self));
+    if (auto self = weak_from_this().lock())
+        keep.push_back(std::move(self));
 
     event.target = this;
     event.eventPhase = Event::CAPTURING_PHASE;
@@ -200,7 +240,8 @@ bool DisplayObject::dispatchEvent(Event& event) {
     if (event.bubbles) {
         event.eventPhase = Event::BUBBLING_PHASE;
         for (auto* p : path) {
-            if (event.propagationStopped()) break;
+            if (event.propagationStopped())
+                break;
             p->invokeListeners(event, false);
         }
     }
@@ -208,10 +249,12 @@ bool DisplayObject::dispatchEvent(Event& event) {
 }
 
 void DisplayObject::startDrag(bool lockCenter) {
-    if (auto* s = stage()) s->beginDrag(this, lockCenter);
+    if (auto* s = stage())
+        s->beginDrag(this, lockCenter);
 }
 void DisplayObject::stopDrag() {
-    if (auto* s = stage()) s->endDrag(this);
+    if (auto* s = stage())
+        s->endDrag(this);
 }
 
 void DisplayObject::listenerTypeAdded(const std::string& type) {
@@ -226,7 +269,8 @@ void DisplayObject::listenerTypeAdded(const std::string& type) {
 
 void DisplayObject::listenerTypeRemoved(const std::string& type) {
     if (type == Event::ENTER_FRAME && mFrameListener) {
-        if (auto* rt = Runtime::current()) rt->removeFrameListener(this);
+        if (auto* rt = Runtime::current())
+            rt->removeFrameListener(this);
         mFrameListener = false;
     }
 }

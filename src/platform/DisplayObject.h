@@ -20,7 +20,7 @@ class Stage;
 // parent is plain. Every change that can alter the picture bumps one global version number, so the
 // runtime renders only when something changed.
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -102,14 +102,14 @@ public:
     static void invalidate() { ++sRenderVersion; }
     static std::uint64_t renderVersion() { return sRenderVersion; }
 
-protected:
+  protected:
     // Bounds of this object's own content (graphics, pixels, text) in its own coordinates.
     virtual Rectangle contentBounds(bool withStroke) const;
     virtual void renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
     void listenerTypeAdded(const std::string& type) override;
     void listenerTypeRemoved(const std::string& type) override;
 
-private:
+  private:
     Rectangle boundsIn(const DisplayObject* targetSpace, bool withStroke) const;
 
     double mX = 0, mY = 0, mScaleX = 1, mScaleY = 1, mRotation = 0, mAlpha = 1;

@@ -14,17 +14,20 @@ void notifyStage(DisplayObject* o, const char* type) {
     o->dispatchEvent(e);
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(o)) {
         auto children = c->children();
-        for (auto& child : children) notifyStage(child.get(), type);
+        for (auto& child : children)
+            notifyStage(child.get(), type);
     }
 }
 } // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& c : mChildren) c->setParentInternal(nullptr);
+    for (auto& c : mChildren)
+        c->setParentInternal(nullptr);
 }
 
 void DisplayObjectContainer::addChildAtImpl(std::shared_ptr<DisplayObject> child, int index, bool toTop) {
-    if (!child) throw std::invalid_argument("addChild: null child");
+    if (!child)
+        throw std::invalid_argument("addChild: null child");
     if (child.get() == this || (dynamic_cast<DisplayObjectContainer*>(child.get()) &&
                                 static_cast<DisplayObjectContainer*>(child.get())->contains(this))) {
         throw std::invalid_argument("addChild: an object cannot be its own descendant");
@@ -34,29 +37,35 @@ void DisplayObjectContainer::addChildAtImpl(std::shared_ptr<DisplayObject> child
         setChildIndex(child.get(), target);
         return;
     }
-    if (index < 0 || index > numChildren()) throw std::out_of_range("addChildAt: index out of range");
+    if (index < 0 || index > numChildren())
+        throw std::out_of_range("addChildAt: index out of range");
     bool wasOnStage = child->stage() != nullptr;
-    if (auto* old = child->parent()) old->removeChild(child.get());
+    if (auto* old = child->parent())
+        old->removeChild(child.get());
     mChildren.insert(mChildren.begin() + index, child);
     child->setParentInternal(this);
     invalidate();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
-    if (!wasOnStage && stage()) notifyStage(child.get(), Event::ADDED_TO_STAGE);
+    if (!wasOnStage && stage())
+        notifyStage(child.get(), Event::ADDED_TO_STAGE);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
     int i = getChildIndex(child);
-    if (i < 0) throw std::invalid_argument("removeChild: not a child of this container");
+    if (i < 0)
+        throw std::invalid_argument("removeChild: not a child of this container");
     return removeChildAt(i);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
-    if (index < 0 || index >= numChildren()) throw std::out_of_range("removeChildAt: index out of range");
+    if (index < 0 || index >= numChildren())
+        throw std::out_of_range("removeChildAt: index out of range");
     auto child = mChildren[index];
     Event removed(Event::REMOVED, true);
     child->dispatchEvent(removed);
-    if (stage()) notifyStage(child.get(), Event::REMOVED_FROM_STAGE);
+    if (stage())
+        notifyStage(child.get(), Event::REMOVED_FROM_STAGE);
     // Handlers may have moved it meanwhile.
     int now = getChildIndex(child.get());
     if (now >= 0) {
@@ -69,33 +78,40 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
 
 void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex) {
     int last = std::min(endIndex, numChildren() - 1);
-    for (int i = last; i >= beginIndex && i < numChildren(); --i) removeChildAt(i);
+    for (int i = last; i >= beginIndex && i < numChildren(); --i)
+        removeChildAt(i);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
-    if (index < 0 || index >= numChildren()) throw std::out_of_range("getChildAt: index out of range");
+    if (index < 0 || index >= numChildren())
+        throw std::out_of_range("getChildAt: index out of range");
     return mChildren[index];
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const std::string& name) const {
     for (auto& c : mChildren) {
-        if (c->name() == name) return c;
+        if (c->name() == name)
+            return c;
     }
     return nullptr;
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
     for (int i = 0; i < numChildren(); ++i) {
-        if (mChildren[i].get() == child) return i;
+        if (mChildren[i].get() == child)
+            return i;
     }
     return -1;
 }
 
 void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
     int from = getChildIndex(child);
-    if (from < 0) throw std::invalid_argument("setChildIndex: not a child of this container");
-    if (index < 0 || index >= numChildren()) throw std::out_of_range("setChildIndex: index out of range");
-    if (from == index) return;
+    if (from < 0)
+        throw std::invalid_argument("setChildIndex: not a child of this container");
+    if (index < 0 || index >= numChildren())
+        throw std::out_of_range("setChildIndex: index out of range");
+    if (from == index)
+        return;
     auto c = mChildren[from];
     mChildren.erase(mChildren.begin() + from);
     mChildren.insert(mChildren.begin() + index, c);
@@ -104,14 +120,16 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
     int i = getChildIndex(a), j = getChildIndex(b);
-    if (i < 0 || j < 0) throw std::invalid_argument("swapChildren: not a child of this container");
+    if (i < 0 || j < 0)
+        throw std::invalid_argument("swapChildren: not a child of this container");
     std::swap(mChildren[i], mChildren[j]);
     invalidate();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     for (auto* o = object; o; o = o->parent()) {
-        if (o == this) return true;
+        if (o == this)
+            return true;
     }
     return false;
 }
@@ -119,20 +137,25 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 Rectangle DisplayObjectContainer::localBounds(bool withStroke) const {
     Rectangle r = contentBounds(withStroke);
     // Invisible children count too, as layouts that centre by width expect.
-    for (auto& c : mChildren) r = r.unionWith(c->localMatrix().transformRect(c->localBounds(withStroke)));
+    for (auto& c : mChildren)
+        r = r.unionWith(c->localMatrix().transformRect(c->localBounds(withStroke)));
     return r;
 }
 
 void DisplayObjectContainer::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    if (!visible()) return;
+    if (!visible())
+        return;
     double a = alpha * this->alpha();
-    if (a <= 0) return;
+    if (a <= 0)
+        return;
     Matrix m = localMatrix();
     m.concat(toDevice);
     bool tinted = !colorTransform().isIdentity();
-    if (tinted) cairo_push_group(ctx.cr);
+    if (tinted)
+        cairo_push_group(ctx.cr);
     renderContent(ctx, m, a);
-    for (auto& c : mChildren) c->render(ctx, m, a);
+    for (auto& c : mChildren)
+        c->render(ctx, m, a);
     if (tinted) {
         cairo_pattern_t* group = cairo_pop_group(ctx.cr);
         cairo_surface_t* s = nullptr;
@@ -146,7 +169,8 @@ void DisplayObjectContainer::render(RenderContext& ctx, const Matrix& toDevice, 
             for (int y = 0; y < h; ++y) {
                 auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
                 for (int x = 0; x < w; ++x) {
-                    if (row[x]) row[x] = premultiply(ct.apply(unpremultiply(row[x])));
+                    if (row[x])
+                        row[x] = premultiply(ct.apply(unpremultiply(row[x])));
                 }
             }
             cairo_surface_mark_dirty(s);
@@ -161,24 +185,30 @@ void DisplayObjectContainer::render(RenderContext& ctx, const Matrix& toDevice, 
 }
 
 DisplayObject* DisplayObjectContainer::hitTarget(Point parentPoint) {
-    if (!visible()) return nullptr;
+    if (!visible())
+        return nullptr;
     Matrix inv = localMatrix();
-    if (!inv.invert()) return nullptr;
+    if (!inv.invert())
+        return nullptr;
     Point local = inv.transformPoint(parentPoint);
     // Top-most child first. Objects that take no input are passed over, so the pointer reaches
     // what lies beneath them.
     for (int i = numChildren() - 1; i >= 0; --i) {
         auto child = mChildren[i];
         DisplayObject* hit = child->hitTarget(local);
-        if (!hit) continue;
-        if (!mMouseChildren) return mouseEnabled() ? this : nullptr;
-        if (hit->isInteractive()) return hit;
+        if (!hit)
+            continue;
+        if (!mMouseChildren)
+            return mouseEnabled() ? this : nullptr;
+        if (hit->isInteractive())
+            return hit;
         // A bitmap or shape belongs to the container that holds it.
-        if (mouseEnabled()) return this;
+        if (mouseEnabled())
+            return this;
     }
-    if (hitsContent(local) && mouseEnabled()) return this;
+    if (hitsContent(local) && mouseEnabled())
+        return this;
     return nullptr;
 }
 
 } // namespace platform
-

@@ -10,7 +10,7 @@ namespace platform {
 
 // Keeps children in drawing order: later ones on top.
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     ~DisplayObjectContainer() override;
 
     bool isInteractive() const override { return true; }
@@ -48,7 +48,7 @@ public:
     void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
     DisplayObject* hitTarget(Point parentPoint) override;
 
-private:
+  private:
     void addChildAtImpl(std::shared_ptr<DisplayObject> child, int index, bool toTop);
     std::vector<std::shared_ptr<DisplayObject>> mChildren;
     bool mMouseChildren = true;

@@ -9,7 +9,7 @@ class EventDispatcher;
 // An event travelling through the display list or sent by a dispatcher. Handlers read its fields
 // directly; the dispatcher fills in target, currentTarget and eventPhase.
 class Event {
-public:
+  public:
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* RESIZE = "resize";
     static constexpr const char* COMPLETE = "complete";
@@ -41,7 +41,8 @@ public:
     int eventPhase = AT_TARGET;
 
     void preventDefault() {
-        if (cancelable) mDefaultPrevented = true;
+        if (cancelable)
+            mDefaultPrevented = true;
     }
     bool isDefaultPrevented() const { return mDefaultPrevented; }
     void stopPropagation() { mPropagationStopped = true; }
@@ -52,7 +53,7 @@ public:
     bool propagationStopped() const { return mPropagationStopped; }
     bool immediatePropagationStopped() const { return mImmediatePropagationStopped; }
 
-private:
+  private:
     bool mDefaultPrevented = false;
     bool mPropagationStopped = false;
     bool mImmediatePropagationStopped = false;

@@ -10,7 +10,8 @@ std::atomic<ListenerId> EventDispatcher::sNextId{1};
 EventDispatcher::~EventDispatcher() {
     // Any dispatch still running holds its own copies of the listener list: make sure none of them runs.
     for (auto& [type, list] : mListeners) {
-        for (auto& l : list) l->active = false;
+        for (auto& l : list)
+            l->active = false;
     }
 }
 
@@ -36,18 +37,21 @@ void EventDispatcher::addListener(const std::string& type, Key key, Handler hand
                                   int priority) {
     auto& list = mListeners[type];
     for (auto& l : list) {
-        if (l->key == key && l->useCapture == useCapture) return;
+        if (l->key == key && l->useCapture == useCapture)
+            return;
     }
     auto listener = std::make_shared<Listener>(Listener{key, std::move(handler), useCapture, priority, true});
     // Higher priority first; equal priority keeps the order of registration.
     auto pos = std::find_if(list.begin(), list.end(), [&](auto& l) { return l->priority < priority; });
     list.insert(pos, std::move(listener));
-    if (list.size() == 1) listenerTypeAdded(type);
+    if (list.size() == 1)
+        listenerTypeAdded(type);
 }
 
 void EventDispatcher::removeListener(const std::string& type, const Key& key, bool useCapture) {
     auto it = mListeners.find(type);
-    if (it == mListeners.end()) return;
+    if (it == mListeners.end())
+        return;
     auto& list = it->second;
     for (auto l = list.begin(); l != list.end(); ++l) {
         if ((*l)->key == key && (*l)->useCapture == useCapture) {
@@ -69,14 +73,17 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 
 void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
     auto it = mListeners.find(event.type);
-    if (it == mListeners.end()) return;
+    if (it == mListeners.end())
+        return;
     // Handlers may add or remove listeners: run over a copy; removed ones are skipped.
     auto snapshot = it->second;
     event.currentTarget = this;
     for (auto& l : snapshot) {
-        if (!l->active || l->useCapture != capturePhase) continue;
+        if (!l->active || l->useCapture != capturePhase)
+            continue;
         l->handler(event);
-        if (event.immediatePropagationStopped()) break;
+        if (event.immediatePropagationStopped())
+            break;
     }
 }
 

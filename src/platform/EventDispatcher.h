@@ -22,7 +22,7 @@ using ListenerId = std::uint64_t;
 // game expects; a free function is identified by the id addEventListener returns.
 // Listeners never own their objects: remove a member listener before its object goes away.
 class EventDispatcher {
-public:
+  public:
     using Handler = std::function<void(Event&)>;
 
     EventDispatcher() = default;
@@ -45,7 +45,8 @@ public:
     }
 
     template <class T, class E>
-    void removeEventListener(const std::string& type, T* owner, void (T::*method)(E&), bool useCapture = false) {
+    void removeEventListener(const std::string& type, T* owner, void (T::*method)(E&),
+                             bool useCapture = false) {
         removeListener(type, memberKey(owner, method), useCapture);
     }
 
@@ -59,14 +60,14 @@ public:
     // bubble phases through their parents. Returns false when a handler prevented the default.
     virtual bool dispatchEvent(Event& event);
 
-protected:
+  protected:
     // Runs the listeners registered for event.type in the given phase on this object.
     void invokeListeners(Event& event, bool capturePhase);
     // Told when the first listener of a type arrives and the last one leaves.
     virtual void listenerTypeAdded(const std::string&) {}
     virtual void listenerTypeRemoved(const std::string&) {}
 
-private:
+  private:
     struct Key {
         const void* owner = nullptr;
         std::array<unsigned char, 2 * sizeof(void*)> method{};

@@ -16,11 +16,13 @@ namespace {
 // False with errno set when the file cannot be opened or read (a folder, say).
 bool readAll(const std::filesystem::path& path, ByteArray& out) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     std::uint8_t buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
             int error = errno;
             ::close(fd);
@@ -45,7 +47,8 @@ void FileLoader::load(const std::string& relativePath) {
     ByteArray bytes;
     if (auto full = Assets::resolve(relativePath)) {
         ok = readAll(*full, bytes);
-        if (!ok) std::cerr << "cannot load packaged file " << *full << ": " << std::strerror(errno) << "\n";
+        if (!ok)
+            std::cerr << "cannot load packaged file " << *full << ": " << std::strerror(errno) << "\n";
     }
 
     Runtime* rt = Runtime::current();
@@ -56,9 +59,11 @@ void FileLoader::load(const std::string& relativePath) {
     std::weak_ptr<FileLoader*> weak = mSelf;
     rt->post([weak, request, ok, bytes = std::move(bytes)]() mutable {
         auto self = weak.lock();
-        if (!self || (*self)->mRequest != request) return;
+        if (!self || (*self)->mRequest != request)
+            return;
         FileLoader* loader = *self;
-        if (ok) loader->mBytes = std::move(bytes);
+        if (ok)
+            loader->mBytes = std::move(bytes);
         Event e(ok ? Event::COMPLETE : Event::IO_ERROR);
         loader->dispatchEvent(e);
     });

@@ -13,7 +13,7 @@ namespace platform {
 // stderr naming the file). A loader destroyed before then delivers nothing; a second load() replaces
 // the first. Main thread only.
 class FileLoader : public EventDispatcher {
-public:
+  public:
     FileLoader();
     ~FileLoader() override;
 
@@ -22,7 +22,7 @@ public:
     const ByteArray& bytes() const { return mBytes; }
     const std::string& path() const { return mPath; }
 
-private:
+  private:
     std::string mPath;
     ByteArray mBytes;
     std::uint64_t mRequest = 0;

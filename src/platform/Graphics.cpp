@@ -42,7 +42,9 @@ void Graphics::beginFill(std::uint32_t color, double alpha) {
     add(op);
 }
 
-void Graphics::endFill() { add(Op{OpKind::EndFill}); }
+void Graphics::endFill() {
+    add(Op{OpKind::EndFill});
+}
 
 void Graphics::addShape(OpKind kind, std::initializer_list<double> values) {
     Op op{kind};
@@ -50,21 +52,33 @@ void Graphics::addShape(OpKind kind, std::initializer_list<double> values) {
     add(op);
 }
 
-void Graphics::moveTo(double x, double y) { addShape(OpKind::MoveTo, {x, y}); }
+void Graphics::moveTo(double x, double y) {
+    addShape(OpKind::MoveTo, {x, y});
+}
 
-void Graphics::lineTo(double x, double y) { addShape(OpKind::LineTo, {x, y}); }
+void Graphics::lineTo(double x, double y) {
+    addShape(OpKind::LineTo, {x, y});
+}
 
-void Graphics::curveTo(double cx, double cy, double ax, double ay) { addShape(OpKind::CurveTo, {cx, cy, ax, ay}); }
+void Graphics::curveTo(double cx, double cy, double ax, double ay) {
+    addShape(OpKind::CurveTo, {cx, cy, ax, ay});
+}
 
-void Graphics::drawRect(double x, double y, double w, double h) { addShape(OpKind::Rect, {x, y, w, h}); }
+void Graphics::drawRect(double x, double y, double w, double h) {
+    addShape(OpKind::Rect, {x, y, w, h});
+}
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
     addShape(OpKind::RoundRect, {x, y, w, h, ew, std::isnan(eh) ? ew : eh});
 }
 
-void Graphics::drawCircle(double x, double y, double r) { addShape(OpKind::Circle, {x, y, r}); }
+void Graphics::drawCircle(double x, double y, double r) {
+    addShape(OpKind::Circle, {x, y, r});
+}
 
-void Graphics::drawEllipse(double x, double y, double w, double h) { addShape(OpKind::Ellipse, {x, y, w, h}); }
+void Graphics::drawEllipse(double x, double y, double w, double h) {
+    addShape(OpKind::Ellipse, {x, y, w, h});
+}
 
 namespace {
 
@@ -90,7 +104,8 @@ void shapePath(cairo_t* cr, int kind, const double* v) {
         break;
     case 1: { // round rect: the ellipse sizes are diameters
         double x = v[0], y = v[1], w = v[2], h = v[3];
-        double rx = std::min(std::abs(v[4]) / 2, std::abs(w) / 2), ry = std::min(std::abs(v[5]) / 2, std::abs(h) / 2);
+        double rx = std::min(std::abs(v[4]) / 2, std::abs(w) / 2),
+               ry = std::min(std::abs(v[5]) / 2, std::abs(h) / 2);
         if (rx <= 0 || ry <= 0) {
             cairo_rectangle(cr, x, y, w, h);
             break;
@@ -116,7 +131,8 @@ void shapePath(cairo_t* cr, int kind, const double* v) {
         cairo_close_path(cr);
         break;
     case 3: // ellipse in a box
-        if (v[2] == 0 || v[3] == 0) break;
+        if (v[2] == 0 || v[3] == 0)
+            break;
         cairo_new_sub_path(cr);
         cairo_save(cr);
         cairo_translate(cr, v[0] + v[2] / 2, v[1] + v[3] / 2);
@@ -133,7 +149,8 @@ void shapePath(cairo_t* cr, int kind, const double* v) {
 // Walks the commands as the runtime draws them: each fill (from beginFill to endFill or the next
 // beginFill) is filled as one even-odd path and closed, then its lines are stroked on top.
 void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    if (mOps.empty()) return;
+    if (mOps.empty())
+        return;
     cairo_t* cr = ctx.cr;
     cairo_save(cr);
     ctx.setMatrix(toDevice);
@@ -150,7 +167,10 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
         return k == OpKind::Rect || k == OpKind::RoundRect || k == OpKind::Circle || k == OpKind::Ellipse;
     };
     auto strokeWith = [&](const Line& l) {
-        double t = l.thickness <= 0 ? 1.0 / std::max(1e-9, std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c))) : l.thickness;
+        double t =
+            l.thickness <= 0
+                ? 1.0 / std::max(1e-9, std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c)))
+                : l.thickness;
         cairo_set_line_width(cr, t);
         cairo_set_line_cap(cr, l.caps == Caps::Round    ? CAIRO_LINE_CAP_ROUND
                                : l.caps == Caps::Square ? CAIRO_LINE_CAP_SQUARE
@@ -178,7 +198,8 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
                     px = op.v[0];
                     py = op.v[1];
                 } else if (op.kind == OpKind::LineTo || op.kind == OpKind::CurveTo) {
-                    if (!open) cairo_move_to(cr, px, py);
+                    if (!open)
+                        cairo_move_to(cr, px, py);
                     open = true;
                     if (op.kind == OpKind::LineTo) {
                         cairo_line_to(cr, op.v[0], op.v[1]);
@@ -186,8 +207,8 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
                         py = op.v[1];
                     } else {
                         double cx = op.v[0], cy = op.v[1], ax = op.v[2], ay = op.v[3];
-                        cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py), ax + 2.0 / 3 * (cx - ax),
-                                       ay + 2.0 / 3 * (cy - ay), ax, ay);
+                        cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py),
+                                       ax + 2.0 / 3 * (cx - ax), ay + 2.0 / 3 * (cy - ay), ax, ay);
                         px = ax;
                         py = ay;
                     }
@@ -205,7 +226,8 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
         bool run = false;
         Line runLine;
         auto flush = [&] {
-            if (run) strokeWith(runLine);
+            if (run)
+                strokeWith(runLine);
             run = false;
             cairo_new_path(cr);
         };
@@ -236,8 +258,8 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
                         cairo_line_to(cr, ex, ey);
                     } else {
                         double cx = op.v[0], cy = op.v[1];
-                        cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py), ex + 2.0 / 3 * (cx - ex),
-                                       ey + 2.0 / 3 * (cy - ey), ex, ey);
+                        cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py),
+                                       ex + 2.0 / 3 * (cx - ex), ey + 2.0 / 3 * (cy - ey), ex, ey);
                     }
                 }
                 px = ex;
@@ -270,7 +292,8 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
             groupX = px;
             groupY = py;
             groupStart = i + 1;
-            if (end) break;
+            if (end)
+                break;
             if (mOps[i].kind == OpKind::BeginFill) {
                 fill = std::make_pair(mOps[i].color, mOps[i].v[0]);
             } else {
@@ -283,7 +306,8 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
 
 Rectangle Graphics::bounds(bool withStroke) const {
     auto& cache = withStroke ? mBoundsStroke : mBoundsPlain;
-    if (cache) return *cache;
+    if (cache)
+        return *cache;
     Rectangle r;
     bool any = false;
     double half = 0, px = 0, py = 0;

@@ -17,15 +17,15 @@ struct Matrix;
 // Shapes drawn between beginFill and endFill are filled together and close on their own; lines use
 // the current line style, with round caps and joints unless told otherwise.
 class Graphics {
-public:
+  public:
     enum class Caps { Round, None, Square };
     enum class Joints { Round, Bevel, Miter };
 
     void clear();
     // A NaN thickness ends lines; 0 draws a hairline.
-    void lineStyle(double thickness = NAN, std::uint32_t color = 0, double alpha = 1.0, bool pixelHinting = false,
-                   const char* scaleMode = "normal", Caps caps = Caps::Round, Joints joints = Joints::Round,
-                   double miterLimit = 3);
+    void lineStyle(double thickness = NAN, std::uint32_t color = 0, double alpha = 1.0,
+                   bool pixelHinting = false, const char* scaleMode = "normal", Caps caps = Caps::Round,
+                   Joints joints = Joints::Round, double miterLimit = 3);
     void beginFill(std::uint32_t color, double alpha = 1.0);
     void endFill();
     void moveTo(double x, double y);
@@ -45,8 +45,19 @@ public:
     // Whether a point lies inside a filled shape or on a line.
     bool hits(double x, double y) const;
 
-private:
-    enum class OpKind { LineStyle, BeginFill, EndFill, MoveTo, LineTo, CurveTo, Rect, RoundRect, Circle, Ellipse };
+  private:
+    enum class OpKind {
+        LineStyle,
+        BeginFill,
+        EndFill,
+        MoveTo,
+        LineTo,
+        CurveTo,
+        Rect,
+        RoundRect,
+        Circle,
+        Ellipse
+    };
     struct Op {
         OpKind kind;
         double v[6] = {0, 0, 0, 0, 0, 0};

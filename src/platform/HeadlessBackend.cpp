@@ -21,16 +21,25 @@ void HeadlessBackend::present(const std::uint32_t* pixels, int width, int height
     mFrame.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         std::memcpy(&mFrame[static_cast<std::size_t>(y) * width],
-                    reinterpret_cast<const unsigned char*>(pixels) + static_cast<std::size_t>(y) * strideBytes,
+                    reinterpret_cast<const unsigned char*>(pixels) +
+                        static_cast<std::size_t>(y) * strideBytes,
                     static_cast<std::size_t>(width) * 4);
     }
     ++mPresented;
 }
 
-void HeadlessBackend::pointerDown(double x, double y) { push({InputEvent::Kind::PointerDown, x, y}); }
-void HeadlessBackend::pointerMove(double x, double y) { push({InputEvent::Kind::PointerMove, x, y}); }
-void HeadlessBackend::pointerUp(double x, double y) { push({InputEvent::Kind::PointerUp, x, y}); }
-void HeadlessBackend::pointerLeave() { push({InputEvent::Kind::PointerLeave}); }
+void HeadlessBackend::pointerDown(double x, double y) {
+    push({InputEvent::Kind::PointerDown, x, y});
+}
+void HeadlessBackend::pointerMove(double x, double y) {
+    push({InputEvent::Kind::PointerMove, x, y});
+}
+void HeadlessBackend::pointerUp(double x, double y) {
+    push({InputEvent::Kind::PointerUp, x, y});
+}
+void HeadlessBackend::pointerLeave() {
+    push({InputEvent::Kind::PointerLeave});
+}
 
 void HeadlessBackend::keyDown(unsigned keyCode, unsigned charCode) {
     InputEvent e{InputEvent::Kind::KeyDown};
@@ -48,7 +57,11 @@ void HeadlessBackend::resize(int width, int height) {
     push(e);
 }
 
-void HeadlessBackend::deactivate() { push({InputEvent::Kind::Deactivate}); }
-void HeadlessBackend::activate() { push({InputEvent::Kind::Activate}); }
+void HeadlessBackend::deactivate() {
+    push({InputEvent::Kind::Deactivate});
+}
+void HeadlessBackend::activate() {
+    push({InputEvent::Kind::Activate});
+}
 
 } // namespace platform

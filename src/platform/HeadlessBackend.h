@@ -10,7 +10,7 @@ namespace platform {
 // A stage in memory for tests: a scripted pointer and keyboard, frames kept as pixels.
 // Scripted input is delivered at the next frame, as a touch screen delivers it.
 class HeadlessBackend : public Backend {
-public:
+  public:
     HeadlessBackend(int width, int height);
 
     int pixelWidth() const override { return mWidth; }
@@ -33,7 +33,7 @@ public:
     // Premultiplied ARGB of the last presented frame.
     const std::vector<std::uint32_t>& lastFrame() const { return mFrame; }
 
-private:
+  private:
     void push(InputEvent e);
     int mWidth, mHeight;
     std::mutex mMutex;

@@ -5,7 +5,7 @@
 namespace platform {
 
 class KeyboardEvent : public Event {
-public:
+  public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 

@@ -43,13 +43,15 @@ bool Mailbox::deliver(std::function<void()> task) {
     if (mMain) {
         auto& link = mainLink();
         std::lock_guard lock(link.mutex);
-        if (!link.runtime) return false;
+        if (!link.runtime)
+            return false;
         link.runtime->post(std::move(task));
         return true;
     }
     {
         std::lock_guard lock(mMutex);
-        if (mClosed) return false;
+        if (mClosed)
+            return false;
         mTasks.push_back(std::move(task));
     }
     mWake.notify_one();
@@ -62,7 +64,8 @@ void Mailbox::run() {
         {
             std::unique_lock lock(mMutex);
             mWake.wait(lock, [this] { return mClosed || !mTasks.empty(); });
-            if (mClosed) break;
+            if (mClosed)
+                break;
             task = std::move(mTasks.front());
             mTasks.pop_front();
         }

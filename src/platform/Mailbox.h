@@ -12,7 +12,7 @@ namespace platform {
 // over through it, so that each event is dispatched on its receiver's thread. Used inside the platform
 // layer only.
 class Mailbox {
-public:
+  public:
     // A worker's mailbox, emptied by run() on the worker's thread.
     Mailbox() = default;
     Mailbox(const Mailbox&) = delete;
@@ -36,7 +36,7 @@ public:
     // Any thread: run() returns after the task it is running; later deliveries are dropped.
     void close();
 
-private:
+  private:
     explicit Mailbox(bool main) : mMain(main) {}
 
     const bool mMain = false;

@@ -44,7 +44,8 @@ struct Matrix {
     Point transformPoint(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     bool invert() {
         double det = a * d - b * c;
-        if (det == 0) return false;
+        if (det == 0)
+            return false;
         Matrix r;
         r.a = d / det;
         r.b = -b / det;
@@ -57,7 +58,8 @@ struct Matrix {
     }
     // Bounds of a transformed rectangle.
     Rectangle transformRect(const Rectangle& r) const {
-        if (r.isEmpty()) return {};
+        if (r.isEmpty())
+            return {};
         Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
                       transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
         double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;

@@ -45,14 +45,16 @@ bool MessageChannel::messageAvailable() const {
 
 std::any MessageChannel::receive() {
     std::lock_guard lock(mMutex);
-    if (mQueue.empty()) return {};
+    if (mQueue.empty())
+        return {};
     std::any value = std::move(mQueue.front());
     mQueue.pop_front();
     return value;
 }
 
 void MessageChannel::reportWrongType(const std::type_info& wanted, const std::type_info& held) {
-    std::cerr << "channel message dropped: expected " << typeName(wanted) << ", got " << typeName(held) << "\n";
+    std::cerr << "channel message dropped: expected " << typeName(wanted) << ", got " << typeName(held)
+              << "\n";
 }
 
 } // namespace platform

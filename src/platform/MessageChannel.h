@@ -20,7 +20,7 @@ class Mailbox;
 // Listeners are added on the receiver's side only. Messages are plain values: anything shared through
 // a pointer inside a message is not protected.
 class MessageChannel : public EventDispatcher, public std::enable_shared_from_this<MessageChannel> {
-public:
+  public:
     ~MessageChannel() override;
 
     // Any thread. The queue has no limit.
@@ -36,13 +36,15 @@ public:
     // being consumed) when it holds another type.
     template <class T> std::optional<T> receive() {
         std::any value = receive();
-        if (!value.has_value()) return std::nullopt;
-        if (T* typed = std::any_cast<T>(&value)) return std::move(*typed);
+        if (!value.has_value())
+            return std::nullopt;
+        if (T* typed = std::any_cast<T>(&value))
+            return std::move(*typed);
         reportWrongType(typeid(T), value.type());
         return std::nullopt;
     }
 
-private:
+  private:
     friend class Worker;
     explicit MessageChannel(std::shared_ptr<Mailbox> receiver);
     static void reportWrongType(const std::type_info& wanted, const std::type_info& held);

@@ -6,7 +6,7 @@ namespace platform {
 
 // Pointer events; on the device a finger, on the desktop the mouse.
 class MouseEvent : public Event {
-public:
+  public:
     static constexpr const char* CLICK = "click";
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_MOVE = "mouseMove";

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-NativeApplication& NativeApplication::nativeApplication() { return Runtime::get().nativeApplication(); }
+NativeApplication& NativeApplication::nativeApplication() {
+    return Runtime::get().nativeApplication();
+}
 
 } // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 // The running application: it hears every key press ("keyDown") and is told when the program goes
 // to the background ("deactivate") and comes back ("activate").
 class NativeApplication : public EventDispatcher {
-public:
+  public:
     // The application object of the runtime in use.
     static NativeApplication& nativeApplication();
 };

@@ -26,18 +26,24 @@ double Random::next() {
         s.script.pop_front();
         return v;
     }
-    if (s.scripted) ++s.overruns;
+    if (s.scripted)
+        ++s.overruns;
     // 53 random bits over 2^53: uniform in [0, 1), 1.0 cannot occur.
     return static_cast<double>(s.engine() >> 11) * 0x1.0p-53;
 }
 
-void Random::seed(std::uint64_t seed) { state().engine.seed(seed); }
+void Random::seed(std::uint64_t seed) {
+    state().engine.seed(seed);
+}
 
-void Random::seedFromSystem() { state().engine.seed(std::random_device{}()); }
+void Random::seedFromSystem() {
+    state().engine.seed(std::random_device{}());
+}
 
 void Random::script(std::vector<double> values) {
     for (double v : values) {
-        if (!(v >= 0.0 && v < 1.0)) throw std::invalid_argument("scripted random values lie in [0, 1)");
+        if (!(v >= 0.0 && v < 1.0))
+            throw std::invalid_argument("scripted random values lie in [0, 1)");
     }
     auto& s = state();
     s.script.assign(values.begin(), values.end());
@@ -45,9 +51,13 @@ void Random::script(std::vector<double> values) {
     s.overruns = 0;
 }
 
-std::size_t Random::scriptRemaining() { return state().script.size(); }
+std::size_t Random::scriptRemaining() {
+    return state().script.size();
+}
 
-std::size_t Random::scriptOverruns() { return state().overruns; }
+std::size_t Random::scriptOverruns() {
+    return state().overruns;
+}
 
 void Random::clearScript() {
     auto& s = state();

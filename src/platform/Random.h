@@ -8,7 +8,7 @@ namespace platform {
 // The program's one source of uniform random numbers in [0, 1); never 1.0. Seeded from the system;
 // tests set a seed, or a script of values returned as given.
 class Random {
-public:
+  public:
     // The next number: the next scripted value while a script lasts, else from the generator.
     static double next();
 
@@ -25,6 +25,8 @@ public:
 };
 
 // The runtime's Math.random().
-inline double random() { return Random::next(); }
+inline double random() {
+    return Random::next();
+}
 
 } // namespace platform

@@ -15,12 +15,16 @@ struct Rectangle {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool contains(double px, double py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
 
     // The smallest rectangle holding both; an empty one adds nothing.
     Rectangle unionWith(const Rectangle& o) const {
-        if (o.isEmpty()) return *this;
-        if (isEmpty()) return o;
+        if (o.isEmpty())
+            return *this;
+        if (isEmpty())
+            return o;
         double l = std::min(x, o.x), t = std::min(y, o.y);
         double r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
         return {l, t, r - l, b - t};
@@ -28,7 +32,8 @@ struct Rectangle {
     Rectangle intersection(const Rectangle& o) const {
         double l = std::max(x, o.x), t = std::max(y, o.y);
         double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
-        if (r <= l || b <= t) return {};
+        if (r <= l || b <= t)
+            return {};
         return {l, t, r - l, b - t};
     }
     bool operator==(const Rectangle&) const = default;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class RenderContext {
-public:
+  public:
     explicit RenderContext(cairo_t* cr) : cr(cr) {}
     cairo_t* cr;
 
@@ -22,15 +22,19 @@ public:
 // Premultiplied (cairo) <-> straight ARGB.
 inline std::uint32_t premultiply(std::uint32_t argb) {
     std::uint32_t a = argb >> 24;
-    if (a == 255) return argb;
-    if (a == 0) return 0;
+    if (a == 255)
+        return argb;
+    if (a == 0)
+        return 0;
     auto m = [a](std::uint32_t c) { return (c * a + 127) / 255; };
     return a << 24 | m((argb >> 16) & 0xFF) << 16 | m((argb >> 8) & 0xFF) << 8 | m(argb & 0xFF);
 }
 inline std::uint32_t unpremultiply(std::uint32_t p) {
     std::uint32_t a = p >> 24;
-    if (a == 255) return p;
-    if (a == 0) return 0;
+    if (a == 255)
+        return p;
+    if (a == 0)
+        return 0;
     auto u = [a](std::uint32_t c) {
         std::uint32_t v = (c * 255 + a / 2) / a;
         return v > 255 ? 255u : v;

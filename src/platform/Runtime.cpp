@@ -23,8 +23,10 @@ Runtime* gCurrent = nullptr;
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 } // namespace
 
-Runtime::Runtime(std::unique_ptr<Backend> backend, Clock clock) : mBackend(std::move(backend)), mClock(clock) {
-    if (gCurrent) throw std::logic_error("only one runtime may exist at a time");
+Runtime::Runtime(std::unique_ptr<Backend> backend, Clock clock)
+    : mBackend(std::move(backend)), mClock(clock) {
+    if (gCurrent)
+        throw std::logic_error("only one runtime may exist at a time");
     gCurrent = this;
     mStage = std::make_shared<Stage>(mBackend->pixelWidth(), mBackend->pixelHeight());
     mApplication = std::make_unique<NativeApplication>();
@@ -36,16 +38,20 @@ Runtime::~Runtime() {
     WorkerDomain::shutdown();
     SoundMixer::shutdown();
     // The display tree goes first, while objects can still unregister from this runtime.
-    if (mStage) mStage->removeChildren();
+    if (mStage)
+        mStage->removeChildren();
     mStage.reset();
     mTimers.clear();
     mFrameListeners.clear();
     mApplication.reset();
-    if (mSurface) cairo_surface_destroy(static_cast<cairo_surface_t*>(mSurface));
+    if (mSurface)
+        cairo_surface_destroy(static_cast<cairo_surface_t*>(mSurface));
     gCurrent = nullptr;
 }
 
-Runtime* Runtime::current() { return gCurrent; }
+Runtime* Runtime::current() {
+    return gCurrent;
+}
 
 Runtime& Runtime::get() {
     if (!gCurrent) {
@@ -55,26 +61,32 @@ Runtime& Runtime::get() {
     return *gCurrent;
 }
 
-double Runtime::frameInterval() const { return 1000.0 / mStage->frameRate(); }
+double Runtime::frameInterval() const {
+    return 1000.0 / mStage->frameRate();
+}
 
 double Runtime::nextTimerDue() const {
     double next = NEVER;
-    for (auto& e : mTimers) next = std::min(next, e.due);
+    for (auto& e : mTimers)
+        next = std::min(next, e.due);
     return next;
 }
 
 void Runtime::advance(double ms) {
-    if (!virtualClock()) throw std::logic_error("advance() needs the virtual clock");
+    if (!virtualClock())
+        throw std::logic_error("advance() needs the virtual clock");
     processUntil(mNow + std::max(0.0, ms));
 }
 
 int Runtime::run() {
     while (!mQuit) {
         processUntil(mBackend->realTimeMs() - mRealStart);
-        if (mQuit) break;
+        if (mQuit)
+            break;
         double next = std::min(mNextFrame, nextTimerDue());
         double wait = next - (mBackend->realTimeMs() - mRealStart);
-        if (wait > 0) mBackend->waitForInput(wait);
+        if (wait > 0)
+            mBackend->waitForInput(wait);
     }
     return mExitCode;
 }
@@ -87,11 +99,13 @@ void Runtime::quit(int code) {
 
 void Runtime::processUntil(double target) {
     // A real clock that fell far behind (a stalled machine) skips the frames it missed.
-    if (!virtualClock() && mNextFrame < target - 2 * frameInterval()) mNextFrame = target;
+    if (!virtualClock() && mNextFrame < target - 2 * frameInterval())
+        mNextFrame = target;
     while (!mQuit) {
         double timer = nextTimerDue();
         double next = std::min(mNextFrame, timer);
-        if (next > target) break;
+        if (next > target)
+            break;
         mNow = std::max(mNow, next);
         if (timer < mNextFrame) {
             fireTimersDue();
@@ -99,7 +113,8 @@ void Runtime::processUntil(double target) {
             frameTick();
         }
     }
-    if (virtualClock()) mNow = std::max(mNow, target);
+    if (virtualClock())
+        mNow = std::max(mNow, target);
 }
 
 void Runtime::frameTick() {
@@ -112,7 +127,8 @@ void Runtime::frameTick() {
     std::size_t n = mFrameListeners.size();
     for (std::size_t i = 0; i < n && i < mFrameListeners.size() && !mQuit; ++i) {
         DisplayObject* o = mFrameListeners[i];
-        if (!o) continue;
+        if (!o)
+            continue;
         auto keep = o->weak_from_this().lock();
         Event e(Event::ENTER_FRAME);
         o->EventDispatcher::dispatchEvent(e);
@@ -121,7 +137,8 @@ void Runtime::frameTick() {
 
     renderIfChanged();
     mNextFrame += frameInterval();
-    if (mNextFrame <= mNow) mNextFrame = mNow + frameInterval();
+    if (mNextFrame <= mNow)
+        mNextFrame = mNow + frameInterval();
 }
 
 void Runtime::fireTimersDue() {
@@ -130,10 +147,13 @@ void Runtime::fireTimersDue() {
     for (;;) {
         auto best = mTimers.end();
         for (auto it = mTimers.begin(); it != mTimers.end(); ++it) {
-            if (it->due > mNow || it->seq > round) continue;
-            if (best == mTimers.end() || it->due < best->due || (it->due == best->due && it->seq < best->seq)) best = it;
+            if (it->due > mNow || it->seq > round)
+                continue;
+            if (best == mTimers.end() || it->due < best->due || (it->due == best->due && it->seq < best->seq))
+                best = it;
         }
-        if (best == mTimers.end() || mQuit) break;
+        if (best == mTimers.end() || mQuit)
+            break;
         TimerEntry entry = std::move(*best);
         mTimers.erase(best);
         if (entry.timer) {
@@ -151,7 +171,8 @@ void Runtime::runPostedTasks() {
         tasks.swap(mPosted);
     }
     for (auto& t : tasks) {
-        if (mQuit) break;
+        if (mQuit)
+            break;
         t();
     }
 }
@@ -196,8 +217,9 @@ void Runtime::handleInput() {
             break;
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyUp: {
-            KeyboardEvent k(e.kind == InputEvent::Kind::KeyDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, true,
-                            true, e.charCode, e.keyCode);
+            KeyboardEvent k(e.kind == InputEvent::Kind::KeyDown ? KeyboardEvent::KEY_DOWN
+                                                                : KeyboardEvent::KEY_UP,
+                            true, true, e.charCode, e.keyCode);
             mApplication->dispatchEvent(k);
             break;
         }
@@ -259,18 +281,23 @@ void Runtime::addFrameListener(DisplayObject* object) {
 
 void Runtime::removeFrameListener(DisplayObject* object) {
     // Cleared, not erased: the frame broadcast may be walking the list.
-    std::replace(mFrameListeners.begin(), mFrameListeners.end(), object, static_cast<DisplayObject*>(nullptr));
+    std::replace(mFrameListeners.begin(), mFrameListeners.end(), object,
+                 static_cast<DisplayObject*>(nullptr));
 }
 
 void Runtime::renderIfChanged() {
     int w = mStage->stageWidth(), h = mStage->stageHeight();
     auto* surface = static_cast<cairo_surface_t*>(mSurface);
-    bool sized = surface && cairo_image_surface_get_width(surface) == w && cairo_image_surface_get_height(surface) == h;
+    bool sized = surface && cairo_image_surface_get_width(surface) == w &&
+                 cairo_image_surface_get_height(surface) == h;
     std::uint64_t version = DisplayObject::renderVersion();
-    if (sized && version == mRenderedVersion) return;
-    if (w < 1 || h < 1) return;
+    if (sized && version == mRenderedVersion)
+        return;
+    if (w < 1 || h < 1)
+        return;
     if (!sized) {
-        if (surface) cairo_surface_destroy(surface);
+        if (surface)
+            cairo_surface_destroy(surface);
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         mSurface = surface;
     }

@@ -20,7 +20,7 @@ class Timer;
 // With the real clock it runs in a window until told to quit; with the virtual clock a test moves
 // time on with advance(ms). Exactly one runtime exists at a time; it lives on the main thread.
 class Runtime {
-public:
+  public:
     enum class Clock { Real, Virtual };
 
     Runtime(std::unique_ptr<Backend> backend, Clock clock);
@@ -66,7 +66,7 @@ public:
     void addFrameListener(DisplayObject* object);
     void removeFrameListener(DisplayObject* object);
 
-private:
+  private:
     struct TimerEntry {
         Timer* timer = nullptr;
         std::function<void()> task; // for callLater

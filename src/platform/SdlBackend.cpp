@@ -22,19 +22,25 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) : mImpl(
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
-    mImpl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!mImpl->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    mImpl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!mImpl->window)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!mImpl->renderer) mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!mImpl->renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    if (!mImpl->renderer)
+        mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!mImpl->renderer)
+        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     mImpl->wakeEvent = SDL_RegisterEvents(1);
 }
 
 SdlBackend::~SdlBackend() {
-    if (mImpl->texture) SDL_DestroyTexture(mImpl->texture);
-    if (mImpl->renderer) SDL_DestroyRenderer(mImpl->renderer);
-    if (mImpl->window) SDL_DestroyWindow(mImpl->window);
+    if (mImpl->texture)
+        SDL_DestroyTexture(mImpl->texture);
+    if (mImpl->renderer)
+        SDL_DestroyRenderer(mImpl->renderer);
+    if (mImpl->window)
+        SDL_DestroyWindow(mImpl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -63,19 +69,31 @@ void toPixels(SDL_Window* window, SDL_Renderer* renderer, double& x, double& y) 
 }
 
 unsigned keyCodeFor(SDL_Keycode key) {
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return Keyboard::BACK;
-    if (key >= 'a' && key <= 'z') return static_cast<unsigned>(key - 'a' + 'A');
-    if (key >= '0' && key <= '9') return static_cast<unsigned>(key);
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
+        return Keyboard::BACK;
+    if (key >= 'a' && key <= 'z')
+        return static_cast<unsigned>(key - 'a' + 'A');
+    if (key >= '0' && key <= '9')
+        return static_cast<unsigned>(key);
     switch (key) {
-    case SDLK_RETURN: return 13;
-    case SDLK_SPACE: return 32;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    default: return 0;
+    case SDLK_RETURN:
+        return 13;
+    case SDLK_SPACE:
+        return 32;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_TAB:
+        return 9;
+    case SDLK_LEFT:
+        return 37;
+    case SDLK_UP:
+        return 38;
+    case SDLK_RIGHT:
+        return 39;
+    case SDLK_DOWN:
+        return 40;
+    default:
+        return 0;
     }
 }
 } // namespace
@@ -90,8 +108,10 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (ev.button.button != SDL_BUTTON_LEFT) break;
-            e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+            if (ev.button.button != SDL_BUTTON_LEFT)
+                break;
+            e.kind =
+                ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
             e.x = ev.button.x;
             e.y = ev.button.y;
             toPixels(mImpl->window, mImpl->renderer, e.x, e.y);
@@ -107,8 +127,11 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
         case SDL_KEYUP:
             e.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             e.keyCode = keyCodeFor(ev.key.keysym.sym);
-            if (e.keyCode == 0) break;
-            e.charCode = (ev.key.keysym.sym >= 32 && ev.key.keysym.sym < 127) ? static_cast<unsigned>(ev.key.keysym.sym) : 0;
+            if (e.keyCode == 0)
+                break;
+            e.charCode = (ev.key.keysym.sym >= 32 && ev.key.keysym.sym < 127)
+                             ? static_cast<unsigned>(ev.key.keysym.sym)
+                             : 0;
             out.push_back(e);
             break;
         case SDL_WINDOWEVENT:
@@ -125,12 +148,14 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
             // Going to the background is the window being minimised or hidden, not a loss of focus.
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
-                if (!mImpl->hidden) out.push_back({InputEvent::Kind::Deactivate});
+                if (!mImpl->hidden)
+                    out.push_back({InputEvent::Kind::Deactivate});
                 mImpl->hidden = true;
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
-                if (mImpl->hidden) out.push_back({InputEvent::Kind::Activate});
+                if (mImpl->hidden)
+                    out.push_back({InputEvent::Kind::Activate});
                 mImpl->hidden = false;
                 break;
             default:
@@ -145,12 +170,15 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
 
 void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int strideBytes) {
     if (!mImpl->texture || mImpl->texW != width || mImpl->texH != height) {
-        if (mImpl->texture) SDL_DestroyTexture(mImpl->texture);
+        if (mImpl->texture)
+            SDL_DestroyTexture(mImpl->texture);
         // Cairo's ARGB32 is the same native-endian layout as SDL's ARGB8888.
-        mImpl->texture = SDL_CreateTexture(mImpl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        mImpl->texture = SDL_CreateTexture(mImpl->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, width, height);
         mImpl->texW = width;
         mImpl->texH = height;
-        if (!mImpl->texture) return;
+        if (!mImpl->texture)
+            return;
     }
     SDL_UpdateTexture(mImpl->texture, nullptr, pixels, strideBytes);
     SDL_RenderClear(mImpl->renderer);
@@ -160,7 +188,8 @@ void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int
 
 void SdlBackend::waitForInput(double timeoutMs) {
     int ms = static_cast<int>(timeoutMs);
-    if (ms < 1) ms = 1;
+    if (ms < 1)
+        ms = 1;
     SDL_WaitEventTimeout(nullptr, ms);
 }
 
@@ -170,6 +199,8 @@ void SdlBackend::wake() {
     SDL_PushEvent(&ev);
 }
 
-double SdlBackend::realTimeMs() const { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / SDL_GetPerformanceFrequency(); }
+double SdlBackend::realTimeMs() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / SDL_GetPerformanceFrequency();
+}
 
 } // namespace platform

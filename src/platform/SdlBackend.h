@@ -10,7 +10,7 @@ namespace platform {
 // A resizable SDL window. The mouse or a finger is the pointer, Escape is the back key, and
 // minimising or hiding the window sends the program to the background.
 class SdlBackend : public Backend {
-public:
+  public:
     // Throws std::runtime_error when no window can be opened.
     SdlBackend(const std::string& title, int width, int height);
     ~SdlBackend() override;
@@ -23,7 +23,7 @@ public:
     void wake() override;
     double realTimeMs() const override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> mImpl;
 };

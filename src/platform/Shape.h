@@ -7,19 +7,19 @@ namespace platform {
 
 // Vector drawing without children or input.
 class Shape : public DisplayObject {
-public:
+  public:
     Graphics& graphics() {
         DisplayObject::invalidate();
         return mGraphics;
     }
     const Graphics& graphics() const { return mGraphics; }
 
-protected:
+  protected:
     Rectangle contentBounds(bool withStroke) const override;
     void renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
     bool hitsContent(Point localPoint) const override;
 
-private:
+  private:
     Graphics mGraphics;
 };
 

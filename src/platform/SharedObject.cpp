@@ -29,7 +29,9 @@ std::mutex gMutex;
 std::optional<fs::path> gDataDirectory;
 std::map<std::string, std::shared_ptr<SharedObject>> gOpen;
 
-std::string errnoText(int error) { return std::strerror(error); }
+std::string errnoText(int error) {
+    return std::strerror(error);
+}
 
 std::string envValue(const char* name) {
     const char* v = std::getenv(name);
@@ -38,20 +40,25 @@ std::string envValue(const char* name) {
 
 fs::path defaultDataDirectory() {
     std::string dir = envValue("ARITHMETIC_TRAINER_DATA_DIR");
-    if (!dir.empty()) return dir;
+    if (!dir.empty())
+        return dir;
     // XDG: a relative XDG_DATA_HOME is invalid and is ignored.
     std::string xdg = envValue("XDG_DATA_HOME");
-    if (!xdg.empty() && fs::path(xdg).is_absolute()) return fs::path(xdg) / kProgram;
+    if (!xdg.empty() && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / kProgram;
     std::string home = envValue("HOME");
     if (home.empty()) {
-        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
+            home = pw->pw_dir;
     }
-    if (home.empty()) home = ".";
+    if (home.empty())
+        home = ".";
     return fs::path(home) / ".local" / "share" / kProgram;
 }
 
 bool validName(const std::string& name) {
-    return !name.empty() && name.front() != '.' && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    return !name.empty() && name.front() != '.' &&
+           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 // "20250314-093005": when a file was kept aside, readable in a file listing.
@@ -67,17 +74,21 @@ std::string timestamp() {
 // The n-th candidate for an aside name: <file><tag><time>, then <file><tag><time>-2, -3, ...
 fs::path asideName(const fs::path& file, const std::string& tag, const std::string& time, int n) {
     std::string name = file.string() + tag + time;
-    if (n > 1) name += "-" + std::to_string(n);
+    if (n > 1)
+        name += "-" + std::to_string(n);
     return name;
 }
 
 // Renames without ever replacing an existing file. Returns 0 or an errno value.
 int renameNoReplace(const fs::path& from, const fs::path& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
     int error = errno;
-    if (error != EINVAL && error != ENOSYS) return error;
+    if (error != EINVAL && error != ENOSYS)
+        return error;
     // File systems without RENAME_NOREPLACE: check, then rename.
-    if (::access(to.c_str(), F_OK) == 0) return EEXIST;
+    if (::access(to.c_str(), F_OK) == 0)
+        return EEXIST;
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
@@ -86,7 +97,8 @@ bool writeAll(int fd, const std::string& text) {
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -97,19 +109,22 @@ bool writeAll(int fd, const std::string& text) {
 // Reads a whole file. nullopt with errno set when it cannot be opened or read.
 std::optional<std::string> readFile(const fs::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0)
+        return std::nullopt;
     std::string text;
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             int error = errno;
             ::close(fd);
             errno = error;
             return std::nullopt;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         text.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -118,7 +133,8 @@ std::optional<std::string> readFile(const fs::path& path) {
 
 void syncDirectory(const fs::path& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fsync(fd);
     ::close(fd);
 }
@@ -137,7 +153,8 @@ bool signedIntegers(int, json::parse_event_t event, json& parsed) {
 
 } // namespace
 
-SharedObject::SharedObject(std::string name, fs::path path) : mName(std::move(name)), mPath(std::move(path)) {}
+SharedObject::SharedObject(std::string name, fs::path path)
+    : mName(std::move(name)), mPath(std::move(path)) {}
 
 SharedObject::~SharedObject() = default;
 
@@ -187,7 +204,8 @@ void SharedObject::load() {
     }
     auto text = readFile(mPath);
     if (!text) {
-        if (errno == ENOENT) return; // a new store
+        if (errno == ENOENT)
+            return; // a new store
         moveDamagedFileAside("cannot be read: " + errnoText(errno));
         return;
     }
@@ -212,7 +230,8 @@ bool SharedObject::moveDamagedFileAside(const std::string& reason) {
     for (int n = 1; n < 1000; ++n) {
         aside = asideName(mPath, ".corrupt-", time, n);
         error = renameNoReplace(mPath, aside);
-        if (error != EEXIST) break;
+        if (error != EEXIST)
+            break;
     }
     if (error == 0) {
         std::cerr << "store " << mPath << " " << reason << "; kept it as " << aside
@@ -249,12 +268,18 @@ bool SharedObject::flush() {
         error = errno;
     } else {
         bool ok = true;
-        if (ok && !writeAll(fd, text)) step = "write", ok = false;
-        if (ok && ::fsync(fd) != 0) step = "sync", ok = false;
-        if (!ok) error = errno;
-        if (::close(fd) != 0 && ok) step = "close", error = errno, ok = false;
-        if (ok && ::rename(tmp.c_str(), mPath.c_str()) != 0) step = "rename", error = errno, ok = false;
-        if (!ok) ::unlink(tmp.c_str());
+        if (ok && !writeAll(fd, text))
+            step = "write", ok = false;
+        if (ok && ::fsync(fd) != 0)
+            step = "sync", ok = false;
+        if (!ok)
+            error = errno;
+        if (::close(fd) != 0 && ok)
+            step = "close", error = errno, ok = false;
+        if (ok && ::rename(tmp.c_str(), mPath.c_str()) != 0)
+            step = "rename", error = errno, ok = false;
+        if (!ok)
+            ::unlink(tmp.c_str());
     }
     if (error != 0) {
         std::cerr << "store " << mPath << " not saved: cannot " << step << " in " << dir << ": "
@@ -275,14 +300,17 @@ fs::path SharedObject::keepAside() {
     for (int n = 1; n < 1000; ++n) {
         fs::path copy = asideName(mPath, ".kept-", time, n);
         int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0 && errno == EEXIST)
+            continue;
         bool ok = fd >= 0 && writeAll(fd, *text) && ::fsync(fd) == 0;
         int error = errno;
-        if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, error = errno;
+        if (fd >= 0 && ::close(fd) != 0 && ok)
+            ok = false, error = errno;
         if (!ok) {
-            if (fd >= 0) ::unlink(copy.c_str());
-            std::cerr << "store " << mPath << " not kept aside: cannot write " << copy << ": " << errnoText(error)
-                      << "\n";
+            if (fd >= 0)
+                ::unlink(copy.c_str());
+            std::cerr << "store " << mPath << " not kept aside: cannot write " << copy << ": "
+                      << errnoText(error) << "\n";
             return {};
         }
         syncDirectory(mPath.parent_path());

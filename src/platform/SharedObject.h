@@ -13,7 +13,7 @@ namespace platform {
 // (3 stays an integer, 3.0 a double); data().contains(key) is the own-key test.
 // Main thread only.
 class SharedObject {
-public:
+  public:
     // The store of that name, read from its file on first use; the same object for the same name (and
     // data directory) for the rest of the run. A name with '/' or '\\', or starting with '.', is refused:
     // nullptr and a line on stderr. A file that cannot be read or parsed is renamed aside to
@@ -46,7 +46,7 @@ public:
     // Tests: forgets every open store, so the next getLocal reads its file again.
     static void clearCache();
 
-private:
+  private:
     SharedObject(std::string name, std::filesystem::path path);
     void load();
     bool moveDamagedFileAside(const std::string& reason);

@@ -3,7 +3,8 @@
 namespace platform {
 
 SimpleButton::SimpleButton(std::shared_ptr<DisplayObject> upState, std::shared_ptr<DisplayObject> overState,
-                           std::shared_ptr<DisplayObject> downState, std::shared_ptr<DisplayObject> hitTestState)
+                           std::shared_ptr<DisplayObject> downState,
+                           std::shared_ptr<DisplayObject> hitTestState)
     : mUp(std::move(upState)), mOver(std::move(overState)), mDown(std::move(downState)),
       mHit(std::move(hitTestState)) {}
 
@@ -34,7 +35,8 @@ void SimpleButton::setEnabled(bool v) {
 
 void SimpleButton::setPointerState(bool over, bool pressed) {
     State s = State::Up;
-    if (mEnabled && over) s = pressed ? State::Down : State::Over;
+    if (mEnabled && over)
+        s = pressed ? State::Down : State::Over;
     if (s != mState) {
         mState = s;
         invalidate();
@@ -43,33 +45,41 @@ void SimpleButton::setPointerState(bool over, bool pressed) {
 
 const std::shared_ptr<DisplayObject>& SimpleButton::current() const {
     // A missing state shows the up state.
-    if (mState == State::Down && mDown) return mDown;
-    if (mState == State::Over && mOver) return mOver;
+    if (mState == State::Down && mDown)
+        return mDown;
+    if (mState == State::Over && mOver)
+        return mOver;
     return mUp;
 }
 
 Rectangle SimpleButton::localBounds(bool withStroke) const {
     const auto& c = current();
-    if (!c) return {};
+    if (!c)
+        return {};
     return c->localMatrix().transformRect(c->localBounds(withStroke));
 }
 
 void SimpleButton::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    if (!visible()) return;
+    if (!visible())
+        return;
     const auto& c = current();
-    if (!c) return;
+    if (!c)
+        return;
     Matrix m = localMatrix();
     m.concat(toDevice);
     c->render(ctx, m, alpha * this->alpha());
 }
 
 DisplayObject* SimpleButton::hitTarget(Point parentPoint) {
-    if (!visible() || !mouseEnabled() || !mHit) return nullptr;
+    if (!visible() || !mouseEnabled() || !mHit)
+        return nullptr;
     Matrix inv = localMatrix();
-    if (!inv.invert()) return nullptr;
+    if (!inv.invert())
+        return nullptr;
     Point local = inv.transformPoint(parentPoint);
     Matrix hinv = mHit->localMatrix();
-    if (!hinv.invert()) return nullptr;
+    if (!hinv.invert())
+        return nullptr;
     Point inHit = hinv.transformPoint(local);
     return mHit->localBounds(true).contains(inHit.x, inHit.y) ? this : nullptr;
 }

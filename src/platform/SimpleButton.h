@@ -9,8 +9,9 @@ namespace platform {
 // A button showing one of its up, over and down states, hit-tested by its hit state. The states
 // can be replaced at any time; enabled false keeps it in the up state.
 class SimpleButton : public DisplayObject {
-public:
-    SimpleButton(std::shared_ptr<DisplayObject> upState = nullptr, std::shared_ptr<DisplayObject> overState = nullptr,
+  public:
+    SimpleButton(std::shared_ptr<DisplayObject> upState = nullptr,
+                 std::shared_ptr<DisplayObject> overState = nullptr,
                  std::shared_ptr<DisplayObject> downState = nullptr,
                  std::shared_ptr<DisplayObject> hitTestState = nullptr);
 
@@ -37,7 +38,7 @@ public:
     void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
     DisplayObject* hitTarget(Point parentPoint) override;
 
-private:
+  private:
     const std::shared_ptr<DisplayObject>& current() const;
     std::shared_ptr<DisplayObject> mUp, mOver, mDown, mHit;
     bool mEnabled = true;

@@ -25,17 +25,20 @@ void Sound::load() {
     mLoadedGeneration = mixer.generation();
     mClip.reset();
     mLength = 0;
-    if (!mFile.empty()) mClip = mixer.load(mFile, mLength);
+    if (!mFile.empty())
+        mClip = mixer.load(mFile, mLength);
 }
 
 std::shared_ptr<SoundChannel> Sound::play() {
     std::shared_ptr<SoundChannel> channel(new SoundChannel());
     auto& mixer = SoundMixer::instance();
     // The device was closed and opened again since this sound was loaded.
-    if (mixer.open() && mixer.generation() != mLoadedGeneration) load();
+    if (mixer.open() && mixer.generation() != mLoadedGeneration)
+        load();
 
     Mailbox::attachMainLoop(); // the mixer's callback reports through the main loop
-    if (mClip && mixer.isCurrent(*mClip) && mixer.play(mClip, channel)) return channel;
+    if (mClip && mixer.isCurrent(*mClip) && mixer.play(mClip, channel))
+        return channel;
 
     // Silent: complete after the sound's length, so that nothing waiting for it stalls.
     if (Runtime* rt = Runtime::current()) {

@@ -13,7 +13,7 @@ struct SoundClip;
 // audio device a sound plays silently and still completes after its length; a file that cannot be
 // loaded (reported on stderr) plays as silence of length 0. Main thread only.
 class Sound {
-public:
+  public:
     // path: relative to the asset directory (see Assets), or absolute.
     explicit Sound(const std::string& path);
     ~Sound();
@@ -26,7 +26,7 @@ public:
     // Starts the sound from its beginning, once.
     std::shared_ptr<SoundChannel> play();
 
-private:
+  private:
     void load();
 
     std::filesystem::path mFile; // empty when the path was refused

@@ -7,13 +7,16 @@ namespace platform {
 SoundChannel::~SoundChannel() = default;
 
 void SoundChannel::stop() {
-    if (mStopped || mDone) return;
+    if (mStopped || mDone)
+        return;
     mStopped = true;
-    if (mMixerChannel >= 0) SoundMixer::instance().stop(*this);
+    if (mMixerChannel >= 0)
+        SoundMixer::instance().stop(*this);
 }
 
 void SoundChannel::complete() {
-    if (mStopped || mDone) return;
+    if (mStopped || mDone)
+        return;
     mDone = true;
     Event e(Event::SOUND_COMPLETE);
     dispatchEvent(e);

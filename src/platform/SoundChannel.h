@@ -7,12 +7,12 @@ namespace platform {
 // One playing of a Sound. "soundComplete" is dispatched on the main thread (at the start of a frame)
 // when the sound has played to its end; a stopped channel sends none.
 class SoundChannel : public EventDispatcher {
-public:
+  public:
     ~SoundChannel() override;
 
     void stop();
 
-private:
+  private:
     friend class Sound;
     friend class SoundMixer;
     SoundChannel() = default;

@@ -18,14 +18,17 @@ struct SoundClip {
     Mix_Chunk* chunk = nullptr;
     unsigned generation = 0;
     ~SoundClip() {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk)
+            Mix_FreeChunk(chunk);
     }
 };
 
 namespace {
 constexpr int kFirstChannels = 16;
 
-int frameBytes(SDL_AudioFormat format, int channels) { return SDL_AUDIO_BITSIZE(format) / 8 * channels; }
+int frameBytes(SDL_AudioFormat format, int channels) {
+    return SDL_AUDIO_BITSIZE(format) / 8 * channels;
+}
 } // namespace
 
 SoundMixer& SoundMixer::instance() {
@@ -35,7 +38,8 @@ SoundMixer& SoundMixer::instance() {
 }
 
 bool SoundMixer::open() {
-    if (mState != State::Untried) return mState == State::Open;
+    if (mState != State::Untried)
+        return mState == State::Open;
     static std::once_flag atExit;
     std::call_once(atExit, [] { std::atexit([] { SoundMixer::shutdown(); }); });
 
@@ -75,7 +79,8 @@ std::shared_ptr<SoundClip> SoundMixer::load(const std::filesystem::path& file, d
             return nullptr;
         }
         int frame = frameBytes(spec.format, spec.channels);
-        if (frame > 0 && spec.freq > 0) lengthMs = 1000.0 * (bytes / frame) / spec.freq;
+        if (frame > 0 && spec.freq > 0)
+            lengthMs = 1000.0 * (bytes / frame) / spec.freq;
         SDL_FreeWAV(buffer);
         return nullptr;
     }
@@ -87,7 +92,8 @@ std::shared_ptr<SoundClip> SoundMixer::load(const std::filesystem::path& file, d
     auto clip = std::make_shared<SoundClip>();
     clip->chunk = chunk;
     clip->generation = mGeneration;
-    if (mFrameBytes > 0 && mFrequency > 0) lengthMs = 1000.0 * (chunk->alen / mFrameBytes) / mFrequency;
+    if (mFrameBytes > 0 && mFrequency > 0)
+        lengthMs = 1000.0 * (chunk->alen / mFrameBytes) / mFrequency;
     std::erase_if(mClips, [](auto& c) { return c.expired(); });
     mClips.push_back(clip);
     return clip;
@@ -98,7 +104,8 @@ bool SoundMixer::isCurrent(const SoundClip& clip) const {
 }
 
 bool SoundMixer::play(const std::shared_ptr<SoundClip>& clip, const std::shared_ptr<SoundChannel>& channel) {
-    if (!isCurrent(*clip)) return false;
+    if (!isCurrent(*clip))
+        return false;
     // A mixer channel is ours again only once its completion has been handled on this thread, so a
     // late completion can never be taken for a newer sound's.
     auto free = std::find_if(mPlaying.begin(), mPlaying.end(), [](auto& p) { return !p.channel; });
@@ -123,8 +130,10 @@ bool SoundMixer::play(const std::shared_ptr<SoundClip>& clip, const std::shared_
 
 void SoundMixer::stop(SoundChannel& channel) {
     int index = channel.mMixerChannel;
-    if (mState != State::Open || index < 0 || index >= static_cast<int>(mPlaying.size())) return;
-    if (mPlaying[static_cast<std::size_t>(index)].channel.get() != &channel) return;
+    if (mState != State::Open || index < 0 || index >= static_cast<int>(mPlaying.size()))
+        return;
+    if (mPlaying[static_cast<std::size_t>(index)].channel.get() != &channel)
+        return;
     // Runs the finished callback right here; the channel is marked stopped, so it sends no event.
     Mix_HaltChannel(index);
 }
@@ -136,8 +145,10 @@ void SoundMixer::channelFinished(int mixerChannel) {
 }
 
 void SoundMixer::finished(int mixerChannel, unsigned generation) {
-    if (generation != mGeneration || mState != State::Open) return;
-    if (mixerChannel < 0 || mixerChannel >= static_cast<int>(mPlaying.size())) return;
+    if (generation != mGeneration || mState != State::Open)
+        return;
+    if (mixerChannel < 0 || mixerChannel >= static_cast<int>(mPlaying.size()))
+        return;
     Playing done = std::move(mPlaying[static_cast<std::size_t>(mixerChannel)]);
     mPlaying[static_cast<std::size_t>(mixerChannel)] = {};
     if (done.channel) {
@@ -153,7 +164,8 @@ void SoundMixer::closeDevice() {
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
         for (auto& p : mPlaying) {
-            if (p.channel) p.channel->mMixerChannel = -1;
+            if (p.channel)
+                p.channel->mMixerChannel = -1;
         }
         mPlaying.clear();
         // Chunks belong to the device: free them while it is open; their Sounds load again if played.
@@ -170,6 +182,8 @@ void SoundMixer::closeDevice() {
     mState = State::Untried;
 }
 
-void SoundMixer::shutdown() { instance().closeDevice(); }
+void SoundMixer::shutdown() {
+    instance().closeDevice();
+}
 
 } // namespace platform

@@ -14,7 +14,7 @@ struct SoundClip;
 // can be opened the program runs silent (one message on stderr). Used inside the platform layer only;
 // main thread only, except for the mixer's own callback.
 class SoundMixer {
-public:
+  public:
     static SoundMixer& instance();
 
     // Opens the device if that has not been tried yet. False: silent.
@@ -37,7 +37,7 @@ public:
     // destroyed, and at program exit.
     static void shutdown();
 
-private:
+  private:
     SoundMixer() = default;
     static void channelFinished(int mixerChannel);
     void finished(int mixerChannel, unsigned generation);

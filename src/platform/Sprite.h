@@ -7,7 +7,7 @@ namespace platform {
 
 // A container with its own vector drawing underneath its children.
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     Graphics& graphics() {
         DisplayObject::invalidate();
         return mGraphics;
@@ -15,12 +15,12 @@ public:
     const Graphics& graphics() const { return mGraphics; }
     bool buttonMode = false;
 
-protected:
+  protected:
     Rectangle contentBounds(bool withStroke) const override;
     void renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
     bool hitsContent(Point localPoint) const override;
 
-private:
+  private:
     Graphics mGraphics;
 };
 

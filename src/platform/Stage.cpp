@@ -10,7 +10,9 @@ namespace platform {
 
 Stage::Stage(int width, int height) : mWidth(width), mHeight(height) {}
 
-void Stage::setFrameRate(double fps) { mFrameRate = std::clamp(fps, 0.01, 1000.0); }
+void Stage::setFrameRate(double fps) {
+    mFrameRate = std::clamp(fps, 0.01, 1000.0);
+}
 
 void Stage::setColor(std::uint32_t rgb) {
     mColor = rgb & 0xFFFFFF;
@@ -18,7 +20,8 @@ void Stage::setColor(std::uint32_t rgb) {
 }
 
 void Stage::resize(int width, int height) {
-    if (width == mWidth && height == mHeight) return;
+    if (width == mWidth && height == mHeight)
+        return;
     mWidth = width;
     mHeight = height;
     invalidate();
@@ -31,14 +34,16 @@ DisplayObject* Stage::targetAt(double x, double y) {
     for (int i = numChildren() - 1; i >= 0; --i) {
         auto child = kids[i];
         DisplayObject* hit = child->hitTarget({x, y});
-        if (!hit) continue;
+        if (!hit)
+            continue;
         return hit->isInteractive() ? hit : this;
     }
     return this;
 }
 
 void Stage::dispatchMouse(DisplayObject* target, const char* type, double x, double y) {
-    if (!target) return;
+    if (!target)
+        return;
     Point local = target->globalToLocal({x, y});
     MouseEvent e(type, true, false, local.x, local.y);
     e.stageX = x;
@@ -48,16 +53,21 @@ void Stage::dispatchMouse(DisplayObject* target, const char* type, double x, dou
 }
 
 namespace {
-std::shared_ptr<DisplayObject> strongRef(DisplayObject* o) { return o ? o->weak_from_this().lock() : nullptr; }
+std::shared_ptr<DisplayObject> strongRef(DisplayObject* o) {
+    return o ? o->weak_from_this().lock() : nullptr;
+}
 } // namespace
 
 void Stage::updateOver(DisplayObject* target) {
     auto old = mOverTarget.lock();
-    if (old.get() == target) return;
+    if (old.get() == target)
+        return;
     auto keep = strongRef(target);
     mOverTarget = keep;
-    if (old) dispatchMouse(old.get(), MouseEvent::MOUSE_OUT, mPointerX, mPointerY);
-    if (target) dispatchMouse(target, MouseEvent::MOUSE_OVER, mPointerX, mPointerY);
+    if (old)
+        dispatchMouse(old.get(), MouseEvent::MOUSE_OUT, mPointerX, mPointerY);
+    if (target)
+        dispatchMouse(target, MouseEvent::MOUSE_OVER, mPointerX, mPointerY);
 }
 
 void Stage::updateButtons() {
@@ -68,7 +78,8 @@ void Stage::updateButtons() {
     auto* button = dynamic_cast<SimpleButton*>(over.get());
     auto previous = mStyledButton.lock();
     if (previous && previous != over) {
-        if (auto* b = dynamic_cast<SimpleButton*>(previous.get())) b->setPointerState(false, false);
+        if (auto* b = dynamic_cast<SimpleButton*>(previous.get()))
+            b->setPointerState(false, false);
     }
     if (button) {
         bool pressedHere = mPressed && down == over;
@@ -117,11 +128,13 @@ void Stage::pointerUp(double x, double y) {
     updateButtons();
     // Released anywhere, the stage hears it: mouseUp bubbles to the root.
     dispatchMouse(t, MouseEvent::MOUSE_UP, x, y);
-    if (down && down.get() == t) dispatchMouse(t, MouseEvent::CLICK, x, y);
+    if (down && down.get() == t)
+        dispatchMouse(t, MouseEvent::CLICK, x, y);
 }
 
 void Stage::pointerLeave() {
-    if (!mPointerInside) return;
+    if (!mPointerInside)
+        return;
     mPointerInside = false;
     auto old = mOverTarget.lock();
     mOverTarget.reset();
@@ -141,12 +154,14 @@ void Stage::beginDrag(DisplayObject* object, bool lockCenter) {
 }
 
 void Stage::endDrag(DisplayObject* object) {
-    if (mDragged.lock().get() == object) mDragged.reset();
+    if (mDragged.lock().get() == object)
+        mDragged.reset();
 }
 
 void Stage::moveDragged() {
     auto d = mDragged.lock();
-    if (!d || !d->parent()) return;
+    if (!d || !d->parent())
+        return;
     Point p = d->parent()->globalToLocal({mPointerX, mPointerY});
     d->setX(p.x + mDragOffset.x);
     d->setY(p.y + mDragOffset.y);
@@ -157,12 +172,14 @@ void Stage::renderTo(void* cairoContext) const {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, ((mColor >> 16) & 0xFF) / 255.0, ((mColor >> 8) & 0xFF) / 255.0, (mColor & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, ((mColor >> 16) & 0xFF) / 255.0, ((mColor >> 8) & 0xFF) / 255.0,
+                         (mColor & 0xFF) / 255.0);
     cairo_paint(cr);
     cairo_restore(cr);
     RenderContext ctx(cr);
     Matrix identity;
-    for (auto& c : children()) c->render(ctx, identity, 1.0);
+    for (auto& c : children())
+        c->render(ctx, identity, 1.0);
 }
 
 } // namespace platform

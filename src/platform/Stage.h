@@ -13,7 +13,7 @@ class SimpleButton;
 // The root of the display list: its size is the window's pixel size. It turns pointer input into
 // mouse events on the object under the pointer and draws the whole tree.
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     Stage(int width, int height);
 
     int stageWidth() const { return mWidth; }
@@ -51,7 +51,7 @@ public:
     // Draws the tree over the stage colour into a cairo context (cairo_t*).
     void renderTo(void* cairoContext) const;
 
-private:
+  private:
     DisplayObject* targetAt(double x, double y);
     void dispatchMouse(DisplayObject* target, const char* type, double x, double y);
     void updateOver(DisplayObject* target);

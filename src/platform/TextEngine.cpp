@@ -25,7 +25,8 @@ PangoContext* TextEngine::context() {
 }
 
 void TextEngine::fontsChanged() {
-    if (gFontMap && PANGO_IS_FC_FONT_MAP(gFontMap)) pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(gFontMap));
+    if (gFontMap && PANGO_IS_FC_FONT_MAP(gFontMap))
+        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(gFontMap));
 }
 
 } // namespace platform

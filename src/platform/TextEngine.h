@@ -8,7 +8,7 @@
 namespace platform {
 
 class TextEngine {
-public:
+  public:
     static PangoContext* context();
     // Fonts were registered: layouts made from now on see them.
     static void fontsChanged();

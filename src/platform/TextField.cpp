@@ -35,7 +35,8 @@ struct TextField::Layout {
     double width = 0, height = 0;
     int lines = 0;
     ~Layout() {
-        if (layout) g_object_unref(layout);
+        if (layout)
+            g_object_unref(layout);
     }
 };
 
@@ -65,7 +66,8 @@ void TextField::changed() {
 }
 
 void TextField::ensureLayout() const {
-    if (mLayout) return;
+    if (mLayout)
+        return;
     auto l = std::make_unique<Layout>();
     l->layout = pango_layout_new(TextEngine::context());
     std::string text = mText;
@@ -73,10 +75,13 @@ void TextField::ensureLayout() const {
     pango_layout_set_text(l->layout, text.c_str(), -1);
 
     PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, Fonts::familyFor(mFormat.font.value_or("Times New Roman")).c_str());
+    pango_font_description_set_family(desc,
+                                      Fonts::familyFor(mFormat.font.value_or("Times New Roman")).c_str());
     pango_font_description_set_absolute_size(desc, std::max(1.0, mFormat.size.value_or(12)) * PANGO_SCALE);
-    pango_font_description_set_weight(desc, mFormat.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(desc, mFormat.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_weight(desc,
+                                      mFormat.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, mFormat.italic.value_or(false) ? PANGO_STYLE_ITALIC
+                                                                          : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(l->layout, desc);
     pango_font_description_free(desc);
 
@@ -84,7 +89,8 @@ void TextField::ensureLayout() const {
     if (double ls = mFormat.letterSpacing.value_or(0); ls != 0) {
         pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(ls * PANGO_SCALE)));
     }
-    if (mFormat.underline.value_or(false)) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (mFormat.underline.value_or(false))
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     pango_layout_set_attributes(l->layout, attrs);
     pango_attr_list_unref(attrs);
 
@@ -94,7 +100,8 @@ void TextField::ensureLayout() const {
                                           : align == "right" ? PANGO_ALIGN_RIGHT
                                                              : PANGO_ALIGN_LEFT);
     if (mWordWrap) {
-        pango_layout_set_width(l->layout, static_cast<int>(std::max(1.0, mBoxWidth - 2 * GUTTER) * PANGO_SCALE));
+        pango_layout_set_width(l->layout,
+                               static_cast<int>(std::max(1.0, mBoxWidth - 2 * GUTTER) * PANGO_SCALE));
         pango_layout_set_wrap(l->layout, PANGO_WRAP_WORD_CHAR);
     }
     PangoRectangle logical;
@@ -172,7 +179,9 @@ void TextField::setHeight(double h) {
     changed();
 }
 
-Rectangle TextField::contentBounds(bool) const { return {0, 0, mBoxWidth, mBoxHeight}; }
+Rectangle TextField::contentBounds(bool) const {
+    return {0, 0, mBoxWidth, mBoxHeight};
+}
 
 void TextField::renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
     ensureLayout();
@@ -182,7 +191,8 @@ void TextField::renderContent(RenderContext& ctx, const Matrix& toDevice, double
     cairo_rectangle(cr, 0, 0, mBoxWidth, mBoxHeight);
     if (mBackground) {
         std::uint32_t c = mBackgroundColor;
-        cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, alpha);
+        cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                              alpha);
         cairo_fill_preserve(cr);
     }
     if (mBorder) {
@@ -200,7 +210,8 @@ void TextField::renderContent(RenderContext& ctx, const Matrix& toDevice, double
         pango_layout_get_extents(mLayout->layout, nullptr, &logical);
         cairo_move_to(cr, GUTTER + dx - static_cast<double>(logical.x) / PANGO_SCALE, GUTTER);
         std::uint32_t c = mFormat.color.value_or(0);
-        cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, alpha);
+        cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                              alpha);
         pango_cairo_show_layout(cr, mLayout->layout);
     }
     cairo_restore(cr);

@@ -11,7 +11,7 @@ namespace platform {
 // A text box drawn with pango. Like the runtime's, its text sits 2 pixels inside the box; with auto
 // size the box fits the text and keeps its left edge, right edge or centre.
 class TextField : public DisplayObject {
-public:
+  public:
     TextField();
     ~TextField() override;
 
@@ -54,11 +54,11 @@ public:
     void setWidth(double w) override;
     void setHeight(double h) override;
 
-protected:
+  protected:
     Rectangle contentBounds(bool withStroke) const override;
     void renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
 
-private:
+  private:
     void changed();
     void ensureLayout() const;
 

@@ -7,22 +7,27 @@
 
 namespace platform {
 
-Timer::Timer(double delay, int repeatCount) : mDelay(std::max(0.0, delay)), mRepeatCount(std::max(0, repeatCount)) {}
+Timer::Timer(double delay, int repeatCount)
+    : mDelay(std::max(0.0, delay)), mRepeatCount(std::max(0, repeatCount)) {}
 
 Timer::~Timer() {
-    if (auto* rt = Runtime::current()) rt->unscheduleTimer(this);
+    if (auto* rt = Runtime::current())
+        rt->unscheduleTimer(this);
 }
 
 void Timer::start() {
-    if (mRunning) return;
+    if (mRunning)
+        return;
     mRunning = true;
     Runtime::get().scheduleTimer(this, Runtime::get().now() + mDelay);
 }
 
 void Timer::stop() {
-    if (!mRunning) return;
+    if (!mRunning)
+        return;
     mRunning = false;
-    if (auto* rt = Runtime::current()) rt->unscheduleTimer(this);
+    if (auto* rt = Runtime::current())
+        rt->unscheduleTimer(this);
 }
 
 void Timer::reset() {
@@ -40,11 +45,13 @@ void Timer::setDelay(double ms) {
 
 void Timer::setRepeatCount(int n) {
     mRepeatCount = std::max(0, n);
-    if (mRunning && mRepeatCount > 0 && mCurrentCount >= mRepeatCount) stop();
+    if (mRunning && mRepeatCount > 0 && mCurrentCount >= mRepeatCount)
+        stop();
 }
 
 void Timer::fire() {
-    if (!mRunning) return;
+    if (!mRunning)
+        return;
     ++mCurrentCount;
     bool done = mRepeatCount > 0 && mCurrentCount >= mRepeatCount;
     if (done) {

@@ -8,7 +8,7 @@ namespace platform {
 // "timerComplete". A timer that has completed fires once more after the full delay when started
 // again; stop() and reset() cancel the period under way.
 class Timer : public EventDispatcher {
-public:
+  public:
     explicit Timer(double delay, int repeatCount = 0);
     ~Timer() override;
 
@@ -26,7 +26,7 @@ public:
     // Called by the runtime when the period ends.
     void fire();
 
-private:
+  private:
     double mDelay;
     int mRepeatCount;
     int mCurrentCount = 0;

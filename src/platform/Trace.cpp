@@ -22,13 +22,19 @@ TraceState& state() {
 void trace(const std::string& text) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.capture) s.capture(text);
-    if (s.enabled) std::cerr << text << '\n';
+    if (s.capture)
+        s.capture(text);
+    if (s.enabled)
+        std::cerr << text << '\n';
 }
 
-void setTraceEnabled(bool enabled) { state().enabled = enabled; }
+void setTraceEnabled(bool enabled) {
+    state().enabled = enabled;
+}
 
-bool traceEnabled() { return state().enabled; }
+bool traceEnabled() {
+    return state().enabled;
+}
 
 void setTraceCapture(std::function<void(const std::string&)> capture) {
     auto& s = state();

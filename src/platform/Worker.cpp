@@ -17,7 +17,8 @@ thread_local Worker* tCurrent = nullptr;
 Worker::Worker(bool primordial, std::string name, Entry entry)
     : mPrimordial(primordial), mName(std::move(name)), mEntry(std::move(entry)),
       mMailbox(primordial ? Mailbox::main() : std::make_shared<Mailbox>()) {
-    if (primordial) mState = State::Running;
+    if (primordial)
+        mState = State::Running;
 }
 
 Worker::~Worker() {
@@ -41,7 +42,8 @@ std::shared_ptr<Worker> Worker::primordial() {
 
 std::shared_ptr<Worker> Worker::current() {
     // A running worker is held by the domain until its thread has ended, so this cannot be the last owner.
-    if (tCurrent) return tCurrent->shared_from_this();
+    if (tCurrent)
+        return tCurrent->shared_from_this();
     return primordial();
 }
 
@@ -60,7 +62,8 @@ void Worker::start() {
         }
         mState = State::Running;
     }
-    if (!tCurrent) Mailbox::attachMainLoop();
+    if (!tCurrent)
+        Mailbox::attachMainLoop();
     std::lock_guard lock(mJoinMutex);
     mThread = std::thread([this] { run(); });
 }
@@ -78,7 +81,8 @@ void Worker::run() {
         std::cerr << "worker \"" << mName << "\" failed to start\n";
         started = false;
     }
-    if (started) mMailbox->run();
+    if (started)
+        mMailbox->run();
     // The worker's objects end on the thread that used them.
     document.reset();
     tCurrent = nullptr;
@@ -108,7 +112,8 @@ bool Worker::terminate() {
             }
         }
     }
-    if (ended) WorkerDomain::forget(this);
+    if (ended)
+        WorkerDomain::forget(this);
     return wasActive;
 }
 
@@ -128,7 +133,8 @@ std::shared_ptr<MessageChannel> Worker::createMessageChannel(const std::shared_p
         std::cerr << "createMessageChannel: no receiving worker given\n";
         return nullptr;
     }
-    if (!tCurrent) Mailbox::attachMainLoop();
+    if (!tCurrent)
+        Mailbox::attachMainLoop();
     return std::shared_ptr<MessageChannel>(new MessageChannel(receiver->mMailbox));
 }
 

@@ -17,7 +17,7 @@ class MessageChannel;
 // worker: the main thread. Workers share nothing but message channels and the shared properties set
 // before start(). A started worker runs until terminate() or WorkerDomain::shutdown().
 class Worker : public std::enable_shared_from_this<Worker> {
-public:
+  public:
     enum class State { New, Running, Terminated };
 
     ~Worker();
@@ -46,7 +46,7 @@ public:
     // thread. nullptr (with a message) without a receiver.
     std::shared_ptr<MessageChannel> createMessageChannel(const std::shared_ptr<Worker>& receiver);
 
-private:
+  private:
     friend class WorkerDomain;
     using Entry = std::function<std::shared_ptr<void>()>;
 

@@ -28,8 +28,10 @@ Registry& registry() {
 // Shown in messages: the bytes may be anything.
 std::string printable(const std::string& name) {
     std::string out;
-    for (char c : name.substr(0, 60)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
-    if (name.size() > 60) out += "...";
+    for (char c : name.substr(0, 60))
+        out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    if (name.size() > 60)
+        out += "...";
     return out;
 }
 } // namespace
@@ -66,7 +68,8 @@ std::shared_ptr<Worker> WorkerDomain::createWorker(const ByteArray& bytes) {
         worker.reset(new Worker(false, name, it->second));
         r.workers.push_back(worker);
     }
-    if (Worker::current()->isPrimordial()) Mailbox::attachMainLoop();
+    if (Worker::current()->isPrimordial())
+        Mailbox::attachMainLoop();
     return worker;
 }
 
@@ -88,7 +91,8 @@ void WorkerDomain::shutdown() {
         std::lock_guard lock(r.mutex);
         workers.swap(r.workers);
     }
-    for (auto& w : workers) w->terminate();
+    for (auto& w : workers)
+        w->terminate();
     workers.clear();
     Mailbox::detachMainLoop();
 }

@@ -14,7 +14,7 @@ class Worker;
 // Creates workers. A worker's "code" is the name of an entry point compiled into the program and
 // registered here; the packaged worker file holds that name as text.
 class WorkerDomain {
-public:
+  public:
     static WorkerDomain& current();
 
     // A new worker (not yet started) running the entry point that bytes name (surrounding white space
@@ -39,7 +39,7 @@ public:
     // main loop. Runs before the runtime is destroyed, and at program exit.
     static void shutdown();
 
-private:
+  private:
     friend class Worker;
     WorkerDomain() = default;
     static void addEntry(const std::string& name, std::function<std::shared_ptr<void>()> entry);

@@ -25,9 +25,12 @@ AssetClass::AssetClass(const assets::AssetEntry& entry) : mEntry(&entry) {}
 
 std::shared_ptr<platform::BitmapData> AssetClass::newBitmapData() const {
     if (!mDecoded) {
-        if (auto path = platform::Assets::resolve(mEntry->path)) mDecoded = platform::BitmapData::fromPngFile(path->string());
+        if (auto path = platform::Assets::resolve(mEntry->path))
+            mDecoded = platform::BitmapData::fromPngFile(path->string());
         if (!mDecoded) {
-            if (!mReported) std::cerr << "image " << mEntry->name << " (" << mEntry->path << ") is missing; shown empty\n";
+            if (!mReported)
+                std::cerr << "image " << mEntry->name << " (" << mEntry->path
+                          << ") is missing; shown empty\n";
             mReported = true;
             return std::make_shared<platform::BitmapData>(1, 1, true, 0);
         }
@@ -39,13 +42,16 @@ std::shared_ptr<platform::Bitmap> AssetClass::newBitmap() const {
     return std::make_shared<platform::Bitmap>(newBitmapData());
 }
 
-std::shared_ptr<platform::Sound> AssetClass::newSound() const { return std::make_shared<platform::Sound>(mEntry->path); }
+std::shared_ptr<platform::Sound> AssetClass::newSound() const {
+    return std::make_shared<platform::Sound>(mEntry->path);
+}
 
 platform::ByteArray AssetClass::newBytes() const {
     auto path = platform::Assets::resolve(mEntry->path);
     std::ifstream in(path ? *path : std::filesystem::path(), std::ios::binary);
     if (!path || !in) {
-        if (!mReported) std::cerr << "data " << mEntry->name << " (" << mEntry->path << ") is missing\n";
+        if (!mReported)
+            std::cerr << "data " << mEntry->name << " (" << mEntry->path << ") is missing\n";
         mReported = true;
         return {};
     }

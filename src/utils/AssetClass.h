@@ -16,7 +16,7 @@ class Sound;
 // A class bound to one packaged resource: each creation gives a new object of the resource's kind.
 // Images are decoded once; every bitmap made from them gets pixels of its own.
 class AssetClass {
-public:
+  public:
     // The registry row of the constant with this name.
     explicit AssetClass(const char* registryName);
     explicit AssetClass(const assets::AssetEntry& entry);
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<platform::Sound> newSound() const;
     platform::ByteArray newBytes() const;
 
-private:
+  private:
     const assets::AssetEntry* mEntry;
     mutable std::shared_ptr<platform::BitmapData> mDecoded;
     mutable bool mReported = false;

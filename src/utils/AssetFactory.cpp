@@ -11,10 +11,12 @@
 const AssetClass* AssetFactory::outsideRegistry(const std::string& id) {
     static std::vector<std::unique_ptr<AssetClass>> classes;
     if (classes.empty()) {
-        for (const auto& e : assets::kExtraImages) classes.push_back(std::make_unique<AssetClass>(e));
+        for (const auto& e : assets::kExtraImages)
+            classes.push_back(std::make_unique<AssetClass>(e));
     }
     for (const auto& c : classes) {
-        if (id == c->entry().id) return c.get();
+        if (id == c->entry().id)
+            return c.get();
     }
     return nullptr;
 }

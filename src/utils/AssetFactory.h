@@ -7,7 +7,7 @@
 // The one place that names the packaged images, sounds and data of the game. Each constant is bound to
 // one resource; creating from it gives a new, independent bitmap, sound or byte array.
 class AssetFactory {
-public:
+  public:
     // The images the edition and the game screen use that have no constant of their own, by identifier
     // ("custom_bg_png", "btnShowNotepad_png", ...); null for an unknown one.
     static const AssetClass* outsideRegistry(const std::string& id);

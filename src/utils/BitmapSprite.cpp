@@ -10,7 +10,8 @@ BitmapSprite::BitmapSprite(std::shared_ptr<platform::Bitmap> content, bool shift
         std::cerr << "BitmapSprite: no bitmap given; the sprite stays empty\n";
         return;
     }
-    if (activateSmoothing) content->setSmoothing(true);
+    if (activateSmoothing)
+        content->setSmoothing(true);
     // Half sizes stay fractional: an odd-sized image sits on a half pixel rather than off centre.
     if (shiftHalfSize) {
         content->setX(-content->width() * 0.5);

@@ -11,7 +11,7 @@ class Bitmap;
 // A sprite holding one bitmap, optionally centred on the sprite's origin so that it can be rotated or
 // scaled about its middle.
 class BitmapSprite : public platform::Sprite {
-public:
+  public:
     explicit BitmapSprite(std::shared_ptr<platform::Bitmap> content, bool shiftHalfSize = false,
                           double offsetY = 0, bool activateSmoothing = true);
 };

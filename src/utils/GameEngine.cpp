@@ -32,7 +32,8 @@ std::string keyFor(const std::string& base, int suffix) {
 }
 
 bool isInt(const json& v) {
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
     if (v.is_number_integer()) {
         const std::int64_t i = v.get<std::int64_t>();
         return i >= INT_MIN && i <= INT_MAX;
@@ -40,9 +41,13 @@ bool isInt(const json& v) {
     return false;
 }
 
-int asInt(const json* v) { return v && isInt(*v) ? static_cast<int>(v->get<std::int64_t>()) : 0; }
+int asInt(const json* v) {
+    return v && isInt(*v) ? static_cast<int>(v->get<std::int64_t>()) : 0;
+}
 
-bool isArrayOf(const json& v, std::size_t n) { return v.is_array() && v.size() == n; }
+bool isArrayOf(const json& v, std::size_t n) {
+    return v.is_array() && v.size() == n;
+}
 
 bool isRecord(const json& r) {
     return isArrayOf(r, 4) && isInt(r[GameEngine::TYPE]) && r[GameEngine::UNLOCKED].is_boolean() &&
@@ -50,18 +55,22 @@ bool isRecord(const json& r) {
 }
 
 bool isGrid(const json& g) {
-    if (!isArrayOf(g, kRanges)) return false;
+    if (!isArrayOf(g, kRanges))
+        return false;
     for (const json& range : g) {
-        if (!isArrayOf(range, kTaskTypes)) return false;
+        if (!isArrayOf(range, kTaskTypes))
+            return false;
         for (const json& type : range) {
-            if (!isArrayOf(type, kLevels) || !std::all_of(type.begin(), type.end(), isRecord)) return false;
+            if (!isArrayOf(type, kLevels) || !std::all_of(type.begin(), type.end(), isRecord))
+                return false;
         }
     }
     return true;
 }
 
 bool isTotals(const json& t) {
-    if (!isArrayOf(t, kRanges)) return false;
+    if (!isArrayOf(t, kRanges))
+        return false;
     return std::all_of(t.begin(), t.end(), [](const json& range) {
         return isArrayOf(range, kTaskTypes) && std::all_of(range.begin(), range.end(), isInt);
     });
@@ -69,7 +78,8 @@ bool isTotals(const json& t) {
 
 // Element i of an array, or null: navigation that cannot run off the stored data.
 json* element(json* v, int i) {
-    if (!v || !v->is_array() || i < 0 || static_cast<std::size_t>(i) >= v->size()) return nullptr;
+    if (!v || !v->is_array() || i < 0 || static_cast<std::size_t>(i) >= v->size())
+        return nullptr;
     return &(*v)[static_cast<std::size_t>(i)];
 }
 
@@ -90,24 +100,30 @@ struct GameEngine::Store {
     json unsaved = json::object();
     bool keptAside = false;
 
-    explicit Store(std::string storeName) : name(std::move(storeName)), so(platform::SharedObject::getLocal(name)) {
-        if (!so) std::cerr << "store " << name << " cannot be opened; changes are kept for this run only\n";
+    explicit Store(std::string storeName)
+        : name(std::move(storeName)), so(platform::SharedObject::getLocal(name)) {
+        if (!so)
+            std::cerr << "store " << name << " cannot be opened; changes are kept for this run only\n";
     }
 
     json& data() { return so ? so->data() : unsaved; }
 
     // The platform reports a failed write on stderr; play goes on with the values in memory.
     void flush() {
-        if (so) so->flush();
+        if (so)
+            so->flush();
     }
 
     // A key of the wrong shape is reported, and at the first one the file is copied aside before the
     // rebuilt key is written over it, so nothing the player had is lost.
     Found check(const std::string& key, const std::function<bool(const json&)>& wellFormed) {
         json* v = find(data(), key);
-        if (!v) return Found::Missing;
-        if (wellFormed(*v)) return Found::Usable;
-        std::cerr << "store " << name << ": \"" << key << "\" does not have the expected shape; it is rebuilt\n";
+        if (!v)
+            return Found::Missing;
+        if (wellFormed(*v))
+            return Found::Usable;
+        std::cerr << "store " << name << ": \"" << key
+                  << "\" does not have the expected shape; it is rebuilt\n";
         if (so && !keptAside) {
             so->keepAside();
             keptAside = true;
@@ -164,7 +180,8 @@ json freshGrid(const std::array<int, 6>& ranges, const std::array<int, 4>& types
 
 json freshTotals(const std::array<int, 6>& ranges, const std::array<int, 4>& types) {
     json totals = json::array();
-    for ([[maybe_unused]] int r : ranges) totals.push_back(json(std::vector<int>(types.size(), 0)));
+    for ([[maybe_unused]] int r : ranges)
+        totals.push_back(json(std::vector<int>(types.size(), 0)));
     return totals;
 }
 
@@ -192,7 +209,8 @@ int GameEngine::getSelectedApp() const {
 }
 
 void GameEngine::switchSharedObject() {
-    if (mSharedObjectInitialized) mSO->flush();
+    if (mSharedObjectInitialized)
+        mSO->flush();
     initSharedObject();
 }
 
@@ -223,7 +241,8 @@ void GameEngine::initSharedObject() {
         created = true;
     }
     mTotalNumberOfStars = kTotalNumberOfStars;
-    if (created) mSO->flush();
+    if (created)
+        mSO->flush();
 }
 
 void GameEngine::inializeForBundle() {
@@ -258,7 +277,8 @@ void GameEngine::inializeForBundle() {
             written = true;
         }
     }
-    if (written) so.flush();
+    if (written)
+        so.flush();
 }
 
 void GameEngine::setGameTaskType(int taskType) {
@@ -271,7 +291,9 @@ void GameEngine::setGameTaskType(int taskType) {
     mSO->flush();
 }
 
-int GameEngine::getGameTaskType() const { return mGameTaskType; }
+int GameEngine::getGameTaskType() const {
+    return mGameTaskType;
+}
 
 void GameEngine::setGameTaskRange(int taskRange) {
     if (taskRange < 0 || taskRange >= static_cast<int>(kRanges)) {
@@ -283,7 +305,9 @@ void GameEngine::setGameTaskRange(int taskRange) {
     mSO->flush();
 }
 
-int GameEngine::getGameTaskRange() { return mGameTaskRange; }
+int GameEngine::getGameTaskRange() {
+    return mGameTaskRange;
+}
 
 void GameEngine::openSettingsStore() {
     mMultiAppSO = std::make_unique<Store>("appConfig" + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX);
@@ -297,7 +321,8 @@ void GameEngine::openSettingsStore() {
     so.syncFlag("firstBirdLaunched", mFirstBirdLaunched, written);
     so.syncFlag("firstDezuzazCompleted", mFirstDezuzazCompleted, written);
     so.syncFlag("firstTrickShotCompleted", mFirstTrickShotCompleted, written);
-    if (written) so.flush();
+    if (written)
+        so.flush();
 }
 
 void GameEngine::setMathLocalization(int localizationValue) {
@@ -335,7 +360,8 @@ bool GameEngine::hasGameProgress() const {
     for (int r : mTaskRanges) {
         for (int t : mTaskTypes) {
             json* level0 = element(element(element(grid, r), t), 0);
-            if (asInt(element(level0, NUMBER_OF_STARS)) > 0) return true;
+            if (asInt(element(level0, NUMBER_OF_STARS)) > 0)
+                return true;
         }
     }
     return false;
@@ -343,10 +369,12 @@ bool GameEngine::hasGameProgress() const {
 
 void GameEngine::generateRandomGameProgress() {
     json* total = currentTotal();
-    if (total) *total = 0;
+    if (total)
+        *total = 0;
     for (int k = 0; k < mTotalNumberOfButtons; ++k) {
         json* rec = levelRecord(k, "generateRandomGameProgress");
-        if (!element(rec, NUMBER_OF_STARS)) continue;
+        if (!element(rec, NUMBER_OF_STARS))
+            continue;
         (*rec)[UNLOCKED] = true;
         if (k == mStarButtonIndex) {
             // The star level's star stays out of the total.
@@ -360,7 +388,8 @@ void GameEngine::generateRandomGameProgress() {
             stars = static_cast<int>(3 * platform::Random::next() + 1);
         }
         (*rec)[NUMBER_OF_STARS] = stars;
-        if (total) *total = asInt(total) + stars;
+        if (total)
+            *total = asInt(total) + stars;
     }
 }
 
@@ -369,7 +398,8 @@ void GameEngine::resetGameProgress(bool flush) {
     mSO->data()[grid] = freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex);
     mGameProgress = grid;
     resetTotalNumberOfStars();
-    if (flush) mSO->flush();
+    if (flush)
+        mSO->flush();
 }
 
 void GameEngine::resetTotalNumberOfStars() {
@@ -380,8 +410,8 @@ void GameEngine::resetTotalNumberOfStars() {
 
 json* GameEngine::levelRecord(int level, const char* operation) const {
     if (level < 0 || level >= mTotalNumberOfButtons) {
-        std::cerr << "GameEngine::" << operation << ": " << level << " is not a level (0-" << mTotalNumberOfButtons - 1
-                  << "); ignored\n";
+        std::cerr << "GameEngine::" << operation << ": " << level << " is not a level (0-"
+                  << mTotalNumberOfButtons - 1 << "); ignored\n";
         return nullptr;
     }
     json* grid = find(mSO->data(), mGameProgress);
@@ -395,7 +425,8 @@ json* GameEngine::currentTotal() const {
 
 void GameEngine::levelCompleted(int level) {
     json* rec = levelRecord(level, "levelCompleted");
-    if (!rec) return;
+    if (!rec)
+        return;
     json* type = element(rec, TYPE);
     json* stars = element(rec, NUMBER_OF_STARS);
     bool gained = false;
@@ -413,7 +444,8 @@ void GameEngine::levelCompleted(int level) {
     }
     json* total = currentTotal();
     // 64-bit so that even a doctored total at the int limit cannot overflow.
-    if (gained && total) *total = static_cast<std::int64_t>(asInt(total)) + 1;
+    if (gained && total)
+        *total = static_cast<std::int64_t>(asInt(total)) + 1;
     // Unconditionally, so a level the refresh unlocks is saved by this flush.
     mApp->updateGameButtons();
     mSO->flush();
@@ -427,7 +459,9 @@ int GameEngine::getLevelNumberOfStartToUnlock(int level) const {
     return asInt(element(levelRecord(level, "getLevelNumberOfStartToUnlock"), NUMBER_OF_STARS_TO_UNLOCK));
 }
 
-int GameEngine::getLevelType(int level) const { return asInt(element(levelRecord(level, "getLevelType"), TYPE)); }
+int GameEngine::getLevelType(int level) const {
+    return asInt(element(levelRecord(level, "getLevelType"), TYPE));
+}
 
 int GameEngine::isLevelUnlocked(int level) const {
     const json* unlocked = element(levelRecord(level, "isLevelUnlocked"), UNLOCKED);
@@ -436,22 +470,28 @@ int GameEngine::isLevelUnlocked(int level) const {
 
 void GameEngine::unlockLevel(int level) {
     // No flush: the next write of the store saves it.
-    if (json* unlocked = element(levelRecord(level, "unlockLevel"), UNLOCKED)) *unlocked = true;
+    if (json* unlocked = element(levelRecord(level, "unlockLevel"), UNLOCKED))
+        *unlocked = true;
 }
 
-int GameEngine::getTotalNumberOfStars() const { return asInt(currentTotal()); }
+int GameEngine::getTotalNumberOfStars() const {
+    return asInt(currentTotal());
+}
 
 int GameEngine::getTotalNumberOfStarsBundle(int storageSuffix) const {
     const std::string key = keyFor(kTotalNumberOfStars, storageSuffix);
     json* totals = find(mSO->data(), key);
-    if (!totals) return 0;
+    if (!totals)
+        return 0;
     if (!isTotals(*totals)) {
-        std::cerr << "store " << mSO->name << ": \"" << key << "\" does not have the expected shape; counted as 0\n";
+        std::cerr << "store " << mSO->name << ": \"" << key
+                  << "\" does not have the expected shape; counted as 0\n";
         return 0;
     }
     std::int64_t sum = 0;
     for (int r : mTaskRanges) {
-        for (int t : mTaskTypes) sum += asInt(element(element(totals, r), t));
+        for (int t : mTaskTypes)
+            sum += asInt(element(element(totals, r), t));
     }
     return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
 }

@@ -18,7 +18,7 @@ class IGameEngineHost;
 // Stored values are checked for shape when they are read: a key of the wrong shape is reported, the file
 // as found is kept aside, and that key alone is rebuilt with its default. Main thread only.
 class GameEngine : public ITaskProgress {
-public:
+  public:
     static constexpr int TASK_TYPE_1 = 0;
     static constexpr int TASK_TYPE_2 = 1;
     static constexpr int TASK_TYPE_3 = 2;
@@ -400,7 +400,7 @@ public:
     // Length of the current trainer run, kept here for the game screen; never stored.
     int mNumberOfQuestions = 0;
 
-private:
+  private:
     struct Store;
 
     void openSettingsStore();

@@ -3,7 +3,7 @@
 // What the progress and settings stores need of the document object. The document implements it; tests
 // use a double.
 class IGameEngineHost {
-public:
+  public:
     virtual ~IGameEngineHost() = default;
 
     // The notation choices: math signs (1 US, 2 EU) and decimal sign (1 dot, 2 comma). They hold the

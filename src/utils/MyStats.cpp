@@ -24,7 +24,8 @@ double oneDecimal(double v) {
     char buf[400];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
     double out = v;
-    if (ec == std::errc()) std::from_chars(buf, end, out);
+    if (ec == std::errc())
+        std::from_chars(buf, end, out);
     return out;
 }
 
@@ -59,7 +60,8 @@ void MyStats::update(platform::Event&) {
         const double megabytes = static_cast<double>(memorySource ? memorySource() : 0) * 0.000000954;
         // One decimal, read back as a number, so 45.0 shows as 45.
         mem = oneDecimal(megabytes);
-        if (mem > memMax) memMax = mem;
+        if (mem > memMax)
+            memMax = mem;
         statsText->setText(std::to_string(fps) + " " + numberText(mem) + "/" + numberText(memMax));
         fps = 0;
     }

@@ -15,7 +15,7 @@ class TextField;
 // Debug overlay: once a second, the frames drawn since the last refresh and the memory the program
 // uses now and at most, in megabytes ("61 45.3/52.1").
 class MyStats : public platform::Sprite {
-public:
+  public:
     MyStats();
 
     void updateCoordinates(double x, double y);
@@ -27,7 +27,7 @@ public:
     // Where the memory figure (bytes) comes from; tests put a fixed figure here.
     std::function<std::uint64_t()> memorySource;
 
-private:
+  private:
     std::shared_ptr<platform::TextField> statsText;
     std::uint32_t timer = 0;
     std::uint32_t fps = 0;

@@ -13,22 +13,28 @@
 namespace {
 
 const std::array<const AssetClass*, 19> kGermanWords{
-    &AssetFactory::DeSndMinus, &AssetFactory::DeSnd1,        &AssetFactory::DeSnd2,        &AssetFactory::DeSnd3,
-    &AssetFactory::DeSnd4,     &AssetFactory::DeSnd5,        &AssetFactory::DeSnd6,        &AssetFactory::DeSnd7,
-    &AssetFactory::DeSnd8,     &AssetFactory::DeSnd9,        &AssetFactory::DeSnd10,       &AssetFactory::DeSndPlus,
-    &AssetFactory::DeSndEquals, &AssetFactory::DeSndSuccess1, &AssetFactory::DeSndSuccess2, &AssetFactory::DeSndSuccess3,
-    &AssetFactory::DeSndSuccess4, &AssetFactory::DeSndSuccess5, &AssetFactory::DeSndSuccess6,
+    &AssetFactory::DeSndMinus,    &AssetFactory::DeSnd1,        &AssetFactory::DeSnd2,
+    &AssetFactory::DeSnd3,        &AssetFactory::DeSnd4,        &AssetFactory::DeSnd5,
+    &AssetFactory::DeSnd6,        &AssetFactory::DeSnd7,        &AssetFactory::DeSnd8,
+    &AssetFactory::DeSnd9,        &AssetFactory::DeSnd10,       &AssetFactory::DeSndPlus,
+    &AssetFactory::DeSndEquals,   &AssetFactory::DeSndSuccess1, &AssetFactory::DeSndSuccess2,
+    &AssetFactory::DeSndSuccess3, &AssetFactory::DeSndSuccess4, &AssetFactory::DeSndSuccess5,
+    &AssetFactory::DeSndSuccess6,
 };
 
 const std::array<const AssetClass*, 19> kEnglishWords{
-    &AssetFactory::EnSndMinus, &AssetFactory::EnSnd1,        &AssetFactory::EnSnd2,        &AssetFactory::EnSnd3,
-    &AssetFactory::EnSnd4,     &AssetFactory::EnSnd5,        &AssetFactory::EnSnd6,        &AssetFactory::EnSnd7,
-    &AssetFactory::EnSnd8,     &AssetFactory::EnSnd9,        &AssetFactory::EnSnd10,       &AssetFactory::EnSndPlus,
-    &AssetFactory::EnSndEquals, &AssetFactory::EnSndSuccess1, &AssetFactory::EnSndSuccess2, &AssetFactory::EnSndSuccess3,
-    &AssetFactory::EnSndSuccess4, &AssetFactory::EnSndSuccess5, &AssetFactory::EnSndSuccess6,
+    &AssetFactory::EnSndMinus,    &AssetFactory::EnSnd1,        &AssetFactory::EnSnd2,
+    &AssetFactory::EnSnd3,        &AssetFactory::EnSnd4,        &AssetFactory::EnSnd5,
+    &AssetFactory::EnSnd6,        &AssetFactory::EnSnd7,        &AssetFactory::EnSnd8,
+    &AssetFactory::EnSnd9,        &AssetFactory::EnSnd10,       &AssetFactory::EnSndPlus,
+    &AssetFactory::EnSndEquals,   &AssetFactory::EnSndSuccess1, &AssetFactory::EnSndSuccess2,
+    &AssetFactory::EnSndSuccess3, &AssetFactory::EnSndSuccess4, &AssetFactory::EnSndSuccess5,
+    &AssetFactory::EnSndSuccess6,
 };
 
-bool isPraise(int index) { return index >= SoundManager::SOUND_SUCCESS1 && index <= SoundManager::SOUND_SUCCESS6; }
+bool isPraise(int index) {
+    return index >= SoundManager::SOUND_SUCCESS1 && index <= SoundManager::SOUND_SUCCESS6;
+}
 
 } // namespace
 
@@ -37,30 +43,38 @@ SoundManager::SoundManager()
       mExplostion(AssetFactory::SndExplosion.newSound()), mWhoosh(AssetFactory::SndWhoosh.newSound()),
       mClick(AssetFactory::SndClick.newSound()), mWon(AssetFactory::SndWon.newSound()),
       mLost(AssetFactory::SndLost.newSound()), mSplit(AssetFactory::SndSplit.newSound()),
-      mTimeWarpEnabled(AssetFactory::SndTimeWarpEnabled.newSound()), mTimeWarp(AssetFactory::SndTimeWarp.newSound()),
-      mEndTimeWarp(AssetFactory::SndEndTimeWarp.newSound()), mPong(AssetFactory::SndPong.newSound()),
-      mStar(AssetFactory::SndStar.newSound()), mSuccess(AssetFactory::SndSuccess.newSound()) {
-    if (!AppSettings::ENABLE_DRAG_N_DROP_MODE) return;
+      mTimeWarpEnabled(AssetFactory::SndTimeWarpEnabled.newSound()),
+      mTimeWarp(AssetFactory::SndTimeWarp.newSound()), mEndTimeWarp(AssetFactory::SndEndTimeWarp.newSound()),
+      mPong(AssetFactory::SndPong.newSound()), mStar(AssetFactory::SndStar.newSound()),
+      mSuccess(AssetFactory::SndSuccess.newSound()) {
+    if (!AppSettings::ENABLE_DRAG_N_DROP_MODE)
+        return;
     const std::array<const AssetClass*, 19>* words = nullptr;
     if (AppSettings::DRAG_N_DROP_LANGUAGE == AppSettings::GERMAN_LANGUAGE) {
         words = &kGermanWords;
     } else if (AppSettings::DRAG_N_DROP_LANGUAGE == AppSettings::ENGLISH_LANGUAGE) {
         words = &kEnglishWords;
     }
-    if (!words) return; // no speech: the game plays the success effect instead
-    for (const AssetClass* word : *words) mSoundArray.push_back(word->newSound());
+    if (!words)
+        return; // no speech: the game plays the success effect instead
+    for (const AssetClass* word : *words)
+        mSoundArray.push_back(word->newSound());
 }
 
 SoundManager::~SoundManager() {
     for (const auto& weak : mListened) {
         if (auto channel = weak.lock()) {
-            channel->removeEventListener(platform::Event::SOUND_COMPLETE, this, &SoundManager::onSoundComplete);
-            channel->removeEventListener(platform::Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
+            channel->removeEventListener(platform::Event::SOUND_COMPLETE, this,
+                                         &SoundManager::onSoundComplete);
+            channel->removeEventListener(platform::Event::SOUND_COMPLETE, this,
+                                         &SoundManager::onSuccessSoundComplete);
         }
     }
 }
 
-std::shared_ptr<platform::SoundChannel> SoundManager::startSound(platform::Sound& sound) { return sound.play(); }
+std::shared_ptr<platform::SoundChannel> SoundManager::startSound(platform::Sound& sound) {
+    return sound.play();
+}
 
 bool SoundManager::canSpeak(const char* operation, std::initializer_list<int> indices) const {
     if (mSoundArray.empty()) {
@@ -89,11 +103,13 @@ void SoundManager::startWord(int sndIndex) {
 }
 
 void SoundManager::finishSuccess() {
-    if (onSuccessSoundFinish) onSuccessSoundFinish();
+    if (onSuccessSoundFinish)
+        onSuccessSoundFinish();
 }
 
 void SoundManager::playRandomSuccessSound() {
-    if (!canSpeak("playRandomSuccessSound", {})) return;
+    if (!canSpeak("playRandomSuccessSound", {}))
+        return;
     int i = 0;
     do {
         i = static_cast<int>(6 * platform::Random::next() + 13);
@@ -116,14 +132,16 @@ void SoundManager::resetSoundManager() {
 
 // Leaving the drag-and-drop screen silences it; the equation step and a waiting request stay.
 void SoundManager::stopSound() {
-    if (!mIsSoundPlaying) return;
+    if (!mIsSoundPlaying)
+        return;
     mIsSoundPlaying = false;
     mSoundChannel->removeEventListener(platform::Event::SOUND_COMPLETE, this, &SoundManager::onSoundComplete);
     mSoundChannel->stop();
 }
 
 void SoundManager::playSound(int sndIndex, bool force) {
-    if (!canSpeak("playSound", {sndIndex})) return;
+    if (!canSpeak("playSound", {sndIndex}))
+        return;
     if (!mIsSoundPlaying) {
         mIsSoundPlaying = true;
         startWord(sndIndex);
@@ -135,7 +153,8 @@ void SoundManager::playSound(int sndIndex, bool force) {
 }
 
 void SoundManager::playComplexSuccessSound(int sndIndex1, int sndIndex2, int sndIndex3) {
-    if (!canSpeak("playComplexSuccessSound", {sndIndex1, sndIndex2, sndIndex3})) return;
+    if (!canSpeak("playComplexSuccessSound", {sndIndex1, sndIndex2, sndIndex3}))
+        return;
     mComplexSoundIndex1 = sndIndex1;
     mComplexSoundIndex2 = sndIndex2;
     mComplexSoundIndex3 = sndIndex3;
@@ -153,7 +172,8 @@ void SoundManager::playComplexSuccessSound(int sndIndex1, int sndIndex2, int snd
 void SoundManager::onSoundComplete(platform::Event&) {
     mSoundChannel->removeEventListener(platform::Event::SOUND_COMPLETE, this, &SoundManager::onSoundComplete);
     mIsSoundPlaying = false;
-    if (isPraise(mIndexOfPlayingSound)) finishSuccess();
+    if (isPraise(mIndexOfPlayingSound))
+        finishSuccess();
 
     switch (mComplexSoundProgress) {
     case 1: {
@@ -194,19 +214,45 @@ void SoundManager::onSoundComplete(platform::Event&) {
     }
 }
 
-void SoundManager::playTrash() { startSound(*mTrash); }
-void SoundManager::playBirdPoof() { startSound(*mPoof); }
-void SoundManager::playExplosion() { startSound(*mExplostion); }
-void SoundManager::playWhoosh() { startSound(*mWhoosh); }
-void SoundManager::playClick() { startSound(*mClick); }
-void SoundManager::playWon() { startSound(*mWon); }
-void SoundManager::playLost() { startSound(*mLost); }
-void SoundManager::playSplit() { startSound(*mSplit); }
-void SoundManager::playTimeWarpEnabled() { startSound(*mTimeWarpEnabled); }
-void SoundManager::playTimeWarp() { startSound(*mTimeWarp); }
-void SoundManager::playEndTimeWarp() { startSound(*mEndTimeWarp); }
-void SoundManager::playPong() { startSound(*mPong); }
-void SoundManager::playStar() { startSound(*mStar); }
+void SoundManager::playTrash() {
+    startSound(*mTrash);
+}
+void SoundManager::playBirdPoof() {
+    startSound(*mPoof);
+}
+void SoundManager::playExplosion() {
+    startSound(*mExplostion);
+}
+void SoundManager::playWhoosh() {
+    startSound(*mWhoosh);
+}
+void SoundManager::playClick() {
+    startSound(*mClick);
+}
+void SoundManager::playWon() {
+    startSound(*mWon);
+}
+void SoundManager::playLost() {
+    startSound(*mLost);
+}
+void SoundManager::playSplit() {
+    startSound(*mSplit);
+}
+void SoundManager::playTimeWarpEnabled() {
+    startSound(*mTimeWarpEnabled);
+}
+void SoundManager::playTimeWarp() {
+    startSound(*mTimeWarp);
+}
+void SoundManager::playEndTimeWarp() {
+    startSound(*mEndTimeWarp);
+}
+void SoundManager::playPong() {
+    startSound(*mPong);
+}
+void SoundManager::playStar() {
+    startSound(*mStar);
+}
 
 // The effect the drag-and-drop game plays for a right answer when it speaks no language.
 void SoundManager::playSuccess() {
@@ -215,6 +261,7 @@ void SoundManager::playSuccess() {
 }
 
 void SoundManager::onSuccessSoundComplete(platform::Event&) {
-    mSoundChannel->removeEventListener(platform::Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
+    mSoundChannel->removeEventListener(platform::Event::SOUND_COMPLETE, this,
+                                       &SoundManager::onSuccessSoundComplete);
     finishSuccess();
 }

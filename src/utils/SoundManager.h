@@ -16,7 +16,7 @@ class SoundChannel;
 // spoken word by word; they exist only when the drag-and-drop game is on with a spoken language.
 // Main thread only.
 class SoundManager {
-public:
+  public:
     static constexpr int SOUND_MINUS = 0;
     static constexpr int SOUND_PLUS = 11;
     static constexpr int SOUND_EQUALS = 12;
@@ -83,11 +83,11 @@ public:
     int mLastSuccessSound2 = 0;
     int mLastSuccessSound3 = 0;
 
-protected:
+  protected:
     // Starts a sound from its beginning, once.
     virtual std::shared_ptr<platform::SoundChannel> startSound(platform::Sound& sound);
 
-private:
+  private:
     // False, with one line on stderr, when the words cannot be spoken.
     bool canSpeak(const char* operation, std::initializer_list<int> indices) const;
     void startWord(int sndIndex);

@@ -2,7 +2,8 @@
 
 #include "app/Main.h"
 
-DragAndDropTaskView::DragAndDropTaskView(Main* app) : mApp(app), mBtnBack(std::make_shared<platform::Sprite>()) {
+DragAndDropTaskView::DragAndDropTaskView(Main* app)
+    : mApp(app), mBtnBack(std::make_shared<platform::Sprite>()) {
     setVisible(false);
     addChild(mBtnBack);
 }
@@ -12,7 +13,9 @@ void DragAndDropTaskView::activate() {
     setVisible(true);
 }
 
-void DragAndDropTaskView::deactivate() { setVisible(false); }
+void DragAndDropTaskView::deactivate() {
+    setVisible(false);
+}
 
 void DragAndDropTaskView::updateOffset() {
     mBtnBack->setX(5 - mApp->mXOffset / mApp->mScale);

@@ -8,7 +8,7 @@ class Main;
 // The drag-and-drop screen, made only in editions that turn it on. For now: hidden until activated,
 // its corner controls follow the screen fit, and its engine hears the end of success sounds.
 class DragAndDropTaskView : public platform::Sprite {
-public:
+  public:
     explicit DragAndDropTaskView(Main* app);
 
     void activate();

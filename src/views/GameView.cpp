@@ -14,7 +14,9 @@ GameView::GameView(Main* app) : mApp(app), mBtnBack(std::make_shared<platform::S
 }
 
 GameView::~GameView() {
-    if (mWorkerToMain) mWorkerToMain->removeEventListener(platform::Event::CHANNEL_MESSAGE, this, &GameView::onWorkerMessage);
+    if (mWorkerToMain)
+        mWorkerToMain->removeEventListener(platform::Event::CHANNEL_MESSAGE, this,
+                                           &GameView::onWorkerMessage);
 }
 
 void GameView::activate(unsigned level) {
@@ -23,7 +25,9 @@ void GameView::activate(unsigned level) {
     setVisible(true);
 }
 
-void GameView::deactivate() { setVisible(false); }
+void GameView::deactivate() {
+    setVisible(false);
+}
 
 void GameView::updateOffset() {
     mBtnBack->setX(5 - mApp->mXOffset / mApp->mScale);
@@ -35,11 +39,14 @@ void GameView::goBackToMainMenu() {
     mApp->mMainView->activate();
 }
 
-void GameView::setNextTask() { platform::trace("setNextTask()"); }
+void GameView::setNextTask() {
+    platform::trace("setNextTask()");
+}
 
 void GameView::setupWorker() {
     auto worker = mApp->mVCWorker;
-    if (!worker) return;
+    if (!worker)
+        return;
     auto self = platform::Worker::current();
     mWorkerToMain = worker->createMessageChannel(self);
     mMainToWorker = self->createMessageChannel(worker);

@@ -16,7 +16,7 @@ class Main;
 // The game screen. For now: the task slots the loader fills, the corner controls that follow the
 // screen fit, going back to the level screen, and the connection to the recogniser worker.
 class GameView : public platform::Sprite, public ITaskHost {
-public:
+  public:
     explicit GameView(Main* app);
     ~GameView() override;
 
@@ -34,6 +34,6 @@ public:
     std::shared_ptr<platform::MessageChannel> mWorkerToMain;
     std::shared_ptr<platform::Sprite> mBtnBack;
 
-private:
+  private:
     void onWorkerMessage(platform::Event& event);
 };

@@ -12,7 +12,9 @@ void InfoView::activate() {
     setVisible(true);
 }
 
-void InfoView::deactivate() { setVisible(false); }
+void InfoView::deactivate() {
+    setVisible(false);
+}
 
 void InfoView::updateOffset() {
     mBtnBack->setX(5 - mApp->mXOffset / mApp->mScale);

@@ -6,7 +6,7 @@ class Main;
 
 // The info screen. For now: hidden until activated, and its corner control follows the screen fit.
 class InfoView : public platform::Sprite {
-public:
+  public:
     explicit InfoView(Main* app);
 
     void activate();

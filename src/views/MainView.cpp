@@ -4,7 +4,9 @@
 #include "app/Main.h"
 #include "utils/MyStats.h"
 
-MainView::MainView(Main* app) : mApp(app) { setVisible(false); }
+MainView::MainView(Main* app) : mApp(app) {
+    setVisible(false);
+}
 
 void MainView::activate() {
     mApp->mCurrentView = mApp->VIEW_MAIN;
@@ -17,9 +19,13 @@ void MainView::deactivate() {
     setVisible(false);
 }
 
-void MainView::enableInteractivity() { setMouseChildren(true); }
+void MainView::enableInteractivity() {
+    setMouseChildren(true);
+}
 
-void MainView::disableInteractivity() { setMouseChildren(false); }
+void MainView::disableInteractivity() {
+    setMouseChildren(false);
+}
 
 void MainView::addStats() {
     if (AppSettings::SHOW_DEBUG_STATS) {

@@ -7,7 +7,7 @@ class Main;
 // The level screen. For now only what start-up and the stores need of it: activation, the debug
 // overlay and the refresh of its level buttons.
 class MainView : public platform::Sprite {
-public:
+  public:
     explicit MainView(Main* app);
 
     void activate();

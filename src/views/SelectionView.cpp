@@ -13,15 +13,17 @@ SelectionView::SelectionView(Main* app)
     : mApp(app), mButtonsContainer(std::make_shared<platform::Sprite>()), mButtonStorageSuffixes(21) {
     setVisible(false);
     addChild(mButtonsContainer);
-    if (AppSettings::mCurrentAppConfig) AppSettings::mCurrentAppConfig->addBundleButtons(*this);
+    if (AppSettings::mCurrentAppConfig)
+        AppSettings::mCurrentAppConfig->addBundleButtons(*this);
     // The list sits in the middle of the design.
     double listHeight = mNumberOfButtons > 0 ? mNextLineY - mVSpaceBetweenButtons : 0;
     mButtonsContainer->setX((1280 - mCurrentMainButtonWidth) / 2);
     mButtonsContainer->setY((800 - listHeight) / 2);
 }
 
-void SelectionView::addDialogButtonNextLine(const std::string& btnTitle, int trainerSuffix, int roveRozoSuffix,
-                                            int dezuzazSuffix, int trickShotSuffix, double titleXAdjustment) {
+void SelectionView::addDialogButtonNextLine(const std::string& btnTitle, int trainerSuffix,
+                                            int roveRozoSuffix, int dezuzazSuffix, int trickShotSuffix,
+                                            double titleXAdjustment) {
     if (mNumberOfButtons >= mMaxNumberOfButtons) {
         std::cerr << "selection screen: no room for topic \"" << btnTitle << "\"\n";
         return;
@@ -45,9 +47,9 @@ void SelectionView::addDialogButtonNextLine(const std::string& btnTitle, int tra
     mLastButtonWidth = button->width();
     mLastButtonHeight = button->height();
     mNextLineY = mLastButtonY + mCurrentButonHeight + mVSpaceBetweenButtons;
-    mButtonStorageSuffixes[mNumberOfButtons] = {trainerSuffix,        roveRozoSuffix,        dezuzazSuffix,
-                                                trickShotSuffix,      dezuzazSuffix + 100,   trickShotSuffix + 100,
-                                                trickShotSuffix + 200};
+    mButtonStorageSuffixes[mNumberOfButtons] = {
+        trainerSuffix,       roveRozoSuffix,        dezuzazSuffix,        trickShotSuffix,
+        dezuzazSuffix + 100, trickShotSuffix + 100, trickShotSuffix + 200};
 }
 
 void SelectionView::activate() {
@@ -60,7 +62,8 @@ void SelectionView::deactivate(int gameStorageSuffix) {
     AppSettings::GAME_STORAGE_SUFFIX = gameStorageSuffix;
     disableInteractivity();
     mApp->mGameEngine->inializeForBundle();
-    if (AppSettings::GENERATE_RANDOM_PROGRESS) mApp->mGameEngine->generateRandomGameProgress();
+    if (AppSettings::GENERATE_RANDOM_PROGRESS)
+        mApp->mGameEngine->generateRandomGameProgress();
     setVisible(false);
     mApp->mSoundManager->playClick();
     mApp->mMainView->activate();
@@ -101,11 +104,16 @@ void SelectionView::switchToApp(int appNumber) {
         return;
     }
     const auto& [config, storeName] = apps[appNumber - 1];
-    if (*config) AppSettings::mCurrentAppConfig = *config;
+    if (*config)
+        AppSettings::mCurrentAppConfig = *config;
     AppSettings::SHARED_OBJECT_NAME = *storeName;
     AppSettings::MULTI_APP_CURRENT_APP = appNumber;
 }
 
-void SelectionView::enableInteractivity() { mButtonsContainer->setMouseChildren(true); }
+void SelectionView::enableInteractivity() {
+    mButtonsContainer->setMouseChildren(true);
+}
 
-void SelectionView::disableInteractivity() { mButtonsContainer->setMouseChildren(false); }
+void SelectionView::disableInteractivity() {
+    mButtonsContainer->setMouseChildren(false);
+}

@@ -14,7 +14,7 @@ class Main;
 // The topic selection screen: one button per topic, one under the other, laid out as the edition
 // describes them. For now it lists the topic titles.
 class SelectionView : public platform::Sprite, public ISelectionView {
-public:
+  public:
     explicit SelectionView(Main* app);
 
     void activate();
@@ -33,8 +33,8 @@ public:
     void setSideButtonWidth(double value) override { mCurrentSideButtonWidth = value; }
     void setTitleFontSize(double value) override { mCurrentButtonTitleFontSize = value; }
     void setStarCountFontSize(double value) override { mCurrentButtonStarCountFontSize = value; }
-    void addDialogButtonNextLine(const std::string& btnTitle, int trainerSuffix, int roveRozoSuffix, int dezuzazSuffix,
-                                 int trickShotSuffix, double titleXAdjustment) override;
+    void addDialogButtonNextLine(const std::string& btnTitle, int trainerSuffix, int roveRozoSuffix,
+                                 int dezuzazSuffix, int trickShotSuffix, double titleXAdjustment) override;
 
     Main* mApp;
     int mNumberOfButtons = 0;

@@ -18,7 +18,7 @@
 namespace {
 
 class AppConfigTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::Assets::setDirectory(GAME_ASSET_DIR);
         AppSettings::writeDefaults();
@@ -33,7 +33,7 @@ protected:
 
 // Writes down every layout call, in order.
 class RecordingSelectionView : public ISelectionView {
-public:
+  public:
     std::vector<std::string> calls;
     std::vector<std::vector<int>> suffixRows; // as the screen derives them, by game kind
 
@@ -43,8 +43,8 @@ public:
     void setSideButtonWidth(double v) override { note("SideWidth", v); }
     void setTitleFontSize(double v) override { note("TitleFont", v); }
     void setStarCountFontSize(double v) override { note("StarFont", v); }
-    void addDialogButtonNextLine(const std::string& title, int trainer, int roveRozo, int dezuzaz, int trickShot,
-                                 double titleXAdjustment) override {
+    void addDialogButtonNextLine(const std::string& title, int trainer, int roveRozo, int dezuzaz,
+                                 int trickShot, double titleXAdjustment) override {
         std::ostringstream s;
         s << title << " (" << trainer << ", " << roveRozo << ", " << dezuzaz << ", " << trickShot << ", "
           << titleXAdjustment << ")";
@@ -53,7 +53,7 @@ public:
             {trainer, roveRozo, dezuzaz, trickShot, dezuzaz + 100, trickShot + 100, trickShot + 200});
     }
 
-private:
+  private:
     void note(const char* what, double v) {
         std::ostringstream s;
         s << what << " " << v;
@@ -84,7 +84,8 @@ TEST_F(AppConfigTest, EditionValuesAfterConstructionAndConfig) {
               AppSettings::DESIGN_SPLIT_BUTTON_COLOR, AppSettings::DESIGN_SPLIT_BUTTON_BORDER_COLOR,
               AppSettings::DESIGN_AUXILIARY_BUTTON_CUSTOM_BORDER_COLOR, AppSettings::DESIGN_RAM_PAINT_COLOR})
             EXPECT_EQ(c, 0xB83B5Eu);
-        for (std::uint32_t c : {AppSettings::DESIGN_BUTTON_DOWN_COLOR, AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR})
+        for (std::uint32_t c :
+             {AppSettings::DESIGN_BUTTON_DOWN_COLOR, AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR})
             EXPECT_EQ(c, 0xF08A5Du);
         EXPECT_TRUE(AppSettings::DESIGN_AUXILIARY_BUTTON_ENABLE_CUSTOM_BORDER_COLOR);
         EXPECT_EQ(AppSettings::DESIGN_AUXILIARY_BUTTON_DOWN_COLOR, 0xFFC7C7u);
@@ -100,9 +101,10 @@ TEST_F(AppConfigTest, EditionValuesAfterConstructionAndConfig) {
         EXPECT_TRUE(AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS);
         EXPECT_TRUE(AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG);
         const auto& mv = *AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM;
-        EXPECT_EQ((std::vector<double>{mv.redMultiplier, mv.greenMultiplier, mv.blueMultiplier, mv.alphaMultiplier,
-                                       mv.redOffset, mv.greenOffset, mv.blueOffset, mv.alphaOffset}),
-                  (std::vector<double>{1.1, 1.2, 1.2, 1, 121, -113, -135, 0}));
+        EXPECT_EQ(
+            (std::vector<double>{mv.redMultiplier, mv.greenMultiplier, mv.blueMultiplier, mv.alphaMultiplier,
+                                 mv.redOffset, mv.greenOffset, mv.blueOffset, mv.alphaOffset}),
+            (std::vector<double>{1.1, 1.2, 1.2, 1, 121, -113, -135, 0}));
         const auto& sky = *AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM;
         EXPECT_EQ((std::vector<double>{sky.redMultiplier, sky.greenMultiplier, sky.blueMultiplier,
                                        sky.alphaMultiplier, sky.redOffset, sky.greenOffset, sky.blueOffset,
@@ -153,7 +155,8 @@ TEST_F(AppConfigTest, BundleButtonsLayOutTheEightTopics) {
     EXPECT_EQ(view.calls, expected);
 
     std::set<int> suffixes;
-    for (const auto& row : view.suffixRows) suffixes.insert(row.begin(), row.end());
+    for (const auto& row : view.suffixRows)
+        suffixes.insert(row.begin(), row.end());
     EXPECT_EQ(suffixes.size(), 56u);
     EXPECT_EQ(suffixes.count(0), 0u);
     ASSERT_EQ(view.suffixRows.size(), 8u);
@@ -190,10 +193,11 @@ TEST_F(AppConfigTest, TopicHandlersActivateTheirGameTypeAndMode) {
     AppSettings::ACTIVE_GAME_TYPE = 1;
     AppSettings::GAME_MODE = 0;
     const int before = loads;
-    for (auto click : {&AppConfig::onBundleBtn9Click, &AppConfig::onBundleBtn10Click, &AppConfig::onBundleBtn11Click,
-                       &AppConfig::onBundleBtn12Click, &AppConfig::onBundleBtn13Click, &AppConfig::onBundleBtn14Click,
-                       &AppConfig::onBundleBtn15Click, &AppConfig::onBundleBtn16Click, &AppConfig::onBundleBtn17Click,
-                       &AppConfig::onBundleBtn18Click, &AppConfig::onBundleBtn19Click, &AppConfig::onBundleBtn20Click})
+    for (auto click :
+         {&AppConfig::onBundleBtn9Click, &AppConfig::onBundleBtn10Click, &AppConfig::onBundleBtn11Click,
+          &AppConfig::onBundleBtn12Click, &AppConfig::onBundleBtn13Click, &AppConfig::onBundleBtn14Click,
+          &AppConfig::onBundleBtn15Click, &AppConfig::onBundleBtn16Click, &AppConfig::onBundleBtn17Click,
+          &AppConfig::onBundleBtn18Click, &AppConfig::onBundleBtn19Click, &AppConfig::onBundleBtn20Click})
         (edition.*click)();
     EXPECT_EQ(loads, before);
     EXPECT_EQ(AppSettings::ACTIVE_GAME_TYPE, 1);

@@ -13,7 +13,7 @@
 namespace {
 
 class AppSettingsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { AppSettings::writeDefaults(); }
     void TearDown() override { AppSettings::writeDefaults(); }
 };
@@ -82,8 +82,8 @@ TEST_F(AppSettingsTest, ResetHidesEveryOptionAndKeepsTitlesSizesAndNumbers) {
     EXPECT_EQ(AppSettings::NUMBER_OF_RANGES, 0);
     EXPECT_EQ(AppSettings::NUMBER_OF_TASK_TYPES, 0);
     EXPECT_EQ(rangeFlags(), (std::array<bool, 6>{}));
-    EXPECT_FALSE(AppSettings::USE_TASK_TYPE_1 || AppSettings::USE_TASK_TYPE_2 || AppSettings::USE_TASK_TYPE_3 ||
-                 AppSettings::USE_TASK_TYPE_4);
+    EXPECT_FALSE(AppSettings::USE_TASK_TYPE_1 || AppSettings::USE_TASK_TYPE_2 ||
+                 AppSettings::USE_TASK_TYPE_3 || AppSettings::USE_TASK_TYPE_4);
     EXPECT_TRUE(AppSettings::HIDE_TASK_RANGE_BUTTONS);
     EXPECT_TRUE(AppSettings::HIDE_TASK_TYPE_BUTTONS);
     EXPECT_EQ(AppSettings::RANGE_BUTTON_WIDTH, 138);
@@ -111,40 +111,78 @@ struct RangeCase {
 TEST_F(AppSettingsTest, RangeOptionModel) {
     auto add = [](std::vector<int> values) {
         return [values] {
-            for (int v : values) AppSettings::addSimpleIntRange("%", 40, v);
+            for (int v : values)
+                AppSettings::addSimpleIntRange("%", 40, v);
         };
     };
     // Each case starts from a reset with old titles and numbers in every slot, so "untouched" shows.
     const std::array<std::string, 6> old{"o1", "o2", "o3", "o4", "o5", "o6"};
     const std::vector<RangeCase> cases{
-        {"two int ranges", add({10, 20}), 2, {1, 1, 0, 0, 0, 0}, {"10", "20", "o3", "o4", "o5", "o6"},
-         {10, 20, 93, 94, 95, 96}, true},
-        {"a seventh is counted, not stored", add({1, 2, 3, 4, 5, 6, 7}), 7, {1, 1, 1, 1, 1, 1},
-         {"1", "2", "3", "4", "5", "6"}, {1, 2, 3, 4, 5, 6}, true},
-        {"only the first % is replaced", [] { AppSettings::addSimpleIntRange("% of %", 40, 5); }, 1,
-         {1, 0, 0, 0, 0, 0}, {"5 of %", "o2", "o3", "o4", "o5", "o6"}, {5, 92, 93, 94, 95, 96}, true},
-        {"a title without %", [] { AppSettings::addSimpleIntRange("up to ten", 40, 10); }, 1, {1, 0, 0, 0, 0, 0},
-         {"up to ten", "o2", "o3", "o4", "o5", "o6"}, {10, 92, 93, 94, 95, 96}, true},
-        {"decimal keeps % and the old number", [] { AppSettings::addDecimalRange("0.%", 30); }, 1,
-         {1, 0, 0, 0, 0, 0}, {"0.%", "o2", "o3", "o4", "o5", "o6"}, {91, 92, 93, 94, 95, 96}, true},
+        {"two int ranges",
+         add({10, 20}),
+         2,
+         {1, 1, 0, 0, 0, 0},
+         {"10", "20", "o3", "o4", "o5", "o6"},
+         {10, 20, 93, 94, 95, 96},
+         true},
+        {"a seventh is counted, not stored",
+         add({1, 2, 3, 4, 5, 6, 7}),
+         7,
+         {1, 1, 1, 1, 1, 1},
+         {"1", "2", "3", "4", "5", "6"},
+         {1, 2, 3, 4, 5, 6},
+         true},
+        {"only the first % is replaced",
+         [] { AppSettings::addSimpleIntRange("% of %", 40, 5); },
+         1,
+         {1, 0, 0, 0, 0, 0},
+         {"5 of %", "o2", "o3", "o4", "o5", "o6"},
+         {5, 92, 93, 94, 95, 96},
+         true},
+        {"a title without %",
+         [] { AppSettings::addSimpleIntRange("up to ten", 40, 10); },
+         1,
+         {1, 0, 0, 0, 0, 0},
+         {"up to ten", "o2", "o3", "o4", "o5", "o6"},
+         {10, 92, 93, 94, 95, 96},
+         true},
+        {"decimal keeps % and the old number",
+         [] { AppSettings::addDecimalRange("0.%", 30); },
+         1,
+         {1, 0, 0, 0, 0, 0},
+         {"0.%", "o2", "o3", "o4", "o5", "o6"},
+         {91, 92, 93, 94, 95, 96},
+         true},
         {"flags count the true ones and touch no title",
-         [] { AppSettings::setRanges(true, false, true, false, false, false); }, 2, {1, 0, 1, 0, 0, 0}, old,
-         {91, 92, 93, 94, 95, 96}, false},
+         [] { AppSettings::setRanges(true, false, true, false, false, false); },
+         2,
+         {1, 0, 1, 0, 0, 0},
+         old,
+         {91, 92, 93, 94, 95, 96},
+         false},
         {"flags replace what was added",
          [] {
              AppSettings::addSimpleIntRange("%", 40, 10);
              AppSettings::setRanges(false, true, false, false, false, true);
          },
-         2, {0, 1, 0, 0, 0, 1}, {"10", "o2", "o3", "o4", "o5", "o6"}, {10, 92, 93, 94, 95, 96}, true},
+         2,
+         {0, 1, 0, 0, 0, 1},
+         {"10", "o2", "o3", "o4", "o5", "o6"},
+         {10, 92, 93, 94, 95, 96},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AppSettings::writeDefaults();
         AppSettings::initTaskTypesAndRanges();
-        AppSettings::RANGE_1_TITLE = "o1", AppSettings::RANGE_2_TITLE = "o2", AppSettings::RANGE_3_TITLE = "o3";
-        AppSettings::RANGE_4_TITLE = "o4", AppSettings::RANGE_5_TITLE = "o5", AppSettings::RANGE_6_TITLE = "o6";
-        AppSettings::RANGE_1_INT_VALUE = 91, AppSettings::RANGE_2_INT_VALUE = 92, AppSettings::RANGE_3_INT_VALUE = 93;
-        AppSettings::RANGE_4_INT_VALUE = 94, AppSettings::RANGE_5_INT_VALUE = 95, AppSettings::RANGE_6_INT_VALUE = 96;
+        AppSettings::RANGE_1_TITLE = "o1", AppSettings::RANGE_2_TITLE = "o2",
+        AppSettings::RANGE_3_TITLE = "o3";
+        AppSettings::RANGE_4_TITLE = "o4", AppSettings::RANGE_5_TITLE = "o5",
+        AppSettings::RANGE_6_TITLE = "o6";
+        AppSettings::RANGE_1_INT_VALUE = 91, AppSettings::RANGE_2_INT_VALUE = 92,
+        AppSettings::RANGE_3_INT_VALUE = 93;
+        AppSettings::RANGE_4_INT_VALUE = 94, AppSettings::RANGE_5_INT_VALUE = 95,
+        AppSettings::RANGE_6_INT_VALUE = 96;
 
         c.act();
 
@@ -162,7 +200,8 @@ TEST_F(AppSettingsTest, RangeOptionModel) {
 
 TEST_F(AppSettingsTest, TaskTypeOptionModelAndButtonSizes) {
     AppSettings::initTaskTypesAndRanges();
-    for (const char* t : {"a", "b", "c", "d", "e"}) AppSettings::addSimpleTaskType(t, 36);
+    for (const char* t : {"a", "b", "c", "d", "e"})
+        AppSettings::addSimpleTaskType(t, 36);
     EXPECT_EQ(AppSettings::NUMBER_OF_TASK_TYPES, 5);
     EXPECT_TRUE(AppSettings::RENDER_SIMPLE_TYPES);
     EXPECT_FALSE(AppSettings::HIDE_TASK_TYPE_BUTTONS);
@@ -210,10 +249,10 @@ TEST_F(AppSettingsTest, EachGameKindSetsAllEightFlags) {
             SCOPED_TRACE(std::string(from.name) + " -> " + to.name);
             from.enable();
             to.enable();
-            const std::array<bool, 8> now{AppSettings::USE_MATH_TRAINER, AppSettings::USE_ROVE_ROZO,
-                                          AppSettings::USE_MATH_DEZUZAZ, AppSettings::USE_MATH_TRICK_SHOT,
+            const std::array<bool, 8> now{AppSettings::USE_MATH_TRAINER,  AppSettings::USE_ROVE_ROZO,
+                                          AppSettings::USE_MATH_DEZUZAZ,  AppSettings::USE_MATH_TRICK_SHOT,
                                           AppSettings::USE_MATH_AIR_SHOT, AppSettings::USE_MATH_ATTACK,
-                                          AppSettings::USE_DRAG_N_DROP, AppSettings::USE_GLOBAL_BACKGROUND};
+                                          AppSettings::USE_DRAG_N_DROP,   AppSettings::USE_GLOBAL_BACKGROUND};
             EXPECT_EQ(now, to.flags);
         }
     }
@@ -226,9 +265,10 @@ TEST_F(AppSettingsTest, BundleActivationStoresTheTopicBeforeTheLoaderRuns) {
     };
     std::vector<Seen> loads;
     AppSettings::mGameManagerLoaderLoad = [&] {
-        loads.push_back({AppSettings::ACTIVE_GAME_TYPE, AppSettings::GAME_MODE,
-                         AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW, AppSettings::SHOW_DIVISION_MATH_LOCALIZATION,
-                         AppSettings::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW, AppSettings::USE_MULTI_BOARD_INPUT});
+        loads.push_back(
+            {AppSettings::ACTIVE_GAME_TYPE, AppSettings::GAME_MODE,
+             AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW, AppSettings::SHOW_DIVISION_MATH_LOCALIZATION,
+             AppSettings::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW, AppSettings::USE_MULTI_BOARD_INPUT});
     };
 
     AppSettings::activateGameTypeBundle(645, 35, true, false, true, false);
@@ -292,11 +332,13 @@ TEST_F(AppSettingsTest, DesignSettersAndEditionSwitches) {
     AppSettings::setBackgroundAndMainButtonColors(0xFAE3D9, 0xB83B5E, 0xF08A5D);
     for (std::uint32_t c : {AppSettings::DESIGN_MAIN_BG_COLOR, AppSettings::DESIGN_BUTTON_TEXT_COLOR})
         EXPECT_EQ(c, 0xFAE3D9u);
-    for (std::uint32_t c : {AppSettings::DESIGN_BUTTON_COLOR, AppSettings::DESIGN_MULTIAPP_BUTTON_COLOR,
-                            AppSettings::DESIGN_BUTTON_BORDER_COLOR, AppSettings::DESIGN_NEW_SLING_COLOR,
-                            AppSettings::DESIGN_SPLIT_BUTTON_COLOR, AppSettings::DESIGN_SPLIT_BUTTON_BORDER_COLOR})
+    for (std::uint32_t c :
+         {AppSettings::DESIGN_BUTTON_COLOR, AppSettings::DESIGN_MULTIAPP_BUTTON_COLOR,
+          AppSettings::DESIGN_BUTTON_BORDER_COLOR, AppSettings::DESIGN_NEW_SLING_COLOR,
+          AppSettings::DESIGN_SPLIT_BUTTON_COLOR, AppSettings::DESIGN_SPLIT_BUTTON_BORDER_COLOR})
         EXPECT_EQ(c, 0xB83B5Eu);
-    for (std::uint32_t c : {AppSettings::DESIGN_BUTTON_DOWN_COLOR, AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR})
+    for (std::uint32_t c :
+         {AppSettings::DESIGN_BUTTON_DOWN_COLOR, AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR})
         EXPECT_EQ(c, 0xF08A5Du);
     EXPECT_EQ(AppSettings::DESIGN_AUXILIARY_BUTTON_COLOR, 0xFFFFFFu);
 
@@ -321,7 +363,8 @@ TEST_F(AppSettingsTest, DesignSettersAndEditionSwitches) {
 
     AppSettings::enableScreenShots();
     EXPECT_TRUE(AppSettings::ENABLE_SCREEN_SHOTS);
-    EXPECT_EQ(AppSettings::SCREEN_SHOT_PATH, (platform::SharedObject::dataDirectory() / "screenshots" / "").string());
+    EXPECT_EQ(AppSettings::SCREEN_SHOT_PATH,
+              (platform::SharedObject::dataDirectory() / "screenshots" / "").string());
     AppSettings::enableScreenShots("/tmp/shots/");
     EXPECT_EQ(AppSettings::SCREEN_SHOT_PATH, "/tmp/shots/");
 }

@@ -8,7 +8,8 @@ using DamagedStoreTest = EngineTest;
 TEST_F(DamagedStoreTest, UnparseableFileIsRenamedAsideAndTheStoreStartsFresh) {
     for (const std::string& file : {kProgressFile, kSettingsFile}) {
         SCOPED_TRACE(file);
-        for (const auto& e : fs::directory_iterator(data)) fs::remove(e.path());
+        for (const auto& e : fs::directory_iterator(data))
+            fs::remove(e.path());
         const std::string garbage = "{\"gameProgress\": [[[";
         writeStore(file, garbage);
         testing::internal::CaptureStderr();
@@ -20,7 +21,8 @@ TEST_F(DamagedStoreTest, UnparseableFileIsRenamedAsideAndTheStoreStartsFresh) {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readText(aside[0]), garbage);
         EXPECT_EQ(flushes()[file], 1);
-        EXPECT_EQ(changes(json{{"gameProgress", freshGrid(32)}, {"totalNumberOfStars", zeroTotals()}}, stored(kProgressFile)),
+        EXPECT_EQ(changes(json{{"gameProgress", freshGrid(32)}, {"totalNumberOfStars", zeroTotals()}},
+                          stored(kProgressFile)),
                   "[]");
         EXPECT_EQ(stored(kSettingsFile)["selectedApp"], 1);
     }
@@ -59,17 +61,29 @@ TEST_F(DamagedStoreTest, AKeyOfTheWrongShapeIsRebuiltAloneAfterTheFileIsKeptAsid
                                             {"totalNumberOfStars5", "junk"},
                                             {"gameProgress3", starredGrid}});
     const std::vector<Case> cases = {
-        {"grid with 5 ranges, range 7", kProgressFile, bundle, 9,
+        {"grid with 5 ranges, range 7",
+         kProgressFile,
+         bundle,
+         9,
          {{"gameProgress9", freshGrid(32)}, {"gameTaskRange9", 0}}},
-        {"type out of 0-3", kProgressFile, with(goodProgress, {{"gameTaskType4", 4}, {"gameTaskRange4", 1}}),
-         4, {{"gameTaskType4", 0}}},
-        {"unsuffixed grid with a number for a flag", kProgressFile,
-         {{"gameProgress", gridWith(3, 2, 5, json::array({0, 1, 0, 0}))}, {"totalNumberOfStars", totalsWithStars}}, 0,
+        {"type out of 0-3",
+         kProgressFile,
+         with(goodProgress, {{"gameTaskType4", 4}, {"gameTaskRange4", 1}}),
+         4,
+         {{"gameTaskType4", 0}}},
+        {"unsuffixed grid with a number for a flag",
+         kProgressFile,
+         {{"gameProgress", gridWith(3, 2, 5, json::array({0, 1, 0, 0}))},
+          {"totalNumberOfStars", totalsWithStars}},
+         0,
          {{"gameProgress", freshGrid(32)}}},
-        {"totals of the wrong length", kProgressFile,
-         {{"gameProgress", starredGrid}, {"totalNumberOfStars", json::array({json::array({1, 2, 3, 4})})}}, 0,
+        {"totals of the wrong length",
+         kProgressFile,
+         {{"gameProgress", starredGrid}, {"totalNumberOfStars", json::array({json::array({1, 2, 3, 4})})}},
+         0,
          {{"totalNumberOfStars", zeroTotals()}}},
-        {"settings of the wrong types", kSettingsFile,
+        {"settings of the wrong types",
+         kSettingsFile,
          {{"selectedApp", 2.5},
           {"mathLocalization", "1"},
           {"decimalLocalization", 1},
@@ -77,17 +91,22 @@ TEST_F(DamagedStoreTest, AKeyOfTheWrongShapeIsRebuiltAloneAfterTheFileIsKeptAsid
           {"firstDezuzazCompleted", true},
           {"firstTrickShotCompleted", nullptr}},
          0,
-         {{"selectedApp", 1}, {"mathLocalization", 2}, {"firstBirdLaunched", false}, {"firstTrickShotCompleted", false}}},
+         {{"selectedApp", 1},
+          {"mathLocalization", 2},
+          {"firstBirdLaunched", false},
+          {"firstTrickShotCompleted", false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& e : fs::directory_iterator(data)) fs::remove(e.path());
+        for (const auto& e : fs::directory_iterator(data))
+            fs::remove(e.path());
         const std::string other = c.file == kProgressFile ? kSettingsFile : kProgressFile;
         const std::string original = c.contents.dump();
         writeStore(c.file, original);
         testing::internal::CaptureStderr();
         start();
-        if (c.suffix != 0) choose(c.suffix);
+        if (c.suffix != 0)
+            choose(c.suffix);
         const std::string err = testing::internal::GetCapturedStderr();
 
         const auto kept = filesStartingWith(c.file + ".kept-");
@@ -102,7 +121,8 @@ TEST_F(DamagedStoreTest, AKeyOfTheWrongShapeIsRebuiltAloneAfterTheFileIsKeptAsid
         const json now = stored(c.file);
         if (c.file == kProgressFile && c.suffix != 0) {
             // The choice writes what it lacked; the damaged keys were checked above.
-            for (const auto& [key, value] : expected.items()) EXPECT_EQ(changes(value, now[key]), "[]") << key;
+            for (const auto& [key, value] : expected.items())
+                EXPECT_EQ(changes(value, now[key]), "[]") << key;
         } else {
             EXPECT_EQ(changes(expected, now), "[]");
         }

@@ -37,7 +37,7 @@ inline const std::string kSettingsFile = "appConfig_627.json";
 
 // The document object and level screen as the stores see them. German device defaults: EU signs, comma.
 class LevelScreenDouble : public IGameEngineHost {
-public:
+  public:
     int math = 2;
     int decimal = 2;
     int refreshes = 0;
@@ -47,7 +47,8 @@ public:
     int& decimalLocalization() override { return decimal; }
     void updateGameButtons() override {
         ++refreshes;
-        if (onRefresh) onRefresh();
+        if (onRefresh)
+            onRefresh();
     }
 };
 
@@ -55,13 +56,15 @@ public:
 // away from the temporary names are watched too, only so that the kernel does not merge two flushes
 // in a row into one event.
 class FlushCounter {
-public:
+  public:
     explicit FlushCounter(const fs::path& dir) {
         mFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (mFd >= 0) inotify_add_watch(mFd, dir.c_str(), IN_MOVED_TO | IN_MOVED_FROM);
+        if (mFd >= 0)
+            inotify_add_watch(mFd, dir.c_str(), IN_MOVED_TO | IN_MOVED_FROM);
     }
     ~FlushCounter() {
-        if (mFd >= 0) close(mFd);
+        if (mFd >= 0)
+            close(mFd);
     }
     bool ok() const { return mFd >= 0; }
 
@@ -71,27 +74,32 @@ public:
         alignas(inotify_event) char buf[8192];
         for (;;) {
             ssize_t n = read(mFd, buf, sizeof buf);
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             for (char* p = buf; p < buf + n;) {
                 auto* e = reinterpret_cast<inotify_event*>(p);
-                if ((e->mask & IN_MOVED_TO) && e->len > 0) ++counts[e->name];
+                if ((e->mask & IN_MOVED_TO) && e->len > 0)
+                    ++counts[e->name];
                 p += sizeof(inotify_event) + e->len;
             }
         }
         return counts;
     }
 
-private:
+  private:
     int mFd = -1;
 };
 
-inline json level(int type, bool unlocked, int stars, int toUnlock) { return json::array({type, unlocked, stars, toUnlock}); }
+inline json level(int type, bool unlocked, int stars, int toUnlock) {
+    return json::array({type, unlocked, stars, toUnlock});
+}
 
 // A grid as a first start builds it: level 0 open, 1-13 locked, 14 the locked star level.
 inline json freshGrid(int threshold) {
     json levels = json::array();
     levels.push_back(level(0, true, 0, 0));
-    for (int k = 1; k <= 13; ++k) levels.push_back(level(0, false, 0, 0));
+    for (int k = 1; k <= 13; ++k)
+        levels.push_back(level(0, false, 0, 0));
     levels.push_back(level(1, false, 0, threshold));
     json types = json::array({levels, levels, levels, levels});
     return json::array({types, types, types, types, types, types});
@@ -110,7 +118,7 @@ inline std::string changes(const json& expected, const json& actual) {
 }
 
 class EngineTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "engine-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
@@ -165,7 +173,8 @@ protected:
     std::vector<fs::path> filesStartingWith(const std::string& prefix) const {
         std::vector<fs::path> found;
         for (auto& e : fs::directory_iterator(data)) {
-            if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path());
+            if (e.path().filename().string().rfind(prefix, 0) == 0)
+                found.push_back(e.path());
         }
         return found;
     }

@@ -12,7 +12,8 @@ TEST_F(ProgressStoreTest, FirstStartWritesFreshStoresOnceEach) {
     EXPECT_EQ(flushes(), (std::map<std::string, int>{{kProgressFile, 1}, {kSettingsFile, 1}}));
 
     const json progress = stored(kProgressFile);
-    EXPECT_EQ(changes(json{{"gameProgress", freshGrid(32)}, {"totalNumberOfStars", zeroTotals()}}, progress), "[]");
+    EXPECT_EQ(changes(json{{"gameProgress", freshGrid(32)}, {"totalNumberOfStars", zeroTotals()}}, progress),
+              "[]");
     // On disk ints stay integers and flags booleans.
     for (const json& range : progress["gameProgress"]) {
         for (const json& type : range) {
@@ -30,7 +31,8 @@ TEST_F(ProgressStoreTest, FirstStartWritesFreshStoresOnceEach) {
                               {"firstBirdLaunched", false},
                               {"firstDezuzazCompleted", false},
                               {"firstTrickShotCompleted", false}}));
-    EXPECT_TRUE(settings["selectedApp"].is_number_integer() && settings["mathLocalization"].is_number_integer() &&
+    EXPECT_TRUE(settings["selectedApp"].is_number_integer() &&
+                settings["mathLocalization"].is_number_integer() &&
                 settings["firstBirdLaunched"].is_boolean());
     EXPECT_EQ(screen.math, 2);
     EXPECT_EQ(screen.decimal, 2);
@@ -75,9 +77,19 @@ TEST_F(ProgressStoreTest, NewSuffixStartsOnTheFirstOfferedRangeAndIsWrittenOnce)
         int range;
     };
     const std::vector<Case> cases = {
-        {"range 1 offered (topic 5, ranges 10 and 20, as Voviz Izez)", [] { AppSettings::USE_RANGE_1 = true; }, 9, 0},
-        {"range 2 first", [] { AppSettings::USE_RANGE_1 = false; AppSettings::USE_RANGE_2 = true; }, 4, 1},
-        {"no range buttons (topic 1 as trainer)", [] { AppSettings::USE_RANGE_1 = false; AppSettings::USE_RANGE_2 = false; },
+        {"range 1 offered (topic 5, ranges 10 and 20, as Voviz Izez)",
+         [] { AppSettings::USE_RANGE_1 = true; }, 9, 0},
+        {"range 2 first",
+         [] {
+             AppSettings::USE_RANGE_1 = false;
+             AppSettings::USE_RANGE_2 = true;
+         },
+         4, 1},
+        {"no range buttons (topic 1 as trainer)",
+         [] {
+             AppSettings::USE_RANGE_1 = false;
+             AppSettings::USE_RANGE_2 = false;
+         },
          1, 2},
     };
     start();
@@ -121,8 +133,8 @@ TEST_F(ProgressStoreTest, LevelCompletedRecordsThenRefreshesThenFlushes) {
         int total;
     };
     const std::vector<Step> steps = {
-        {0, 1, 1}, {0, 2, 2}, {0, 3, 3}, {0, 3, 3}, // a regular level stops at three
-        {14, 1, 4}, {14, 1, 4},                     // the star level has one star
+        {0, 1, 1},  {0, 2, 2},  {0, 3, 3}, {0, 3, 3}, // a regular level stops at three
+        {14, 1, 4}, {14, 1, 4},                       // the star level has one star
     };
     for (const auto& s : steps) {
         SCOPED_TRACE("level " + std::to_string(s.level) + " to " + std::to_string(s.stars));
@@ -166,8 +178,8 @@ TEST_F(ProgressStoreTest, LevelsOutsideTheGridAreReportedAndChangeNothing) {
         EXPECT_EQ(engine->getLevelType(level), 0);
         EXPECT_EQ(engine->isLevelUnlocked(level), 0);
         const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* op : {"levelCompleted", "unlockLevel", "getLevelNumberOfStars", "getLevelNumberOfStartToUnlock",
-                               "getLevelType", "isLevelUnlocked"}) {
+        for (const char* op : {"levelCompleted", "unlockLevel", "getLevelNumberOfStars",
+                               "getLevelNumberOfStartToUnlock", "getLevelType", "isLevelUnlocked"}) {
             EXPECT_NE(err.find(op), std::string::npos) << op << " is not reported in: " << err;
         }
         EXPECT_EQ(screen.refreshes, 0);
@@ -280,10 +292,12 @@ TEST_F(ProgressStoreTest, SettersFlushEveryCallAndInPlaceChangesWaitForTheNextFl
              EXPECT_EQ(settings()["decimalLocalization"], 1);
              EXPECT_EQ(screen.decimal, 1);
          }},
-        {"firstBirdLaunched twice", [this] {
+        {"firstBirdLaunched twice",
+         [this] {
              engine->firstBirdLaunched();
              engine->firstBirdLaunched();
-         }, 0, 2,
+         },
+         0, 2,
          [&] {
              EXPECT_EQ(settings()["firstBirdLaunched"], true);
              EXPECT_TRUE(engine->mFirstBirdLaunched);
@@ -332,7 +346,8 @@ TEST_F(ProgressStoreTest, RandomProgressFromScriptedDraws) {
     const std::vector<Case> cases = {
         {"r = 0", std::vector<double>(11, 0.0), {3, 3, 3, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1}},
         {"r just below 1", std::vector<double>(11, 0.9999999), {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1}},
-        {"mixed, in level order", {0.5, 0, 0.9999999, 0, 0.5, 0, 0.34, 0.67, 0, 0.9999999, 0.5},
+        {"mixed, in level order",
+         {0.5, 0, 0.9999999, 0, 0.5, 0, 0.34, 0.67, 0, 0.9999999, 0.5},
          {3, 3, 3, 3, 2, 3, 2, 3, 2, 2, 3, 1, 3, 2, 1}},
     };
     for (const auto& c : cases) {
@@ -358,7 +373,8 @@ TEST_F(ProgressStoreTest, RandomProgressFromScriptedDraws) {
         for (int k = 0; k <= 14; ++k) {
             EXPECT_EQ(engine->getLevelNumberOfStars(k), c.stars[k]) << "level " << k;
             EXPECT_EQ(engine->isLevelUnlocked(k), 1) << "level " << k;
-            if (k < 14) sum += c.stars[k];
+            if (k < 14)
+                sum += c.stars[k];
         }
         EXPECT_EQ(engine->getTotalNumberOfStars(), sum) << "the star level's star is not counted";
         engine->setGameTaskRange(0);
@@ -392,7 +408,8 @@ TEST_F(ProgressStoreTest, SwitchSharedObjectSavesTheOldStoreAndOpensTheNamedOne)
     EXPECT_EQ(flushes(), (std::map<std::string, int>{{kProgressFile, 1}, {"appData2_627.json", 1}}));
     EXPECT_EQ(stored(kProgressFile)["gameProgress3"][0][0][1][GameEngine::UNLOCKED], true);
     // The new store starts with the unsuffixed grid and totals only, whatever suffix is chosen.
-    EXPECT_EQ(changes(json{{"gameProgress", freshGrid(32)}, {"totalNumberOfStars", zeroTotals()}}, stored("appData2_627.json")),
+    EXPECT_EQ(changes(json{{"gameProgress", freshGrid(32)}, {"totalNumberOfStars", zeroTotals()}},
+                      stored("appData2_627.json")),
               "[]");
     EXPECT_FALSE(engine->hasGameProgress());
     engine->levelCompleted(0);
@@ -456,7 +473,8 @@ TEST_F(ProgressStoreTest, InterleavedModeValues) {
         {GameEngine::MODE_REMAKE_245_MULTIPLICATION_x1, 245},
         {GameEngine::MODE_REMAKE_282_10x10_x10, 282},
     };
-    for (auto [actual, expected] : modes) EXPECT_EQ(actual, expected);
+    for (auto [actual, expected] : modes)
+        EXPECT_EQ(actual, expected);
 }
 
 } // namespace

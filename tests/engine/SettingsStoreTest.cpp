@@ -5,12 +5,9 @@ namespace {
 
 using SettingsStoreTest = EngineTest;
 
-const json kAllSettings = {{"selectedApp", 3},
-                           {"mathLocalization", 2},
-                           {"decimalLocalization", 1},
-                           {"firstBirdLaunched", true},
-                           {"firstDezuzazCompleted", false},
-                           {"firstTrickShotCompleted", true}};
+const json kAllSettings = {
+    {"selectedApp", 3},          {"mathLocalization", 2},          {"decimalLocalization", 1},
+    {"firstBirdLaunched", true}, {"firstDezuzazCompleted", false}, {"firstTrickShotCompleted", true}};
 
 TEST_F(SettingsStoreTest, StoredChoicesWinOverTheLanguageWithoutAWrite) {
     struct Case {

@@ -23,7 +23,8 @@ void expectTask(const FirstGradeManager& m, double operand1, double operand2, do
 TEST(FirstGradeManager, MultipleOfTenDrawsTensThenSubtrahendThenType) {
     TaskBench<FirstGradeManager> bench;
     auto& m = bench.manager;
-    // Range 0: tens and subtrahend from 1 to 10, so 10 - 10 = 0 can be asked; int(3r) = 0 opens the first number.
+    // Range 0: tens and subtrahend from 1 to 10, so 10 - 10 = 0 can be asked; int(3r) = 0 opens the first
+    // number.
     bench.random.script({0.0, 0.95, 0.0});
     bench.start(22, TaskManagerBase::TASK_TYPE_ALL, 0);
     expectTask(m, 10, 10, 0);
@@ -70,7 +71,8 @@ TEST(FirstGradeRelationManager, DrawsTotalPartCoinAndOpenElement) {
     bench.random.script({drawFor(2, 2, 10), 0.9, 0.5});
     bench.start(23, TaskManagerBase::TASK_TYPE_RESULT);
     expectRows(m, {1, 1, 2}, {2, 1, 1});
-    EXPECT_EQ(m.mTaskType, TaskManagerBase::TASK_TYPE_RIGHT_OPERAND) << "the configured type is not consulted";
+    EXPECT_EQ(m.mTaskType, TaskManagerBase::TASK_TYPE_RIGHT_OPERAND)
+        << "the configured type is not consulted";
     EXPECT_EQ(bench.renderer().signs, std::vector<int>{GlyphCode::MINUS});
 
     // 3 + 5 = 8: above 0.5 the second row takes away the first part, otherwise the second.
@@ -87,8 +89,8 @@ TEST(FirstGradeRelationManager, DrawsTotalPartCoinAndOpenElement) {
     EXPECT_FALSE(m.step4ProcessAnswer(replyFor(3)));
 
     // The same first row with the other coin is a repeat: redrawn at once.
-    bench.random.script({drawFor(8, 2, 10), drawFor(3, 1, 7), 0.51, 0.0, drawFor(9, 2, 10), drawFor(4, 1, 8), 0.9,
-                         0.0});
+    bench.random.script(
+        {drawFor(8, 2, 10), drawFor(3, 1, 7), 0.51, 0.0, drawFor(9, 2, 10), drawFor(4, 1, 8), 0.9, 0.0});
     bench.host.setNextTask();
     expectRows(m, {4, 5, 9}, {9, 4, 5});
 
@@ -136,7 +138,8 @@ template <class Manager> void expectOccurrences(const Occurrences& o) {
     bench.start(o.mode, 0, o.range);
     std::set<std::pair<double, double>> seen;
     for (int i = 0; i < o.samples; ++i) {
-        if (i > 0) bench.host.setNextTask();
+        if (i > 0)
+            bench.host.setNextTask();
         const auto fields = taskFields(bench.manager);
         seen.insert({fields[0], fields[1]});
     }
@@ -154,7 +157,8 @@ TEST(FirstGradeManager, EditionTopicsReachTheirEdgeTasks) {
         {25, 0, 2000, {{11, 10}, {30, 29}, {30, 10}}},
         {25, 2, 8000, {{11, 10}, {99, 10}, {99, 98}}},
     };
-    for (const auto& o : table) expectOccurrences<FirstGradeManager>(o);
+    for (const auto& o : table)
+        expectOccurrences<FirstGradeManager>(o);
     expectOccurrences<KindergartenManager>({9, 0, 300, {{2, 1}, {5, 4}, {5, 1}}});
 }
 

@@ -57,7 +57,10 @@ TEST(SecondGradeManager, MultiplesOfTenOrHundredAddendsDrawAFreshNumberPerChoice
         31,
         {
             {"tens and tens", {drawFor(4, 1, 9), 0.51, 0.2, drawFor(7, 1, 9), 0.51}, 40, 70},
-            {"hundreds and hundreds, swapped", {drawFor(4, 1, 9), 0.5, 0.33, 0.65, drawFor(3, 1, 9), 0.5}, 300, 400},
+            {"hundreds and hundreds, swapped",
+             {drawFor(4, 1, 9), 0.5, 0.33, 0.65, drawFor(3, 1, 9), 0.5},
+             300,
+             400},
             {"tens and any number", {drawFor(2, 1, 9), 0.9, 0.5, 0.66, drawFor(999, 1, 999), 0.9}, 20, 999},
             {"hundreds and tens", {drawFor(9, 1, 9), 0.1, 0.3299, drawFor(1, 1, 9), 0.9}, 900, 10},
         },
@@ -71,9 +74,9 @@ TEST(SecondGradeManager, TimesTablesSplitTheirDrawAtStrictThresholds) {
         int table;
     };
     const Case cases[] = {
-        {42, 0.0, 2},   {42, 0.3299, 2}, {42, 0.33, 3}, {42, 0.6599, 3}, {42, 0.66, 4}, {42, 0.9999, 4},
-        {44, 0.1999, 2}, {44, 0.2, 3},   {44, 0.4, 4},  {44, 0.6, 5},    {44, 0.8, 10},
-        {45, 0.2499, 6}, {45, 0.25, 7},  {45, 0.5, 8},  {45, 0.75, 9},
+        {42, 0.0, 2},    {42, 0.3299, 2}, {42, 0.33, 3}, {42, 0.6599, 3}, {42, 0.66, 4},
+        {42, 0.9999, 4}, {44, 0.1999, 2}, {44, 0.2, 3},  {44, 0.4, 4},    {44, 0.6, 5},
+        {44, 0.8, 10},   {45, 0.2499, 6}, {45, 0.25, 7}, {45, 0.5, 8},    {45, 0.75, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " r " + std::to_string(c.r));
@@ -109,7 +112,8 @@ TEST(SecondGradeManager, TopicsReachTheirEdgeTasks) {
         bench.start(o.mode, 0, o.range);
         std::set<std::pair<double, double>> seen;
         for (int i = 0; i < o.samples; ++i) {
-            if (i > 0) bench.host.setNextTask();
+            if (i > 0)
+                bench.host.setNextTask();
             seen.insert({bench.manager.mNumOperand1, bench.manager.mNumOperand2});
         }
         for (const auto& task : o.required)

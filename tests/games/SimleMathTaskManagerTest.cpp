@@ -1,5 +1,5 @@
-// The four-operation trainer: bounds from the range, the operation and task type fixed per call, its rejection
-// loops, its whole-number answer check.
+// The four-operation trainer: bounds from the range, the operation and task type fixed per call, its
+// rejection loops, its whole-number answer check.
 
 #include "TaskFixtures.h"
 
@@ -22,7 +22,8 @@ Pairs operandsSeen(int mode, int samples) {
     bench.start(mode, 0, 0);
     Pairs seen;
     for (int i = 0; i < samples; ++i) {
-        if (i > 0) bench.host.setNextTask();
+        if (i > 0)
+            bench.host.setNextTask();
         seen.insert({bench.manager.mMathOperand1, bench.manager.mMathOperand2});
     }
     return seen;
@@ -32,9 +33,23 @@ TEST(SimleMathTaskManager, FirstRangeMultipliesAndDividesWithinTen) {
     EXPECT_EQ(operandsSeen(SimleMathTaskManager::MULTIPLY_MODE, 400),
               (Pairs{{2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 2}, {3, 3}, {4, 2}, {5, 2}}));
     // Quotients 1 to 5, divisors from 2, dividends up to 10.
-    EXPECT_EQ(operandsSeen(SimleMathTaskManager::DIVIDE_MODE, 1000),
-              (Pairs{{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {4, 2}, {6, 3},
-                     {8, 4}, {10, 5}, {6, 2}, {9, 3}, {8, 2}, {10, 2}}));
+    EXPECT_EQ(operandsSeen(SimleMathTaskManager::DIVIDE_MODE, 1000), (Pairs{{2, 2},
+                                                                            {3, 3},
+                                                                            {4, 4},
+                                                                            {5, 5},
+                                                                            {6, 6},
+                                                                            {7, 7},
+                                                                            {8, 8},
+                                                                            {9, 9},
+                                                                            {10, 10},
+                                                                            {4, 2},
+                                                                            {6, 3},
+                                                                            {8, 4},
+                                                                            {10, 5},
+                                                                            {6, 2},
+                                                                            {9, 3},
+                                                                            {8, 2},
+                                                                            {10, 2}}));
 }
 
 TEST(SimleMathTaskManager, MixedModeKeepsOneOperationAndTaskTypeThroughARepeat) {
@@ -49,8 +64,8 @@ TEST(SimleMathTaskManager, MixedModeKeepsOneOperationAndTaskTypeThroughARepeat) 
 
     // The same task again is redrawn without a new operation, sign or type; a left operand of 1 leaves no
     // positive difference and is drawn again too.
-    bench.random.script({0.7, 0.9, drawFor(7, 1, 10), drawFor(3, 1, 6), 0.0, 0.3, drawFor(5, 1, 10),
-                         drawFor(2, 1, 4)});
+    bench.random.script(
+        {0.7, 0.9, drawFor(7, 1, 10), drawFor(3, 1, 6), 0.0, 0.3, drawFor(5, 1, 10), drawFor(2, 1, 4)});
     bench.host.setNextTask();
     EXPECT_EQ(taskFields(m), (std::vector<double>{5, 2, 3}));
     EXPECT_EQ(m.mTaskMode, SimleMathTaskManager::MINUS_MODE);

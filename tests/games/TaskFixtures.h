@@ -33,7 +33,7 @@ namespace taskfixtures {
 // Seeded, scripted or constant. A script that runs dry throws, so the manager call under test stops there;
 // one left with values fails the test when the bench goes (see TaskBench).
 class TestRandom {
-public:
+  public:
     void seed(std::uint64_t seed) {
         mScripted = false;
         mConstant = false;
@@ -52,9 +52,12 @@ public:
 
     double next() {
         ++mTaken;
-        if (mConstant) return mConstantValue;
-        if (!mScripted) return static_cast<double>(mEngine() >> 11) * 0x1.0p-53; // [0, 1), never 1.0
-        if (mScript.empty()) throw std::runtime_error("the random script ran out");
+        if (mConstant)
+            return mConstantValue;
+        if (!mScripted)
+            return static_cast<double>(mEngine() >> 11) * 0x1.0p-53; // [0, 1), never 1.0
+        if (mScript.empty())
+            throw std::runtime_error("the random script ran out");
         const double value = mScript.front();
         mScript.pop_front();
         return value;
@@ -64,7 +67,7 @@ public:
     std::size_t remaining() const { return mScript.size(); }
     std::size_t taken() const { return mTaken; }
 
-private:
+  private:
     std::mt19937_64 mEngine{1};
     std::deque<double> mScript;
     bool mScripted = false;
@@ -74,7 +77,7 @@ private:
 };
 
 class RecordingRenderer : public ITaskRenderer {
-public:
+  public:
     struct Answer {
         std::vector<int> result;
         bool showInRed;
@@ -101,7 +104,7 @@ public:
 };
 
 class RecordingRendererFactory : public ITaskRendererFactory {
-public:
+  public:
     int made = 0;
 
     std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager&) override { return make(); }
@@ -112,7 +115,7 @@ public:
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager&) override { return make(); }
     std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager&) override { return make(); }
 
-private:
+  private:
     std::unique_ptr<ITaskRenderer> make() {
         ++made;
         return std::make_unique<RecordingRenderer>();
@@ -121,7 +124,7 @@ private:
 
 // The game screen's task cycle: hide, draw through the installed manager, prepare.
 class FakeHost : public ITaskHost {
-public:
+  public:
     ITaskManager* mTaskManager = nullptr;
     int setNextTaskCalls = 0;
     // Runs at the start of every setNextTask(), before the manager draws.
@@ -129,7 +132,8 @@ public:
 
     void setNextTask() override {
         ++setNextTaskCalls;
-        if (onSetNextTask) onSetNextTask();
+        if (onSetNextTask)
+            onSetNextTask();
         mTaskRenderer->step2HideTask();
         mTaskManager->step3GenerateTask();
         mTaskRenderer->step4PrepareConfiguredTaskForDisplay();
@@ -137,14 +141,14 @@ public:
 };
 
 class FakeProgress : public ITaskProgress {
-public:
+  public:
     int range = 0;
     int getGameTaskRange() override { return range; }
 };
 
 // One manager installed in a fake game screen, as the loader would install it.
 template <class Manager> class TaskBench {
-public:
+  public:
     FakeHost host;
     FakeProgress progress;
     RecordingRendererFactory factory;
@@ -197,7 +201,9 @@ inline std::vector<double> taskFields(const SimleMathTaskManager& m) {
 
 // The random number that makes a draw of an integer from `from` to `to` give `value` (the middle of its
 // interval, clear of the edges).
-inline double drawFor(int value, int from, int to) { return (value - from + 0.5) / (to - from + 1); }
+inline double drawFor(int value, int from, int to) {
+    return (value - from + 0.5) / (to - from + 1);
+}
 
 // The recogniser's reply for a written whole number: status -1, its digits from slot 1, the minus flag, no
 // comma.
@@ -208,8 +214,10 @@ inline std::vector<int> replyFor(long long value) {
         ADD_FAILURE() << value << " has more digits than a reply holds";
         return reply;
     }
-    for (std::size_t i = 0; i < digits.size(); ++i) reply[1 + i] = digits[i] - '0';
-    if (value < 0) reply[7] = 1;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        reply[1 + i] = digits[i] - '0';
+    if (value < 0)
+        reply[7] = 1;
     return reply;
 }
 

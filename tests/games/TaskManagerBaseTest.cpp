@@ -46,8 +46,10 @@ TEST(ConverResultToNumber, ReadsDigitsMinusAndComma) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const double value = bench.manager.converResultToNumber(c.reply);
-        if (std::isnan(c.expected)) EXPECT_TRUE(std::isnan(value)) << value;
-        else EXPECT_EQ(value, c.expected);
+        if (std::isnan(c.expected))
+            EXPECT_TRUE(std::isnan(value)) << value;
+        else
+            EXPECT_EQ(value, c.expected);
     }
 }
 
@@ -66,7 +68,8 @@ TEST(TaskManagerHelpers, IntTruncatesTowardZeroAndWrapsTo32Bits) {
         {4294967297.5, 1},
         {-4294967297.0, -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(TaskManagerBase::toInt(c.value), c.expected) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(TaskManagerBase::toInt(c.value), c.expected) << c.value;
 }
 
 TEST(TaskManagerHelpers, SixPlaceRoundingReadsBackTheFixedPointText) {
@@ -86,7 +89,8 @@ TEST(TaskManagerHelpers, SixPlaceRoundingReadsBackTheFixedPointText) {
         {0.0234375, 0.023438},
         {123456.0000001, 123456},
     };
-    for (const auto& c : cases) EXPECT_EQ(TaskManagerBase::roundToSixPlaces(c.value), c.expected) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(TaskManagerBase::roundToSixPlaces(c.value), c.expected) << c.value;
     EXPECT_TRUE(std::isnan(TaskManagerBase::roundToSixPlaces(NaN)));
 }
 
@@ -103,18 +107,21 @@ TEST(RepeatRing, KeepsTheLastThreeKeysOverwritingTheOldest) {
     RepeatRing ring(3);
     const TaskKey a{1, 2}, b{2, 3}, c{3, 4}, d{4, 5}, e{5, 6}, f{6, 7}, g{7, 8};
     EXPECT_FALSE(ring.wasTaskAlreadyUsed(a));
-    for (const auto& key : {a, b, c}) ring.updateDontRepeatList(key);
+    for (const auto& key : {a, b, c})
+        ring.updateDontRepeatList(key);
     EXPECT_TRUE(ring.wasTaskAlreadyUsed(a));
     ring.updateDontRepeatList(d);
     EXPECT_FALSE(ring.wasTaskAlreadyUsed(a)) << "the fourth key replaces the first";
     EXPECT_TRUE(ring.wasTaskAlreadyUsed(b));
-    for (const auto& key : {e, f, g}) ring.updateDontRepeatList(key);
+    for (const auto& key : {e, f, g})
+        ring.updateDontRepeatList(key);
     EXPECT_EQ(ring.keys(), (std::vector<TaskKey>{g, e, f})) << "the pointer wraps";
 
     // Refilling after a reset appends from the start; the first overwrite then hits the oldest again.
     ring.resetDontRepeatArray();
     EXPECT_FALSE(ring.wasTaskAlreadyUsed(g));
-    for (const auto& key : {a, b, c, d}) ring.updateDontRepeatList(key);
+    for (const auto& key : {a, b, c, d})
+        ring.updateDontRepeatList(key);
     EXPECT_EQ(ring.keys(), (std::vector<TaskKey>{d, b, c}));
 }
 
@@ -137,7 +144,8 @@ std::vector<double> subtractionUpTo10(int minuend, int subtrahend) {
 
 std::vector<double> concat(std::initializer_list<std::vector<double>> parts) {
     std::vector<double> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
@@ -180,7 +188,8 @@ TEST(TaskManagerRing, TheSameNumbersWithAnotherOpenElementAreARepeat) {
     bench.start(19, TaskManagerBase::TASK_TYPE_ALL);
     EXPECT_EQ(m.mTaskType, TaskManagerBase::TASK_TYPE_LEFT_OPERAND);
     // ...then with the result open: redrawn, type and all.
-    bench.random.script({drawFor(12, 2, 18), drawFor(5, 1, 11), 0.9, drawFor(10, 2, 18), drawFor(3, 1, 9), 0.5});
+    bench.random.script(
+        {drawFor(12, 2, 18), drawFor(5, 1, 11), 0.9, drawFor(10, 2, 18), drawFor(3, 1, 9), 0.5});
     bench.host.setNextTask();
     expectTask(m, 10, 3, 7);
     EXPECT_EQ(m.mTaskType, TaskManagerBase::TASK_TYPE_RIGHT_OPERAND);
@@ -191,7 +200,8 @@ TEST(TaskManagerStart, SetsTheRunUpBeforeAskingForTheFirstTask) {
     auto& m = bench.manager;
     bench.random.seed(3);
     bench.start(18, 0);
-    for (int i = 0; i < 3; ++i) bench.host.setNextTask();
+    for (int i = 0; i < 3; ++i)
+        bench.host.setNextTask();
     ASSERT_EQ(m.mRepeatRing.keys().size(), 3u);
 
     bench.host.mCurrentGameLevel = 7;
@@ -221,7 +231,8 @@ TEST(TaskManagerStart, SetsTheRunUpBeforeAskingForTheFirstTask) {
     EXPECT_LE(m.mNumOperand2, 20);
     EXPECT_GE(m.mTaskType, 0);
     EXPECT_LE(m.mTaskType, 2);
-    EXPECT_EQ(m.mRepeatRing.keys(), (std::vector<TaskKey>{{m.mNumOperand1, m.mNumOperand2, m.mNumResult, 22}}));
+    EXPECT_EQ(m.mRepeatRing.keys(),
+              (std::vector<TaskKey>{{m.mNumOperand1, m.mNumOperand2, m.mNumResult, 22}}));
 }
 
 TEST(TaskManagerAnswer, JudgesTheElementTheTaskTypeOpens) {
@@ -237,10 +248,9 @@ TEST(TaskManagerAnswer, JudgesTheElementTheTaskTypeOpens) {
         bool right;
     };
     const Case cases[] = {
-        {1, replyFor(7), true}, {1, replyFor(8), false},  {1, replyFor(-7), false},
-        {2, replyFor(15), true}, {2, replyFor(7), false}, {0, replyFor(8), true},
-        {0, replyFor(15), false}, {3, replyFor(8), false}, {3, replyFor(7), false},
-        {-1, replyFor(15), false}, {0, {}, false},
+        {1, replyFor(7), true},  {1, replyFor(8), false},   {1, replyFor(-7), false}, {2, replyFor(15), true},
+        {2, replyFor(7), false}, {0, replyFor(8), true},    {0, replyFor(15), false}, {3, replyFor(8), false},
+        {3, replyFor(7), false}, {-1, replyFor(15), false}, {0, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("task type " + std::to_string(c.taskType));
@@ -271,8 +281,8 @@ TEST(TaskContext, TheProgramsRandomSourceDrivesTheManagersByDefault) {
     expectTask(manager, 10, 1, 9);
 }
 
-// Starts a served mode, then one its manager has no rule for: nothing is drawn (the empty script would throw),
-// no sign is set, the task stays.
+// Starts a served mode, then one its manager has no rule for: nothing is drawn (the empty script would
+// throw), no sign is set, the task stays.
 template <class Manager> void expectUnservedModeKeepsTheTask(int servedMode, int unservedMode) {
     SCOPED_TRACE("mode " + std::to_string(unservedMode));
     TaskBench<Manager> bench;
@@ -305,7 +315,8 @@ TEST(TaskManagerModes, AModeWithoutARuleLeavesThePreviousTask) {
 
 // With a random source stuck on one value, the second task can only repeat the first: the call gives up after
 // its budget of draws, keeps the repeat, stores its key and says so on one line.
-template <class Manager> void expectConstantSourceReturns(int mode, int range, double value, const char* name) {
+template <class Manager>
+void expectConstantSourceReturns(int mode, int range, double value, const char* name) {
     SCOPED_TRACE(name);
     TaskBench<Manager> bench;
     bench.random.constant(value);
@@ -327,7 +338,8 @@ TEST(TaskManagerModes, AConstantRandomSourceCannotHangACall) {
     expectConstantSourceReturns<FirstGradeThreeOperandsManager>(17, 0, 0.5, "FirstGradeThreeOperandsManager");
     expectConstantSourceReturns<KindergartenManager>(9, 0, 0.99, "KindergartenManager");
     expectConstantSourceReturns<SecondGradeManager>(40, 0, 0.3, "SecondGradeManager");
-    expectConstantSourceReturns<SecondGradeThreeOperandsManager>(33, 7, 0.5, "SecondGradeThreeOperandsManager");
+    expectConstantSourceReturns<SecondGradeThreeOperandsManager>(33, 7, 0.5,
+                                                                 "SecondGradeThreeOperandsManager");
     expectConstantSourceReturns<SimleMathTaskManager>(SimleMathTaskManager::MINUS_MODE, 0, 0.5,
                                                       "SimleMathTaskManager");
 }

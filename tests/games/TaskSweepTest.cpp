@@ -24,10 +24,16 @@ constexpr int MINUS = GlyphCode::MINUS;
 constexpr int MULTIPLY = GlyphCode::MULTIPLY;
 constexpr int DIVIDE = GlyphCode::DIVIDE;
 
-bool in(double x, double least, double most) { return x == std::trunc(x) && x >= least && x <= most; }
+bool in(double x, double least, double most) {
+    return x == std::trunc(x) && x >= least && x <= most;
+}
 // A multiple of ten whose tens lie in [least, most].
-bool tens(double x, double least, double most) { return in(x / 10, least, most); }
-bool hundreds(double x, double least, double most) { return in(x / 100, least, most); }
+bool tens(double x, double least, double most) {
+    return in(x / 10, least, most);
+}
+bool hundreds(double x, double least, double most) {
+    return in(x / 100, least, most);
+}
 // The bound of a range index; the last one serves every higher index.
 int byRange(int range, std::initializer_list<int> bounds) {
     return *(bounds.begin() + std::min<std::size_t>(static_cast<std::size_t>(range), bounds.size() - 1));
@@ -54,24 +60,26 @@ Check keyIsNew(std::deque<TaskKey>& recent, const TaskKey& key) {
     if (std::find(recent.begin(), recent.end(), key) != recent.end())
         return testing::AssertionFailure() << "a task among the last three came again";
     recent.push_back(key);
-    if (recent.size() > 3) recent.pop_front();
+    if (recent.size() > 3)
+        recent.pop_front();
     return testing::AssertionSuccess();
 }
 
 Check taskTypeFits(int configured, int taskType, std::set<int>& seen) {
     seen.insert(taskType);
-    if (configured == TaskManagerBase::TASK_TYPE_ALL ? (taskType < 0 || taskType > 2) : taskType != configured)
+    if (configured == TaskManagerBase::TASK_TYPE_ALL ? (taskType < 0 || taskType > 2)
+                                                     : taskType != configured)
         return testing::AssertionFailure() << "task type " << taskType << " for configured " << configured;
     return testing::AssertionSuccess();
 }
 
 template <class Manager> Check roundTrip(TaskBench<Manager>& bench, double missing) {
     const auto& shown = bench.renderer().answers;
-    if (!bench.manager.step4ProcessAnswer(replyFor(static_cast<long long>(missing))) || !shown.back().showInGreen ||
-        shown.back().showInRed)
+    if (!bench.manager.step4ProcessAnswer(replyFor(static_cast<long long>(missing))) ||
+        !shown.back().showInGreen || shown.back().showInRed)
         return testing::AssertionFailure() << missing << " is not judged right";
-    if (bench.manager.step4ProcessAnswer(replyFor(static_cast<long long>(missing) + 1)) || !shown.back().showInRed ||
-        shown.back().showInGreen)
+    if (bench.manager.step4ProcessAnswer(replyFor(static_cast<long long>(missing) + 1)) ||
+        !shown.back().showInRed || shown.back().showInGreen)
         return testing::AssertionFailure() << missing + 1 << " is not judged wrong";
     return testing::AssertionSuccess();
 }
@@ -79,9 +87,9 @@ template <class Manager> Check roundTrip(TaskBench<Manager>& bench, double missi
 // One run per mode, range (falling, so that bounds kept from a wider range would show) and task type.
 // checkTask judges the current task and keeps what the run has seen; checkRun looks at the whole run.
 template <class Manager>
-void sweep(const std::vector<int>& modes, const std::function<Check(TaskBench<Manager>&, int mode, int range,
-                                                                         int type, std::deque<TaskKey>&,
-                                                                         std::set<int>&)>& checkTask,
+void sweep(const std::vector<int>& modes,
+           const std::function<Check(TaskBench<Manager>&, int mode, int range, int type, std::deque<TaskKey>&,
+                                     std::set<int>&)>& checkTask,
            const std::function<Check(int mode, int type, const std::set<int>&)>& checkRun) {
     TaskBench<Manager> bench;
     std::uint64_t seed = 1;
@@ -95,10 +103,11 @@ void sweep(const std::vector<int>& modes, const std::function<Check(TaskBench<Ma
                 std::deque<TaskKey> recent;
                 std::set<int> seen;
                 for (int i = 0; i < kSamples; ++i) {
-                    if (i > 0) bench.host.setNextTask();
+                    if (i > 0)
+                        bench.host.setNextTask();
                     if (const Check check = checkTask(bench, mode, range, type, recent, seen); !check) {
-                        ADD_FAILURE() << "mode " << mode << ", range " << range << ", type " << type << ", task "
-                                      << i << ": " << check.message();
+                        ADD_FAILURE() << "mode " << mode << ", range " << range << ", type " << type
+                                      << ", task " << i << ": " << check.message();
                         break;
                     }
                 }
@@ -125,19 +134,24 @@ struct TwoOperandRule {
 
 template <class Manager> void sweepTwoOperandManager(const std::vector<TwoOperandRule>& rules) {
     std::vector<int> modes;
-    for (const auto& rule : rules) modes.push_back(rule.mode);
-    auto checkTask = [&](TaskBench<Manager>& bench, int mode, int range, int type, std::deque<TaskKey>& recent,
-                         std::set<int>& seen) -> Check {
-        const auto& rule = *std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.mode == mode; });
+    for (const auto& rule : rules)
+        modes.push_back(rule.mode);
+    auto checkTask = [&](TaskBench<Manager>& bench, int mode, int range, int type,
+                         std::deque<TaskKey>& recent, std::set<int>& seen) -> Check {
+        const auto& rule =
+            *std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.mode == mode; });
         const auto& m = bench.manager;
         const double a = m.mNumOperand1, b = m.mNumOperand2, result = m.mNumResult;
         if (bench.renderer().signs.empty() || bench.renderer().signs.back() != rule.sign)
             return testing::AssertionFailure() << "wrong sign";
         if (!exact(rule.sign, a, b, result))
             return testing::AssertionFailure() << a << ", " << b << " and " << result << " do not add up";
-        if (!rule.valid(a, b, range)) return testing::AssertionFailure() << a << " and " << b << " out of bounds";
-        if (Check c = taskTypeFits(type, m.mTaskType, seen); !c) return c;
-        if (Check c = keyIsNew(recent, {a, b, result, static_cast<double>(mode)}); !c) return c;
+        if (!rule.valid(a, b, range))
+            return testing::AssertionFailure() << a << " and " << b << " out of bounds";
+        if (Check c = taskTypeFits(type, m.mTaskType, seen); !c)
+            return c;
+        if (Check c = keyIsNew(recent, {a, b, result, static_cast<double>(mode)}); !c)
+            return c;
         const double missing = m.mTaskType == 0 ? result : m.mTaskType == 1 ? b : a;
         return roundTrip(bench, missing);
     };
@@ -166,13 +180,16 @@ TEST(TaskSweep, FirstGradeManager) {
          }},
         {24, MINUS, [](double a, double b, int) { return in(a, 10, 99) && in(b, 1, 9); }},
         {25, MINUS,
-         [](double a, double b, int range) { return in(a, 11, byRange(range, {30, 50, 99})) && in(b, 10, a - 1); }},
+         [](double a, double b, int range) {
+             return in(a, 11, byRange(range, {30, 50, 99})) && in(b, 10, a - 1);
+         }},
     };
     for (int mode = 98; mode <= 107; ++mode) {
         const int n = mode <= 105 ? mode - 97 : mode == 106 ? 9 : 10;
         rules.push_back({mode, MINUS, [=](double a, double b, int range) {
                              const int least = mode <= 105 ? n + 1 : mode == 106 ? 10 : 11;
-                             const int most = mode <= 105 ? (range == 0 ? n + 10 : 20) : (range == 0 ? 20 : 30);
+                             const int most =
+                                 mode <= 105 ? (range == 0 ? n + 10 : 20) : (range == 0 ? 20 : 30);
                              return b == n && in(a, least, most);
                          }});
     }
@@ -204,7 +221,8 @@ TEST(TaskSweep, SecondGradeManager) {
         {27, PLUS, [](double a, double b, int) { return in(a, 1, 99) && in(b, 1, 99) && a + b <= 100; }},
         {29, PLUS,
          [=](double a, double b, int) {
-             return either(a, b, [](double x) { return in(x, 1, 9); }, [](double x) { return in(x, 10, 99); });
+             return either(
+                 a, b, [](double x) { return in(x, 1, 9); }, [](double x) { return in(x, 10, 99); });
          }},
         {30, PLUS, [](double a, double b, int) { return tens(a, 1, 10) && tens(b, 1, 10); }},
         {31, PLUS,
@@ -226,13 +244,16 @@ TEST(TaskSweep, SecondGradeManager) {
          }},
         {35, MINUS, [](double a, double b, int) { return in(a, 2, 20) && in(b, 1, a - 1); }},
         {36, MINUS,
-         [](double a, double b, int range) { return in(a, 10, byRange(range, {30, 50, 70, 99})) && in(b, 1, 9); }},
+         [](double a, double b, int range) {
+             return in(a, 10, byRange(range, {30, 50, 70, 99})) && in(b, 1, 9);
+         }},
         {37, MINUS,
          [](double a, double b, int range) {
              return in(a, 12, byRange(range, {30, 50, 70, 99})) && in(b, 10, a - 1);
          }},
         {38, MINUS, [](double a, double b, int) { return tens(a, 2, 10) && tens(b, 1, a / 10 - 1); }},
-        {39, MINUS, [](double a, double b, int) { return hundreds(a, 2, 20) && hundreds(b, 1, a / 100 - 1); }},
+        {39, MINUS,
+         [](double a, double b, int) { return hundreds(a, 2, 20) && hundreds(b, 1, a / 100 - 1); }},
         {40, MINUS,
          [](double a, double b, int) { return (tens(a, 2, 10) || hundreds(a, 1, 9)) && in(b, 1, a - 1); }},
         {41, MINUS,
@@ -241,17 +262,20 @@ TEST(TaskSweep, SecondGradeManager) {
          }},
         {42, MULTIPLY,
          [=](double a, double b, int) {
-             return either(a, b, [](double x) { return in(x, 2, 4); }, [](double x) { return in(x, 1, 10); });
+             return either(
+                 a, b, [](double x) { return in(x, 2, 4); }, [](double x) { return in(x, 1, 10); });
          }},
         {43, MULTIPLY, [](double a, double b, int) { return in(a, 1, 5) && in(b, 1, 5); }},
         {44, MULTIPLY,
          [=](double a, double b, int) {
              return either(
-                 a, b, [](double x) { return in(x, 2, 5) || x == 10; }, [](double x) { return in(x, 1, 10); });
+                 a, b, [](double x) { return in(x, 2, 5) || x == 10; },
+                 [](double x) { return in(x, 1, 10); });
          }},
         {45, MULTIPLY,
          [=](double a, double b, int) {
-             return either(a, b, [](double x) { return in(x, 6, 9); }, [](double x) { return in(x, 1, 10); });
+             return either(
+                 a, b, [](double x) { return in(x, 6, 9); }, [](double x) { return in(x, 1, 10); });
          }},
         {46, MULTIPLY, [](double a, double b, int) { return in(a, 1, 10) && in(b, 1, 10); }},
         {47, DIVIDE, [](double a, double b, int) { return in(b, 1, 5) && in(a / b, 1, 5); }},
@@ -261,10 +285,11 @@ TEST(TaskSweep, SecondGradeManager) {
 }
 
 // Three addends, each from 1 to the mode's largest; the sum is always the open element.
-template <class Manager> void sweepThreeAddends(const std::vector<int>& modes,
-                                                const std::function<int(int mode, int range)>& largest) {
-    auto checkTask = [&](TaskBench<Manager>& bench, int mode, int range, int type, std::deque<TaskKey>& recent,
-                         std::set<int>&) -> Check {
+template <class Manager>
+void sweepThreeAddends(const std::vector<int>& modes,
+                       const std::function<int(int mode, int range)>& largest) {
+    auto checkTask = [&](TaskBench<Manager>& bench, int mode, int range, int type,
+                         std::deque<TaskKey>& recent, std::set<int>&) -> Check {
         const auto& m = bench.manager;
         const int most = largest(mode, range);
         if (bench.renderer().signs.empty() || bench.renderer().signs.back() != PLUS)
@@ -273,17 +298,21 @@ template <class Manager> void sweepThreeAddends(const std::vector<int>& modes,
             return testing::AssertionFailure() << "an addend out of bounds";
         if (m.mNumOperand1 + m.mNumOperand2 + m.mNumOperand3 != m.mNumResult)
             return testing::AssertionFailure() << "the sum is wrong";
-        if (m.mTaskType != type) return testing::AssertionFailure() << "the task type changed";
-        if (Check c = keyIsNew(recent, {m.mNumOperand1, m.mNumOperand2, m.mNumOperand3}); !c) return c;
+        if (m.mTaskType != type)
+            return testing::AssertionFailure() << "the task type changed";
+        if (Check c = keyIsNew(recent, {m.mNumOperand1, m.mNumOperand2, m.mNumOperand3}); !c)
+            return c;
         return roundTrip(bench, m.mNumResult);
     };
-    sweep<Manager>(modes, checkTask, [](int, int, const std::set<int>&) { return testing::AssertionSuccess(); });
+    sweep<Manager>(modes, checkTask,
+                   [](int, int, const std::set<int>&) { return testing::AssertionSuccess(); });
 }
 
 TEST(TaskSweep, ThreeAddendManagers) {
     sweepThreeAddends<FirstGradeThreeOperandsManager>({17}, [](int, int) { return 10; });
-    sweepThreeAddends<SecondGradeThreeOperandsManager>(
-        {28, 33}, [](int mode, int range) { return mode == 28 ? 10 : byRange(range, {30, 50, 99}); });
+    sweepThreeAddends<SecondGradeThreeOperandsManager>({28, 33}, [](int mode, int range) {
+        return mode == 28 ? 10 : byRange(range, {30, 50, 99});
+    });
 }
 
 TEST(TaskSweep, FirstGradeRelationManager) {
@@ -298,19 +327,24 @@ TEST(TaskSweep, FirstGradeRelationManager) {
         const double minuend = subtractionAsked ? m.mNumTask2Operand1 : m.mNumTask1Operand1;
         const double subtrahend = subtractionAsked ? m.mNumTask2Operand2 : m.mNumTask1Operand2;
         const double difference = subtractionAsked ? m.mNumTask2Result : m.mNumTask1Result;
-        if (bench.renderer().signs.empty() || bench.renderer().signs.back() != (subtractionAsked ? MINUS : PLUS))
+        if (bench.renderer().signs.empty() ||
+            bench.renderer().signs.back() != (subtractionAsked ? MINUS : PLUS))
             return testing::AssertionFailure() << "wrong sign";
         if (!in(total, 2, range == 0 ? 10 : 20) || !in(addend1, 1, total - 1) || addend1 + addend2 != total)
             return testing::AssertionFailure() << addend1 << " + " << addend2 << " = " << total;
         if (minuend != total || minuend - subtrahend != difference ||
-            !((subtrahend == addend1 && difference == addend2) || (subtrahend == addend2 && difference == addend1)))
-            return testing::AssertionFailure() << minuend << " - " << subtrahend << " = " << difference
-                                               << " is not of the same family";
+            !((subtrahend == addend1 && difference == addend2) ||
+              (subtrahend == addend2 && difference == addend1)))
+            return testing::AssertionFailure()
+                   << minuend << " - " << subtrahend << " = " << difference << " is not of the same family";
         // The configured type is not consulted: every task picks its own.
-        if (Check c = taskTypeFits(TaskManagerBase::TASK_TYPE_ALL, m.mTaskType, seen); !c) return c;
-        if (Check c = keyIsNew(recent, {m.mNumTask1Operand1, m.mNumTask1Operand2, m.mNumTask1Result}); !c) return c;
-        const double missing =
-            m.mTaskType == 0 ? m.mNumTask2Result : m.mTaskType == 1 ? m.mNumTask2Operand2 : m.mNumTask2Operand1;
+        if (Check c = taskTypeFits(TaskManagerBase::TASK_TYPE_ALL, m.mTaskType, seen); !c)
+            return c;
+        if (Check c = keyIsNew(recent, {m.mNumTask1Operand1, m.mNumTask1Operand2, m.mNumTask1Result}); !c)
+            return c;
+        const double missing = m.mTaskType == 0   ? m.mNumTask2Result
+                               : m.mTaskType == 1 ? m.mNumTask2Operand2
+                                                  : m.mNumTask2Operand1;
         return roundTrip(bench, missing);
     };
     sweep<FirstGradeRelationManager>({23, 118}, checkTask, [](int, int, const std::set<int>& seen) {
@@ -340,12 +374,14 @@ TEST(TaskSweep, SimleMathTaskManager) {
         const auto& m = bench.manager;
         const int v = byRange(range, {10, 20, 50, 100, 200, 1000});
         const double a = m.mMathOperand1, b = m.mMathOperand2, result = m.mMathResult;
-        if (!operations(mode).count(m.mTaskMode)) return testing::AssertionFailure() << "operation " << m.mTaskMode;
+        if (!operations(mode).count(m.mTaskMode))
+            return testing::AssertionFailure() << "operation " << m.mTaskMode;
         seen.insert(10 + m.mTaskMode);
         const int sign = PLUS + m.mTaskMode;
         if (bench.renderer().signs.empty() || bench.renderer().signs.back() != sign)
             return testing::AssertionFailure() << "wrong sign";
-        if (!exact(sign, a, b, result)) return testing::AssertionFailure() << "does not add up";
+        if (!exact(sign, a, b, result))
+            return testing::AssertionFailure() << "does not add up";
         bool valid = false;
         switch (m.mTaskMode) {
         case M::PLUS_MODE:
@@ -361,19 +397,26 @@ TEST(TaskSweep, SimleMathTaskManager) {
             valid = in(result, 1, v / 2) && in(b, 2, v) && a <= v;
             break;
         }
-        if (!valid) return testing::AssertionFailure() << a << " and " << b << " out of bounds";
+        if (!valid)
+            return testing::AssertionFailure() << a << " and " << b << " out of bounds";
         std::set<int> types;
-        if (Check c = taskTypeFits(type, m.mTaskType, types); !c) return c;
+        if (Check c = taskTypeFits(type, m.mTaskType, types); !c)
+            return c;
         seen.insert(m.mTaskType);
-        if (Check c = keyIsNew(recent, {a, b, result, static_cast<double>(m.mTaskMode)}); !c) return c;
+        if (Check c = keyIsNew(recent, {a, b, result, static_cast<double>(m.mTaskMode)}); !c)
+            return c;
         return roundTrip(bench, m.mTaskType == 0 ? result : m.mTaskType == 1 ? b : a);
     };
     auto checkRun = [&](int mode, int type, const std::set<int>& seen) -> Check {
         std::set<int> expected;
-        for (int operation : operations(mode)) expected.insert(10 + operation);
-        if (type == TaskManagerBase::TASK_TYPE_ALL) expected.insert({0, 1, 2});
-        else expected.insert(type);
-        if (seen != expected) return testing::AssertionFailure() << "not every operation or open element came up";
+        for (int operation : operations(mode))
+            expected.insert(10 + operation);
+        if (type == TaskManagerBase::TASK_TYPE_ALL)
+            expected.insert({0, 1, 2});
+        else
+            expected.insert(type);
+        if (seen != expected)
+            return testing::AssertionFailure() << "not every operation or open element came up";
         return testing::AssertionSuccess();
     };
     sweep<M>({0, 1, 2, 3, 4, 5, 6}, checkTask, checkRun);

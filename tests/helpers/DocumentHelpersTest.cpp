@@ -19,7 +19,7 @@
 namespace {
 
 class DocumentHelpers : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AppSettings::writeDefaults();
         platform::Assets::setDirectory(GAME_ASSET_DIR);

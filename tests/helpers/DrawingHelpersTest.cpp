@@ -24,7 +24,7 @@ using platform::TextField;
 namespace {
 
 class DrawingHelpers : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         platform::Assets::setDirectory(GAME_ASSET_DIR);
         ASSERT_TRUE(AssetFactory::registerFonts());
@@ -53,7 +53,7 @@ std::shared_ptr<BitmapData> rendered(const platform::DisplayObject& object, int 
 
 // An edition class that only records the captions it is asked for.
 class CaptionRecorder : public IAppConfig {
-public:
+  public:
     std::vector<std::pair<std::string, int>> calls;
     void renderRangeButtonText(Sprite&, int range) override { calls.emplace_back("range", range); }
     void renderTypeButtonText(Sprite&, int type) override { calls.emplace_back("type", type); }
@@ -164,7 +164,8 @@ TEST_F(DrawingHelpers, ButtonStateChoosesFillAndBorder) {
         int state;
         std::uint32_t fill, border;
     };
-    for (const Case& c : {Case{2, 0xFF6B6B, 0x445566}, Case{1, 0x069BCD, 0x112233}, Case{0, 0x069BCD, 0x112233}}) {
+    for (const Case& c :
+         {Case{2, 0xFF6B6B, 0x445566}, Case{1, 0x069BCD, 0x112233}, Case{0, 0x069BCD, 0x112233}}) {
         auto button = AppSettings::renderDefaultTypeButton(1, c.state);
         auto px = rendered(*button, 180, 80);
         // Shape from (8, 8) to (188, 88); the caption-less button has nothing in the middle.
@@ -226,7 +227,8 @@ TEST_F(DrawingHelpers, ANumberWithoutATitleGivesAPlainButton) {
 TEST_F(DrawingHelpers, UpdateColorKeepsAlphaOnSharedPixels) {
     auto data = std::make_shared<BitmapData>(3, 2, true, 0);
     const std::vector<std::uint32_t> alphas{0, 128, 255, 1, 254, 0};
-    for (int i = 0; i < 6; ++i) data->setPixel32(i % 3, i / 3, alphas[i] << 24 | 0x336699);
+    for (int i = 0; i < 6; ++i)
+        data->setPixel32(i % 3, i / 3, alphas[i] << 24 | 0x336699);
     Bitmap image(data), other(data);
 
     AppSettings::updateColor(image, 0xB83B5E);
@@ -234,7 +236,8 @@ TEST_F(DrawingHelpers, UpdateColorKeepsAlphaOnSharedPixels) {
     for (int i = 0; i < 6; ++i) {
         const std::uint32_t p = other.bitmapData()->getPixel32(i % 3, i / 3);
         EXPECT_EQ(p >> 24, alphas[i]) << "pixel " << i;
-        if (alphas[i] < 128) continue; // too few levels left to hold a colour exactly
+        if (alphas[i] < 128)
+            continue; // too few levels left to hold a colour exactly
         for (int shift : {16, 8, 0}) {
             EXPECT_NEAR(double((p >> shift) & 0xFF), double((0xB83B5Eu >> shift) & 0xFF), 1) << "pixel " << i;
         }

@@ -1,9 +1,9 @@
+#include "utils/MyStats.h"
 #include "app/AppSettings.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "support/HeadlessRuntime.h"
-#include "utils/MyStats.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace {
 
 class MyStatsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AppSettings::writeDefaults();
         // Start-up happens after the runtime's first frame, as the document object is made.
@@ -26,7 +26,8 @@ protected:
     void TearDown() override { AppSettings::writeDefaults(); }
 
     std::string text() const {
-        if (stats->numChildren() == 0) return "(no text)";
+        if (stats->numChildren() == 0)
+            return "(no text)";
         return std::dynamic_pointer_cast<platform::TextField>(stats->getChildAt(0))->text();
     }
 
@@ -37,7 +38,8 @@ protected:
         const double end = h.runtime().now() + limitMs;
         while (h.runtime().now() < end) {
             h.frame();
-            if (text() != before) return static_cast<int>((h.runtime().frameCount() - 1) * 1000.0 / 60);
+            if (text() != before)
+                return static_cast<int>((h.runtime().frameCount() - 1) * 1000.0 / 60);
         }
         return -1;
     }

@@ -12,7 +12,7 @@ namespace {
 
 // Sets environment variables for one test and puts the old values back.
 class ScopedEnv {
-public:
+  public:
     void set(const char* name, const char* value) {
         remember(name);
         value ? setenv(name, value, 1) : unsetenv(name);
@@ -23,7 +23,7 @@ public:
         }
     }
 
-private:
+  private:
     void remember(const char* name) {
         const char* old = std::getenv(name);
         mSaved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);

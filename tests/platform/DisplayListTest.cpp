@@ -21,7 +21,8 @@ std::shared_ptr<Sprite> box(double w, double h, double x = 0, double y = 0) {
 
 std::vector<DisplayObject*> order(const DisplayObjectContainer& c) {
     std::vector<DisplayObject*> v;
-    for (auto& ch : c.children()) v.push_back(ch.get());
+    for (auto& ch : c.children())
+        v.push_back(ch.get());
     return v;
 }
 } // namespace
@@ -79,7 +80,14 @@ struct BoundsCase {
 TEST(DisplayList, BoundsInParentCoordinates) {
     std::vector<BoundsCase> cases = {
         {"plain rect", [] { return box(100, 50); }, 100, 50},
-        {"scaled", [] { auto s = box(100, 50); s->setScaleX(2); s->setScaleY(0.5); return s; }, 200, 25},
+        {"scaled",
+         [] {
+             auto s = box(100, 50);
+             s->setScaleX(2);
+             s->setScaleY(0.5);
+             return s;
+         },
+         200, 25},
         {"stroke adds half its thickness on each side",
          [] {
              auto s = std::make_shared<Sprite>();
@@ -109,7 +117,14 @@ TEST(DisplayList, BoundsInParentCoordinates) {
              return s;
          },
          30, 20},
-        {"circle", [] { auto s = std::make_shared<Shape>(); s->graphics().beginFill(0); s->graphics().drawCircle(0, 0, 25); return s; }, 50, 50},
+        {"circle",
+         [] {
+             auto s = std::make_shared<Shape>();
+             s->graphics().beginFill(0);
+             s->graphics().drawCircle(0, 0, 25);
+             return s;
+         },
+         50, 50},
         {"bitmap", [] { return std::make_shared<Bitmap>(std::make_shared<BitmapData>(40, 30)); }, 40, 30},
         {"empty sprite", [] { return std::make_shared<Sprite>(); }, 0, 0},
     };

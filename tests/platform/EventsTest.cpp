@@ -77,7 +77,11 @@ TEST(Events, CaptureTargetBubbleOrder) {
     outer->addChild(inner);
     rt.stage().addChild(outer);
     std::vector<std::string> order;
-    auto note = [&](const char* who) { return [&order, who](Event& e) { order.push_back(std::string(who) + ":" + std::to_string(e.eventPhase)); }; };
+    auto note = [&](const char* who) {
+        return [&order, who](Event& e) {
+            order.push_back(std::string(who) + ":" + std::to_string(e.eventPhase));
+        };
+    };
     rt.stage().addEventListener(MouseEvent::MOUSE_DOWN, note("stage-capture"), true);
     outer->addEventListener(MouseEvent::MOUSE_DOWN, note("outer-capture"), true);
     inner->addEventListener(MouseEvent::MOUSE_DOWN, note("inner"));
@@ -85,7 +89,8 @@ TEST(Events, CaptureTargetBubbleOrder) {
     rt.stage().addEventListener(MouseEvent::MOUSE_DOWN, note("stage"));
     rt.backend().pointerDown(10, 10);
     rt.frame();
-    EXPECT_EQ(order, (std::vector<std::string>{"stage-capture:1", "outer-capture:1", "inner:2", "outer:3", "stage:3"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"stage-capture:1", "outer-capture:1", "inner:2", "outer:3",
+                                               "stage:3"}));
 
     // stopPropagation in the target phase keeps the event from the parents.
     order.clear();
@@ -175,7 +180,8 @@ TEST(Events, HitTestingRespectsMouseFlagsAndVisibility) {
     rt.stage().addChild(below);
     rt.stage().addChild(above);
     DisplayObject* target = nullptr;
-    rt.stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event& e) { target = static_cast<DisplayObject*>(e.target); });
+    rt.stage().addEventListener(MouseEvent::MOUSE_DOWN,
+                                [&](Event& e) { target = static_cast<DisplayObject*>(e.target); });
 
     auto press = [&] {
         rt.backend().pointerDown(50, 50);
@@ -255,9 +261,11 @@ TEST(Events, PointerMovesCoalescedToOnePerFrame) {
     auto pad = box(1000, 700);
     rt.stage().addChild(pad);
     std::vector<double> xs;
-    pad->addEventListener(MouseEvent::MOUSE_MOVE, [&](Event& e) { xs.push_back(static_cast<MouseEvent&>(e).stageX); });
+    pad->addEventListener(MouseEvent::MOUSE_MOVE,
+                          [&](Event& e) { xs.push_back(static_cast<MouseEvent&>(e).stageX); });
     rt.backend().pointerDown(10, 10);
-    for (int i = 1; i <= 5; ++i) rt.backend().pointerMove(10 + i, 10);
+    for (int i = 1; i <= 5; ++i)
+        rt.backend().pointerMove(10 + i, 10);
     rt.frame();
     EXPECT_EQ(xs, (std::vector<double>{15}));
     rt.backend().pointerMove(20, 10);
@@ -276,7 +284,8 @@ TEST(Events, KeysAndDeactivationReachTheApplication) {
     std::vector<unsigned> keys;
     int deactivated = 0;
     auto& app = rt.runtime().nativeApplication();
-    app.addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) { keys.push_back(static_cast<KeyboardEvent&>(e).keyCode); });
+    app.addEventListener(KeyboardEvent::KEY_DOWN,
+                         [&](Event& e) { keys.push_back(static_cast<KeyboardEvent&>(e).keyCode); });
     app.addEventListener(Event::DEACTIVATE, [&](Event&) { ++deactivated; });
     rt.backend().keyDown(Keyboard::BACK);
     rt.backend().keyDown(83);

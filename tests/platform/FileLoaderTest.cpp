@@ -1,5 +1,5 @@
-#include "platform/Assets.h"
 #include "platform/FileLoader.h"
+#include "platform/Assets.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
 
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class FileLoaderTest : public testing::Test {
-protected:
+  protected:
     FileLoaderTest() : rt(std::make_unique<HeadlessBackend>(1280, 800), Runtime::Clock::Virtual) {
         std::string tmpl = (fs::temp_directory_path() / "assets-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
@@ -53,7 +53,8 @@ TEST_F(FileLoaderTest, CompleteOnALaterFrameWithTheBytes) {
 }
 
 TEST_F(FileLoaderTest, MissingOrRefusedFilesGiveIoErrorAndOneLineNamingThem) {
-    for (std::string path : {"workers/missing.swf", "workers", "../outside.txt", "workers/../../x", "/etc/hostname", ""}) {
+    for (std::string path :
+         {"workers/missing.swf", "workers", "../outside.txt", "workers/../../x", "/etc/hostname", ""}) {
         SCOPED_TRACE(path);
         FileLoader loader;
         int complete = 0, errors = 0;

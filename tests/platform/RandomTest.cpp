@@ -11,7 +11,7 @@ using platform::Random;
 namespace {
 
 class RandomTest : public testing::Test {
-protected:
+  protected:
     void TearDown() override {
         Random::clearScript();
         Random::seedFromSystem();
@@ -20,7 +20,8 @@ protected:
 
 std::vector<double> draw(int n) {
     std::vector<double> v;
-    for (int i = 0; i < n; ++i) v.push_back(Random::next());
+    for (int i = 0; i < n; ++i)
+        v.push_back(Random::next());
     return v;
 }
 

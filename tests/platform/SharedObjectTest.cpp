@@ -18,8 +18,8 @@
 #include <sstream>
 #include <thread>
 
-using platform::SharedObject;
 using nlohmann::json;
+using platform::SharedObject;
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,7 +52,8 @@ void writeFile(const fs::path& p, const std::string& text) {
 std::vector<fs::path> filesStartingWith(const fs::path& dir, const std::string& prefix) {
     std::vector<fs::path> found;
     for (auto& e : fs::directory_iterator(dir)) {
-        if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path());
+        if (e.path().filename().string().rfind(prefix, 0) == 0)
+            found.push_back(e.path());
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -61,14 +62,15 @@ std::vector<fs::path> filesStartingWith(const fs::path& dir, const std::string& 
 // Runs body in a child process and returns its exit code (or 128 + signal).
 int inChild(const std::function<int()>& body) {
     pid_t pid = fork();
-    if (pid == 0) _exit(body());
+    if (pid == 0)
+        _exit(body());
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 class SharedObjectTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SharedObject::clearCache();
         SharedObject::setDataDirectory(dir.path / "data");
@@ -84,7 +86,8 @@ protected:
 
 TEST_F(SharedObjectTest, ValuesKeepTheirTypesWhenAnotherProcessReadsThem) {
     // LevelRecord-like rows: [type int, unlocked bool, stars int, threshold int].
-    const json grid = json::array({json::array({json::array({0, true, 0, 0}), json::array({1, false, 3, 35})})});
+    const json grid =
+        json::array({json::array({json::array({0, true, 0, 0}), json::array({1, false, 3, 35})})});
     const std::vector<std::pair<std::string, json>> cases = {
         {"int", 3},
         {"double", 3.0},
@@ -102,7 +105,8 @@ TEST_F(SharedObjectTest, ValuesKeepTheirTypesWhenAnotherProcessReadsThem) {
     };
     int rc = inChild([&] {
         auto so = SharedObject::getLocal("types");
-        for (auto& [key, value] : cases) so->data()[key] = value;
+        for (auto& [key, value] : cases)
+            so->data()[key] = value;
         return so->flush() ? 0 : 1;
     });
     ASSERT_EQ(rc, 0);
@@ -230,11 +234,13 @@ TEST_F(SharedObjectTest, FailedFlushLeavesOldFileAndReports) {
         {"read-only folder",
          [&] {
              fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
              if (geteuid() == 0) {
                  // root writes anywhere: take an ordinary user's rights for the child.
                  const passwd* nobody = getpwnam("nobody");
-                 if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(77);
+                 if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                     _exit(77);
              }
          }},
         {"disk full",
@@ -262,7 +268,8 @@ TEST_F(SharedObjectTest, FailedFlushLeavesOldFileAndReports) {
         message.resize(std::max<ssize_t>(0, read(err[0], message.data(), message.size())));
         close(err[0]);
         fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
-        if (rc == 77) GTEST_SKIP() << "no unprivileged user to test a read-only folder with";
+        if (rc == 77)
+            GTEST_SKIP() << "no unprivileged user to test a read-only folder with";
         EXPECT_EQ(rc, 0) << "flush must report failure";
         EXPECT_EQ(readFile(so->path()), before);
         EXPECT_NE(message.find("not saved"), std::string::npos) << message;
@@ -290,7 +297,8 @@ TEST(SharedObjectDirectory, OptionThenEnvironmentThenXdgThenHome) {
         std::string old;
         bool had;
         explicit Env(const char* n) : name(n), had(std::getenv(n) != nullptr) {
-            if (had) old = std::getenv(n);
+            if (had)
+                old = std::getenv(n);
         }
         ~Env() { had ? setenv(name, old.c_str(), 1) : unsetenv(name); }
     } dirVar("ARITHMETIC_TRAINER_DATA_DIR"), xdg("XDG_DATA_HOME"), home("HOME");
@@ -312,7 +320,8 @@ TEST(SharedObjectDirectory, OptionThenEnvironmentThenXdgThenHome) {
     setenv("HOME", "/home/kid", 1);
     for (auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        c.dirEnv ? setenv("ARITHMETIC_TRAINER_DATA_DIR", c.dirEnv, 1) : unsetenv("ARITHMETIC_TRAINER_DATA_DIR");
+        c.dirEnv ? setenv("ARITHMETIC_TRAINER_DATA_DIR", c.dirEnv, 1)
+                 : unsetenv("ARITHMETIC_TRAINER_DATA_DIR");
         c.xdgEnv ? setenv("XDG_DATA_HOME", c.xdgEnv, 1) : unsetenv("XDG_DATA_HOME");
         SharedObject::setDataDirectory(c.option ? c.option : "");
         EXPECT_EQ(SharedObject::dataDirectory(), fs::path(c.expected));
@@ -351,11 +360,13 @@ TEST_F(SharedObjectTest, KilledWriterAlwaysLeavesOldOrNewContent) {
                 so->data()["gen"] = gen;
                 so->data()["half"] = gen + 0.5;
                 so->data()["rows"] = json::array();
-                for (int i = 0; i < 100; ++i) so->data()["rows"].push_back(json::array({gen, i % 2 == 0, i}));
+                for (int i = 0; i < 100; ++i)
+                    so->data()["rows"].push_back(json::array({gen, i % 2 == 0, i}));
                 so->flush();
                 // Start the clock for the kill once a flush is done, so that every round makes progress
                 // however busy the machine is, and the kill lands among the flushes that follow.
-                if (first && write(ready[1], "r", 1) != 1) _exit(2);
+                if (first && write(ready[1], "r", 1) != 1)
+                    _exit(2);
             }
         }
         char byte = 0;
@@ -378,8 +389,10 @@ TEST_F(SharedObjectTest, KilledWriterAlwaysLeavesOldOrNewContent) {
         ASSERT_GE(gen, lastGeneration) << "round " << round;
         ASSERT_EQ(stored["half"].get<double>(), gen + 0.5);
         ASSERT_EQ(stored["rows"].size(), 100u);
-        for (int i = 0; i < 100; ++i) ASSERT_EQ(stored["rows"][i], json::array({gen, i % 2 == 0, i}));
-        if (gen > lastGeneration) ++roundsWithProgress;
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(stored["rows"][i], json::array({gen, i % 2 == 0, i}));
+        if (gen > lastGeneration)
+            ++roundsWithProgress;
         lastGeneration = gen;
     }
     EXPECT_GT(roundsWithProgress, 20) << "the children hardly ever got a flush done";

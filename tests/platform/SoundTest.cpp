@@ -1,7 +1,7 @@
+#include "platform/Sound.h"
 #include "platform/Assets.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
-#include "platform/Sound.h"
 #include "platform/SoundChannel.h"
 #include "platform/SoundMixer.h"
 
@@ -39,7 +39,8 @@ void writeTone(const fs::path& path, int ms) {
     u16(16);
     out << "data";
     u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(8000 * std::sin(2 * M_PI * 440 * i / rate)));
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<std::uint16_t>(8000 * std::sin(2 * M_PI * 440 * i / rate)));
 }
 
 // Records "soundComplete" events of channels and the threads they came on.
@@ -49,16 +50,18 @@ struct Completions {
     void watch(const std::shared_ptr<SoundChannel>& channel) {
         channel->addEventListener(Event::SOUND_COMPLETE, [this](Event&) {
             ++count;
-            if (std::this_thread::get_id() != mainThread) ++offMainThread;
+            if (std::this_thread::get_id() != mainThread)
+                ++offMainThread;
         });
     }
     std::thread::id mainThread = std::this_thread::get_id();
 };
 
 class SoundTest : public testing::Test {
-protected:
+  protected:
     SoundTest() : rt(std::make_unique<HeadlessBackend>(1280, 800), Runtime::Clock::Virtual) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) oldDriver = old;
+        if (const char* old = std::getenv("SDL_AUDIODRIVER"))
+            oldDriver = old;
         std::string tmpl = (fs::temp_directory_path() / "sounds-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
         writeTone(dir / "tone.wav", 100);
@@ -82,7 +85,8 @@ protected:
     bool advanceUntil(const std::function<bool()>& done, double seconds = 10) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
             rt.advance(17);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -102,7 +106,8 @@ TEST_F(SoundTest, DummyDevicePlaysManyAtOnceAndCompletesOnTheMainThread) {
 
     // More sounds than the mixer starts with channels.
     Completions done;
-    for (int i = 0; i < 40; ++i) done.watch(tone.play());
+    for (int i = 0; i < 40; ++i)
+        done.watch(tone.play());
     EXPECT_EQ(done.count, 0);
     ASSERT_TRUE(advanceUntil([&] { return done.count == 40; })) << done.count;
 

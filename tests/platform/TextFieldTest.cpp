@@ -1,5 +1,5 @@
-#include "platform/Fonts.h"
 #include "platform/TextField.h"
+#include "platform/Fonts.h"
 #include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ TEST(TextField, AutoSizeKeepsItsAnchor) {
     auto left = label("left", 100), right = label("right", 100), center = label("center", 100);
     double l0 = left->x(), r0 = right->x() + right->width(), c0 = center->x() + center->width() / 2;
     double w0 = left->width();
-    for (auto& t : {left, right, center}) t->setText("12345678");
+    for (auto& t : {left, right, center})
+        t->setText("12345678");
     EXPECT_GT(left->width(), w0 * 2);
     EXPECT_DOUBLE_EQ(left->x(), l0);
     EXPECT_NEAR(right->x() + right->width(), r0, 1e-9);
@@ -81,7 +82,8 @@ TEST(TextField, RegisteredFontRendersLatinAndCyrillic) {
     int dark = 0;
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 300; ++x) {
-            if ((rt.pixel(x, y) & 0xFF) < 100) ++dark;
+            if ((rt.pixel(x, y) & 0xFF) < 100)
+                ++dark;
         }
     }
     EXPECT_GT(dark, 200);

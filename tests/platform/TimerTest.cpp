@@ -1,5 +1,5 @@
-#include "platform/Sprite.h"
 #include "platform/Timer.h"
+#include "platform/Sprite.h"
 #include "platform/TimerEvent.h"
 #include "support/HeadlessRuntime.h"
 
@@ -75,9 +75,12 @@ TEST(Timer, InterleavesWithFramesInTimeOrder) {
     testsupport::HeadlessRuntime rt;
     std::vector<std::string> log;
     auto ticker = std::make_shared<Sprite>();
-    ticker->addEventListener(Event::ENTER_FRAME, [&](Event&) { log.push_back("frame@" + std::to_string(int(rt.runtime().now()))); });
+    ticker->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        log.push_back("frame@" + std::to_string(int(rt.runtime().now())));
+    });
     Timer t(25, 1);
-    t.addEventListener(TimerEvent::TIMER, [&](Event&) { log.push_back("timer@" + std::to_string(int(rt.runtime().now()))); });
+    t.addEventListener(TimerEvent::TIMER,
+                       [&](Event&) { log.push_back("timer@" + std::to_string(int(rt.runtime().now()))); });
     t.start();
     rt.advance(40);
     // Frames at 0, 16.7, 33.3 ms; the timer at 25 between the second and third.

@@ -33,10 +33,12 @@ TEST(TraceTest, WorkerThreadsCanTrace) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([t] {
-            for (int i = 0; i < 100; ++i) platform::trace("t" + std::to_string(t));
+            for (int i = 0; i < 100; ++i)
+                platform::trace("t" + std::to_string(t));
         });
     }
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     platform::setTraceCapture({});
     EXPECT_EQ(lines.size(), 400u);
 }

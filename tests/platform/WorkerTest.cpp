@@ -1,7 +1,7 @@
+#include "platform/Worker.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/MessageChannel.h"
 #include "platform/Runtime.h"
-#include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +18,15 @@ namespace {
 using Request = std::vector<double>;
 using Channel = std::shared_ptr<MessageChannel>;
 
-ByteArray bytesOf(const std::string& text) { return ByteArray(text.begin(), text.end()); }
+ByteArray bytesOf(const std::string& text) {
+    return ByteArray(text.begin(), text.end());
+}
 
 std::atomic<std::thread::id> gEchoDestroyedOn;
 
 // Answers every request with a copy of it plus one marker: whether it ran on the main thread.
 class Echo {
-public:
+  public:
     Echo()
         : mIn(std::any_cast<Channel>(Worker::current()->getSharedProperty("mainToWorker"))),
           mOut(std::any_cast<Channel>(Worker::current()->getSharedProperty("workerToMain"))),
@@ -42,7 +44,7 @@ public:
         mOut->send(reply);
     }
 
-private:
+  private:
     Channel mIn, mOut;
     std::thread::id mMainThread;
 };
@@ -53,8 +55,10 @@ const bool gRegistered = [] {
 }();
 
 class WorkerTest : public testing::Test {
-protected:
-    WorkerTest() : rt(std::make_unique<HeadlessBackend>(1280, 800), Runtime::Clock::Virtual) { rt.advance(100); }
+  protected:
+    WorkerTest() : rt(std::make_unique<HeadlessBackend>(1280, 800), Runtime::Clock::Virtual) {
+        rt.advance(100);
+    }
     // Workers end before the runtime they report to.
     void TearDown() override { WorkerDomain::shutdown(); }
 
@@ -62,7 +66,8 @@ protected:
     bool advanceUntil(const std::function<bool()>& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
             rt.advance(17);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -73,7 +78,8 @@ protected:
     // the other way, both published before start.
     std::shared_ptr<Worker> startEcho(Channel& toWorker, Channel& toMain) {
         auto worker = WorkerDomain::current().createWorker(bytesOf("echo\n"));
-        if (!worker) return nullptr;
+        if (!worker)
+            return nullptr;
         toMain = worker->createMessageChannel(Worker::current());
         toWorker = Worker::current()->createMessageChannel(worker);
         worker->setSharedProperty("workerToMain", toMain);
@@ -97,9 +103,12 @@ TEST_F(WorkerTest, EchoAnswersABurstInOrderOnTheRightThreads) {
     int offMainThread = 0;
     int inHandler = 0, nested = 0;
     toMain->addEventListener(Event::CHANNEL_MESSAGE, [&](Event&) {
-        if (std::this_thread::get_id() != mainThread) ++offMainThread;
-        if (inHandler++) ++nested;
-        if (auto r = toMain->receive<Request>()) replies.push_back(*r);
+        if (std::this_thread::get_id() != mainThread)
+            ++offMainThread;
+        if (inHandler++)
+            ++nested;
+        if (auto r = toMain->receive<Request>())
+            replies.push_back(*r);
         --inHandler;
     });
 
@@ -152,7 +161,8 @@ TEST_F(WorkerTest, MainThreadChannelDeliversOnALaterFrameOnly) {
     std::vector<int> got;
     int inOuterHandler = 0, nested = 0;
     channel->addEventListener(Event::CHANNEL_MESSAGE, [&](Event&) {
-        if (inOuterHandler) ++nested;
+        if (inOuterHandler)
+            ++nested;
         got.push_back(channel->receive<int>().value_or(-1));
     });
 
@@ -203,7 +213,8 @@ TEST_F(WorkerTest, ShutdownStopsRunningWorkersMidBurst) {
     int replies = 0;
     toMain->addEventListener(Event::CHANNEL_MESSAGE, [&](Event&) { ++replies; });
     worker->start();
-    for (int i = 0; i < 5000; ++i) toWorker->send(Request{double(i)});
+    for (int i = 0; i < 5000; ++i)
+        toWorker->send(Request{double(i)});
     WorkerDomain::shutdown();
     EXPECT_EQ(worker->state(), Worker::State::Terminated);
     // Replies already queued on the main loop are still delivered; nothing arrives after them.

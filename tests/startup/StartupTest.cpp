@@ -5,14 +5,14 @@
 #include "platform/BitmapData.h"
 #include "platform/Capabilities.h"
 #include "platform/KeyboardEvent.h"
+#include "platform/MessageChannel.h"
 #include "platform/SharedObject.h"
 #include "platform/Timer.h"
+#include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
 #include "support/HeadlessRuntime.h"
 #include "utils/AssetFactory.h"
 #include "utils/MyStats.h"
-#include "platform/MessageChannel.h"
-#include "platform/Worker.h"
 #include "views/DragAndDropTaskView.h"
 #include "views/GameView.h"
 #include "views/InfoView.h"
@@ -27,20 +27,22 @@
 namespace fs = std::filesystem;
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AppSettings::writeDefaults();
         Main::sAfterEditionConfig = nullptr;
         platform::Capabilities::setDebugger(false);
         platform::Assets::setDirectory(GAME_ASSET_DIR);
-        mDataDir = fs::temp_directory_path() / ("startup-test-" + std::to_string(::getpid()) + "-" + std::to_string(sCounter++));
+        mDataDir = fs::temp_directory_path() /
+                   ("startup-test-" + std::to_string(::getpid()) + "-" + std::to_string(sCounter++));
         fs::remove_all(mDataDir);
         platform::SharedObject::setDataDirectory(mDataDir);
         platform::SharedObject::clearCache();
         setenv("LANGUAGE", "en", 1);
     }
     void TearDown() override {
-        if (mApp) rt.stage().removeChild(mApp);
+        if (mApp)
+            rt.stage().removeChild(mApp);
         mApp.reset();
         Main::sAfterEditionConfig = nullptr;
         platform::Capabilities::setDebugger(false);
@@ -65,12 +67,12 @@ TEST_F(StartupTest, FirstFrameShowsTheSelectionScreenOverTheEditionBackground) {
     rt.frame();
     EXPECT_EQ(app.mCurrentView, app.VIEW_SELECTION);
     EXPECT_EQ(rt.stage().color(), 0xFAE3D9u);
-    std::vector<platform::DisplayObject*> expected = {app.mImgBgColor.get(),    app.mImgBgCustom.get(),
-                                                      app.mImgBgSky.get(),      app.mImgBgBottom.get(),
-                                                      app.mSelectionView.get(), app.mMainView.get(),
-                                                      app.mInfoView.get(),      app.mGameView.get()};
+    std::vector<platform::DisplayObject*> expected = {
+        app.mImgBgColor.get(),    app.mImgBgCustom.get(), app.mImgBgSky.get(), app.mImgBgBottom.get(),
+        app.mSelectionView.get(), app.mMainView.get(),    app.mInfoView.get(), app.mGameView.get()};
     ASSERT_EQ(app.numChildren(), static_cast<int>(expected.size()));
-    for (int i = 0; i < app.numChildren(); ++i) EXPECT_EQ(app.getChildAt(i).get(), expected[i]) << i;
+    for (int i = 0; i < app.numChildren(); ++i)
+        EXPECT_EQ(app.getChildAt(i).get(), expected[i]) << i;
 
     EXPECT_FALSE(app.mImgBgColor->visible());
     EXPECT_TRUE(app.mImgBgCustom->visible());
@@ -111,8 +113,8 @@ TEST_F(StartupTest, FitScalesAndCentresTheDesign) {
         int w, h;
         double scale, x, y;
     };
-    for (Case c : {Case{2048, 1536, 1.6, 0, 128}, Case{2436, 1125, 1.40625, 318, 0}, Case{2560, 1600, 2, 0, 0},
-                   Case{1280, 800, 1, 0, 0}}) {
+    for (Case c : {Case{2048, 1536, 1.6, 0, 128}, Case{2436, 1125, 1.40625, 318, 0},
+                   Case{2560, 1600, 2, 0, 0}, Case{1280, 800, 1, 0, 0}}) {
         rt.backend().resize(c.w, c.h);
         rt.frame();
         EXPECT_DOUBLE_EQ(app.mScale, c.scale) << c.w;
@@ -133,8 +135,9 @@ TEST_F(StartupTest, NotationDefaultsFollowTheLanguage) {
         const char* language;
         int math, decimal;
     };
-    std::vector<Case> cases = {{"de", 2, 2}, {"ru", 2, 2}, {"cs", 1, 2}, {"es", 1, 2}, {"fr", 1, 2}, {"it", 1, 2},
-                               {"nl", 1, 2}, {"pl", 1, 2}, {"pt", 1, 2}, {"tr", 1, 2}, {"sv", 1, 2}, {"da", 1, 2},
+    std::vector<Case> cases = {{"de", 2, 2}, {"ru", 2, 2}, {"cs", 1, 2}, {"es", 1, 2},
+                               {"fr", 1, 2}, {"it", 1, 2}, {"nl", 1, 2}, {"pl", 1, 2},
+                               {"pt", 1, 2}, {"tr", 1, 2}, {"sv", 1, 2}, {"da", 1, 2},
                                {"nb", 1, 2}, {"en", 1, 1}, {"", 1, 1},   {"pt-BR", 1, 1}};
     for (const Case& c : cases) {
         TearDown();
@@ -233,7 +236,8 @@ TEST_F(StartupTest, RecogniserWorkerStartsOnALaterFrame) {
     EXPECT_EQ(app.mVCWorker->state(), platform::Worker::State::Running);
     ASSERT_NE(app.mGameView->mMainToWorker, nullptr);
     auto published = app.mVCWorker->getSharedProperty("mainToWorker");
-    EXPECT_EQ(std::any_cast<std::shared_ptr<platform::MessageChannel>>(published), app.mGameView->mMainToWorker);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<platform::MessageChannel>>(published),
+              app.mGameView->mMainToWorker);
 }
 
 TEST_F(StartupTest, MissingWorkerFileOnlyLogs) {
@@ -268,13 +272,15 @@ TEST_F(StartupTest, ScreenshotKeyWritesNumberedImages) {
     struct Case {
         int w, h, iw, ih;
     };
-    for (Case c : {Case{1280, 960, 2732, 2048}, Case{1422, 800, 2208, 1242}, Case{1731, 800, 2688, 1242}, Case{1000, 700, 1000, 700}}) {
+    for (Case c : {Case{1280, 960, 2732, 2048}, Case{1422, 800, 2208, 1242}, Case{1731, 800, 2688, 1242},
+                   Case{1000, 700, 1000, 700}}) {
         rt.backend().resize(c.w, c.h);
         rt.frame();
         int n = app.mScreenShotCounter;
         rt.backend().keyDown(platform::Keyboard::S);
         rt.frame();
-        auto shot = platform::BitmapData::fromPngFile((folder / ("screen" + std::to_string(n) + ".png")).string());
+        auto shot =
+            platform::BitmapData::fromPngFile((folder / ("screen" + std::to_string(n) + ".png")).string());
         ASSERT_TRUE(shot) << c.w;
         EXPECT_EQ(shot->width(), c.iw);
         EXPECT_EQ(shot->height(), c.ih);

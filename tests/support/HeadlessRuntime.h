@@ -12,7 +12,7 @@
 namespace testsupport {
 
 class HeadlessRuntime {
-public:
+  public:
     explicit HeadlessRuntime(int width = 1280, int height = 800) {
         auto backend = std::make_unique<platform::HeadlessBackend>(width, height);
         mBackend = backend.get();
@@ -26,7 +26,8 @@ public:
     // Runs exactly one more frame.
     void frame() {
         auto n = mRuntime->frameCount();
-        while (mRuntime->frameCount() == n) mRuntime->advance(1);
+        while (mRuntime->frameCount() == n)
+            mRuntime->advance(1);
     }
     void advance(double ms) { mRuntime->advance(ms); }
 
@@ -35,7 +36,8 @@ public:
         const auto& f = mBackend->lastFrame();
         std::uint32_t p = f.at(static_cast<std::size_t>(y) * mBackend->pixelWidth() + x);
         std::uint32_t a = p >> 24;
-        if (a == 0 || a == 255) return p;
+        if (a == 0 || a == 255)
+            return p;
         auto u = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
         return a << 24 | u((p >> 16) & 0xFF) << 16 | u((p >> 8) & 0xFF) << 8 | u(p & 0xFF);
     }
@@ -48,7 +50,7 @@ public:
         frame();
     }
 
-private:
+  private:
     platform::HeadlessBackend* mBackend = nullptr;
     std::unique_ptr<platform::Runtime> mRuntime;
 };

@@ -22,8 +22,10 @@ struct HeadlessEnvironment {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // No test writes into the real data folder of the user running them.
-        std::string dir = (std::filesystem::temp_directory_path() / "arithmetic-trainer-tests-XXXXXX").string();
-        if (mkdtemp(dir.data())) setenv("ARITHMETIC_TRAINER_DATA_DIR", dir.c_str(), 0);
+        std::string dir =
+            (std::filesystem::temp_directory_path() / "arithmetic-trainer-tests-XXXXXX").string();
+        if (mkdtemp(dir.data()))
+            setenv("ARITHMETIC_TRAINER_DATA_DIR", dir.c_str(), 0);
     }
 } headless;
 } // namespace

@@ -1,8 +1,8 @@
+#include "utils/AssetFactory.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 #include "platform/Sound.h"
 #include "support/HeadlessRuntime.h"
-#include "utils/AssetFactory.h"
 #include "utils/AssetList.h"
 #include "workers/RecognizerEntry.h"
 
@@ -11,20 +11,21 @@
 #include <string>
 
 class AssetFactoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::Assets::setDirectory(GAME_ASSET_DIR); }
     testsupport::HeadlessRuntime rt;
 };
 
 TEST_F(AssetFactoryTest, EveryImageConstantGivesAPicture) {
     for (const auto& e : assets::kRegistry) {
-        if (e.kind != assets::AssetKind::Image) continue;
+        if (e.kind != assets::AssetKind::Image)
+            continue;
         AssetClass c(e.name);
         auto data = c.newBitmapData();
         EXPECT_GT(data->width() * data->height(), 1) << e.name;
     }
-    for (const char* id : {"custom_bg_png", "btnShowNotepad_png", "btnHideNotepad_png", "btnHideNotepad_TOP_png",
-                           "btnResetNotepad_TOP_png"}) {
+    for (const char* id : {"custom_bg_png", "btnShowNotepad_png", "btnHideNotepad_png",
+                           "btnHideNotepad_TOP_png", "btnResetNotepad_TOP_png"}) {
         const AssetClass* c = AssetFactory::outsideRegistry(id);
         ASSERT_NE(c, nullptr) << id;
         EXPECT_GT(c->newBitmap()->width(), 1) << id;

@@ -25,7 +25,7 @@ platform::Sound& mute() {
 
 // Writes down what it starts: spoken words by index, effects by name, and the finish calls, in one log.
 class RecordingSoundManager : public SoundManager {
-public:
+  public:
     RecordingSoundManager() {
         onSuccessSoundFinish = [this] { log.push_back("finish"); };
     }
@@ -40,23 +40,24 @@ public:
         channel->dispatchEvent(complete);
     }
 
-protected:
+  protected:
     std::shared_ptr<platform::SoundChannel> startSound(platform::Sound& sound) override {
         started.push_back(&sound);
         log.push_back(name(sound));
         return mute().play();
     }
 
-private:
+  private:
     std::string name(const platform::Sound& sound) const {
         for (std::size_t i = 0; i < mSoundArray.size(); ++i)
-            if (mSoundArray[i].get() == &sound) return std::to_string(i);
+            if (mSoundArray[i].get() == &sound)
+                return std::to_string(i);
         return &sound == mSuccess.get() ? "success" : "effect";
     }
 };
 
 class SoundManagerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::Assets::setDirectory(GAME_ASSET_DIR);
         AppSettings::writeDefaults();
@@ -70,7 +71,9 @@ protected:
 };
 
 // The random number that draws praise word `index`.
-double praise(int index) { return (index - 13 + 0.5) / 6; }
+double praise(int index) {
+    return (index - 13 + 0.5) / 6;
+}
 
 TEST_F(SoundManagerTest, SpokenPlayerScenarios) {
     using M = RecordingSoundManager;
@@ -83,11 +86,15 @@ TEST_F(SoundManagerTest, SpokenPlayerScenarios) {
         std::vector<std::string> log;
     };
     auto ends = [](M& m, int n) {
-        for (int i = 0; i < n; ++i) m.end();
+        for (int i = 0; i < n; ++i)
+            m.end();
     };
     const int en = AppSettings::ENGLISH_LANGUAGE;
     const std::vector<Scenario> scenarios{
-        {"unforced request while speaking is dropped", 218, en, {},
+        {"unforced request while speaking is dropped",
+         218,
+         en,
+         {},
          [&](M& m) {
              m.playSound(3, false);
              m.playSound(5, false);
@@ -95,14 +102,20 @@ TEST_F(SoundManagerTest, SpokenPlayerScenarios) {
              EXPECT_FALSE(m.mIsSoundPlaying);
          },
          {"3"}},
-        {"forced request plays after", 218, en, {},
+        {"forced request plays after",
+         218,
+         en,
+         {},
          [&](M& m) {
              m.playSound(3, false);
              m.playSound(5, true);
              ends(m, 2);
          },
          {"3", "5"}},
-        {"of two forced requests only the second", 218, en, {},
+        {"of two forced requests only the second",
+         218,
+         en,
+         {},
          [&](M& m) {
              m.playSound(3, false);
              m.playSound(5, true);
@@ -110,19 +123,28 @@ TEST_F(SoundManagerTest, SpokenPlayerScenarios) {
              ends(m, 2);
          },
          {"3", "6"}},
-        {"equation in a subtraction mode", 218, en, {},
+        {"equation in a subtraction mode",
+         218,
+         en,
+         {},
          [&](M& m) {
              m.playComplexSuccessSound(7, 3, 4);
              ends(m, 5);
          },
          {"7", "0", "3", "12", "4", "finish"}},
-        {"equation in an addition mode", 215, en, {},
+        {"equation in an addition mode",
+         215,
+         en,
+         {},
          [&](M& m) {
              m.playComplexSuccessSound(7, 3, 4);
              ends(m, 5);
          },
          {"7", "11", "3", "12", "4", "finish"}},
-        {"praise asked for during an equation", 218, en, {praise(15)},
+        {"praise asked for during an equation",
+         218,
+         en,
+         {praise(15)},
          [&](M& m) {
              m.playComplexSuccessSound(7, 3, 4);
              m.end();
@@ -130,14 +152,20 @@ TEST_F(SoundManagerTest, SpokenPlayerScenarios) {
              ends(m, 5);
          },
          {"7", "0", "3", "12", "4", "finish", "15", "finish"}},
-        {"equation asked for during a praise word", 218, en, {praise(15)},
+        {"equation asked for during a praise word",
+         218,
+         en,
+         {praise(15)},
          [&](M& m) {
              m.playRandomSuccessSound();
              m.playComplexSuccessSound(7, 3, 4);
              ends(m, 6);
          },
          {"15", "finish", "7", "0", "3", "12", "4", "finish"}},
-        {"a newer equation replaces a waiting word", 218, en, {},
+        {"a newer equation replaces a waiting word",
+         218,
+         en,
+         {},
          [&](M& m) {
              m.playSound(2, false);
              m.playSound(5, true);
@@ -145,13 +173,19 @@ TEST_F(SoundManagerTest, SpokenPlayerScenarios) {
              ends(m, 6);
          },
          {"2", "1", "0", "1", "12", "0", "finish"}},
-        {"success effect finishes once", 218, AppSettings::NO_LANGUAGE, {},
+        {"success effect finishes once",
+         218,
+         AppSettings::NO_LANGUAGE,
+         {},
          [&](M& m) {
              m.playSuccess();
              ends(m, 1);
          },
          {"success", "finish"}},
-        {"no spoken words without a language", 218, AppSettings::NO_LANGUAGE, {},
+        {"no spoken words without a language",
+         218,
+         AppSettings::NO_LANGUAGE,
+         {},
          [&](M& m) {
              EXPECT_TRUE(m.mSoundArray.empty());
              m.playSound(3, true);
@@ -161,7 +195,10 @@ TEST_F(SoundManagerTest, SpokenPlayerScenarios) {
              EXPECT_EQ(m.mSoundChannel, nullptr);
          },
          {}},
-        {"words outside the table are refused", 218, en, {},
+        {"words outside the table are refused",
+         218,
+         en,
+         {},
          [&](M& m) {
              m.playSound(19, false);
              m.playSound(-1, true);
@@ -194,8 +231,10 @@ TEST_F(SoundManagerTest, GermanAndEnglishTablesAreOwnSounds) {
     ASSERT_EQ(german.mSoundArray.size(), 19u);
     ASSERT_EQ(english.mSoundArray.size(), 19u);
     std::set<platform::Sound*> all;
-    for (auto& s : german.mSoundArray) all.insert(s.get());
-    for (auto& s : english.mSoundArray) all.insert(s.get());
+    for (auto& s : german.mSoundArray)
+        all.insert(s.get());
+    for (auto& s : english.mSoundArray)
+        all.insert(s.get());
     EXPECT_EQ(all.size(), 38u);
 
     AppSettings::ENABLE_DRAG_N_DROP_MODE = false;
@@ -205,16 +244,16 @@ TEST_F(SoundManagerTest, GermanAndEnglishTablesAreOwnSounds) {
 
 TEST_F(SoundManagerTest, PraiseNeverRepeatsTheThreeBefore) {
     // Draws that land on a recent word are drawn again: 13 | 13 14 | 13 14 15 | 14 15 13 16 | 13.
-    platform::Random::script({praise(13), praise(13), praise(14), praise(13), praise(14), praise(15), praise(14),
-                              praise(15), praise(13), praise(16), praise(13)});
+    platform::Random::script({praise(13), praise(13), praise(14), praise(13), praise(14), praise(15),
+                              praise(14), praise(15), praise(13), praise(16), praise(13)});
     RecordingSoundManager m;
     for (int i = 0; i < 5; ++i) {
         m.playRandomSuccessSound();
         m.end();
     }
     EXPECT_EQ(platform::Random::scriptRemaining(), 0u);
-    EXPECT_EQ(m.log, (std::vector<std::string>{"13", "finish", "14", "finish", "15", "finish", "16", "finish", "13",
-                                               "finish"}));
+    EXPECT_EQ(m.log, (std::vector<std::string>{"13", "finish", "14", "finish", "15", "finish", "16", "finish",
+                                               "13", "finish"}));
 
     platform::Random::clearScript();
     platform::Random::seed(7);
@@ -227,7 +266,8 @@ TEST_F(SoundManagerTest, PraiseNeverRepeatsTheThreeBefore) {
     for (std::size_t i = 0; i < played.size(); ++i) {
         ASSERT_GE(played[i], 13);
         ASSERT_LE(played[i], 18);
-        for (std::size_t back = 1; back <= 3 && back <= i; ++back) ASSERT_NE(played[i], played[i - back]) << i;
+        for (std::size_t back = 1; back <= 3 && back <= i; ++back)
+            ASSERT_NE(played[i], played[i - back]) << i;
     }
 }
 

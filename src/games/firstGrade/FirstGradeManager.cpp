@@ -40,8 +40,10 @@ bool FirstGradeManager::drawRound(TaskKey& key) {
         sign(GlyphCode::PLUS);
         const int tens = getRandomInt(1, 10);
         const int units = getRandomInt(1, firstRange ? 10 : 20);
-        if (random() > 0.5) setTask(10 * tens, units, 10 * tens + units);
-        else setTask(units, 10 * tens, 10 * tens + units);
+        if (random() > 0.5)
+            setTask(10 * tens, units, 10 * tens + units);
+        else
+            setTask(units, 10 * tens, 10 * tens + units);
     } else if (mode == 15) {
         sign(GlyphCode::PLUS);
         const int a = getRandomInt(1, 10);
@@ -91,8 +93,10 @@ bool FirstGradeManager::drawRound(TaskKey& key) {
         sign(GlyphCode::PLUS);
         const int n = mode - 107;
         const int a = getRandomInt(1, firstRange ? 10 : 20);
-        if (random() > 0.5) setTask(n, a, a + n);
-        else setTask(a, n, a + n);
+        if (random() > 0.5)
+            setTask(n, a, a + n);
+        else
+            setTask(a, n, a + n);
     } else {
         return false;
     }

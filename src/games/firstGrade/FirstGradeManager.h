@@ -5,7 +5,7 @@
 // Two-number tasks of grade 1: subtraction and addition within 10, 18 and 20, with multiples of ten, doubles,
 // and the drills that subtract or add a fixed number.
 class FirstGradeManager : public TaskManagerBase {
-public:
+  public:
     explicit FirstGradeManager(const TaskContext& context);
 
     void step3GenerateTask() override;
@@ -16,7 +16,7 @@ public:
     double mNumOperand2;
     double mNumResult;
 
-private:
+  private:
     bool drawRound(TaskKey& key);
     void setTask(double operand1, double operand2, double result);
 };

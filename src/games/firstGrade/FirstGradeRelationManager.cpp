@@ -23,7 +23,8 @@ bool FirstGradeRelationManager::step4ProcessAnswer(const std::vector<int>& resul
 
 bool FirstGradeRelationManager::drawRound(TaskKey& key) {
     const bool subtractionAsked = mConfigTaskMode == GameEngine::MODE_627_RELATE_ADDITION_AND_SUBTRACTION;
-    if (!subtractionAsked && mConfigTaskMode != GameEngine::MODE_611_RELATE_ADDITION_AND_SUBTRACTION) return false;
+    if (!subtractionAsked && mConfigTaskMode != GameEngine::MODE_611_RELATE_ADDITION_AND_SUBTRACTION)
+        return false;
     // The renderer gives the first row the other sign.
     mNativeTaskRenderer->step3SetOperatorSign(subtractionAsked ? GlyphCode::MINUS : GlyphCode::PLUS);
 

@@ -5,7 +5,7 @@
 // Two rows of one fact family: the first row complete, the child completes the second (an addition and its
 // subtraction, or the other way round).
 class FirstGradeRelationManager : public TaskManagerBase {
-public:
+  public:
     explicit FirstGradeRelationManager(const TaskContext& context);
 
     void step3GenerateTask() override;
@@ -19,6 +19,6 @@ public:
     double mNumTask2Operand2;
     double mNumTask2Result;
 
-private:
+  private:
     bool drawRound(TaskKey& key);
 };

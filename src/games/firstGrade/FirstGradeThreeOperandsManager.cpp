@@ -22,7 +22,8 @@ bool FirstGradeThreeOperandsManager::step4ProcessAnswer(const std::vector<int>& 
 }
 
 bool FirstGradeThreeOperandsManager::drawRound(TaskKey& key) {
-    if (mConfigTaskMode != GameEngine::MODE_611_ADD_3_NUMBERS) return false;
+    if (mConfigTaskMode != GameEngine::MODE_611_ADD_3_NUMBERS)
+        return false;
     mNativeTaskRenderer->step3SetOperatorSign(GlyphCode::PLUS);
     const int a = getRandomInt(1, 10);
     const int b = getRandomInt(1, 10);

@@ -4,7 +4,7 @@
 
 // The sum of three addends up to 10; the child always writes the sum.
 class FirstGradeThreeOperandsManager : public TaskManagerBase {
-public:
+  public:
     explicit FirstGradeThreeOperandsManager(const TaskContext& context);
 
     void step3GenerateTask() override;
@@ -15,6 +15,6 @@ public:
     double mNumOperand3;
     double mNumResult;
 
-private:
+  private:
     bool drawRound(TaskKey& key);
 };

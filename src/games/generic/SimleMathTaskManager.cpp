@@ -93,8 +93,10 @@ void SimleMathTaskManager::step3GenerateTask() {
         renderer->step3SetOperatorSign(sign);
     }
 
-    if (mConfigTaskType >= TASK_TYPE_RESULT && mConfigTaskType <= TASK_TYPE_LEFT_OPERAND) mTaskType = mConfigTaskType;
-    else if (mConfigTaskType == TASK_TYPE_ALL) mTaskType = drawTaskType();
+    if (mConfigTaskType >= TASK_TYPE_RESULT && mConfigTaskType <= TASK_TYPE_LEFT_OPERAND)
+        mTaskType = mConfigTaskType;
+    else if (mConfigTaskType == TASK_TYPE_ALL)
+        mTaskType = drawTaskType();
 
     drawUntilNew([this](TaskKey& key) {
         switch (mTaskMode) {
@@ -161,8 +163,9 @@ void SimleMathTaskManager::drawMultiplication() {
                 left = getRandomInt(mMulConfigMinLeftOperand, mMulConfigMaxLeftOperand);
             }
         } else {
-            left = mMulConfigFixedLeftOperand != 0 ? mMulConfigFixedLeftOperand
-                                                   : getRandomInt(mMulConfigMinLeftOperand, mMulConfigMaxLeftOperand);
+            left = mMulConfigFixedLeftOperand != 0
+                       ? mMulConfigFixedLeftOperand
+                       : getRandomInt(mMulConfigMinLeftOperand, mMulConfigMaxLeftOperand);
             right = mMulConfigFixedRightOperand != 0
                         ? mMulConfigFixedRightOperand
                         : getRandomInt(mMulConfigMinRightOperand, mMulConfigMaxRightOperand);
@@ -170,9 +173,11 @@ void SimleMathTaskManager::drawMultiplication() {
         mMathOperand1 = left;
         mMathOperand2 = right;
         mMathResult = left * right;
-        if (mMathResult >= mMulConfigMinResult && mMathResult <= mMulConfigMaxResult) return;
+        if (mMathResult >= mMulConfigMinResult && mMathResult <= mMulConfigMaxResult)
+            return;
         mTaskIsValid = false;
-        if (!takeDrawAttempt()) return;
+        if (!takeDrawAttempt())
+            return;
     }
 }
 
@@ -188,7 +193,8 @@ void SimleMathTaskManager::drawSubtraction() {
             right >= mMinConfigMinRightOperand && right <= mMinConfigMaxRightOperand)
             return;
         mTaskIsValid = false;
-        if (!takeDrawAttempt()) return;
+        if (!takeDrawAttempt())
+            return;
     }
 }
 
@@ -202,11 +208,12 @@ void SimleMathTaskManager::drawAddition() {
         mMathOperand1 = left;
         mMathOperand2 = right;
         mMathResult = result;
-        if (result >= mPluConfigMinResult && result <= mPluConfigMaxResult && right >= mPluConfigMinRightOperand &&
-            right <= mPluConfigMaxRightOperand)
+        if (result >= mPluConfigMinResult && result <= mPluConfigMaxResult &&
+            right >= mPluConfigMinRightOperand && right <= mPluConfigMaxRightOperand)
             return;
         mTaskIsValid = false;
-        if (!takeDrawAttempt()) return;
+        if (!takeDrawAttempt())
+            return;
     }
 }
 
@@ -221,6 +228,7 @@ void SimleMathTaskManager::drawDivision() {
         mDivConfigMaxRightOperand = divisor - 1;
         mMathOperand1 = quotient * divisor;
         mMathOperand2 = divisor;
-        if (mMathOperand1 <= mDivConfigMax || !takeDrawAttempt()) return;
+        if (mMathOperand1 <= mDivConfigMax || !takeDrawAttempt())
+            return;
     }
 }

@@ -7,7 +7,7 @@
 // The four-operation trainer: addition, subtraction, multiplication, division and their mixes, with bounds
 // taken from the range button.
 class SimleMathTaskManager : public TaskManagerBase {
-public:
+  public:
     // Modes, and the operation of a drawn task (mTaskMode, always 0-3).
     static constexpr int PLUS_MODE = 0;
     static constexpr int MINUS_MODE = 1;
@@ -73,7 +73,7 @@ public:
     static constexpr std::array<int, 2> mModesPlusMinus{PLUS_MODE, MINUS_MODE};
     static constexpr std::array<int, 2> mModesMultiplyDivide{MULTIPLY_MODE, DIVIDE_MODE};
 
-private:
+  private:
     template <std::size_t N> int pickMode(const std::array<int, N>& modes);
     void drawMultiplication();
     void drawSubtraction();

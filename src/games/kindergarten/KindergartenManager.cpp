@@ -21,7 +21,8 @@ bool KindergartenManager::step4ProcessAnswer(const std::vector<int>& result) {
 bool KindergartenManager::drawRound(TaskKey& key) {
     // 7, 8: addition up to 5 and 10; 9, 10: subtraction up to 5 and 10. The total comes first.
     const int mode = mConfigTaskMode;
-    if (mode < 7 || mode > 10) return false;
+    if (mode < 7 || mode > 10)
+        return false;
     const bool addition = mode <= 8;
     mNativeTaskRenderer->step3SetOperatorSign(addition ? GlyphCode::PLUS : GlyphCode::MINUS);
     const int total = getRandomInt(2, mode == 7 || mode == 9 ? 5 : 10);

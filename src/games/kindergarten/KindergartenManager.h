@@ -4,7 +4,7 @@
 
 // Adding and subtracting up to 5 and up to 10.
 class KindergartenManager : public TaskManagerBase {
-public:
+  public:
     explicit KindergartenManager(const TaskContext& context);
 
     void step3GenerateTask() override;
@@ -15,6 +15,6 @@ public:
     double mNumOperand2;
     double mNumResult;
 
-private:
+  private:
     bool drawRound(TaskKey& key);
 };

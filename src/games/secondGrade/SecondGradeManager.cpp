@@ -25,8 +25,10 @@ void SecondGradeManager::setTask(double operand1, double operand2, double result
 }
 
 void SecondGradeManager::setEitherOrder(double x, double y, double result) {
-    if (random() > 0.5) setTask(x, y, result);
-    else setTask(y, x, result);
+    if (random() > 0.5)
+        setTask(x, y, result);
+    else
+        setTask(y, x, result);
 }
 
 void SecondGradeManager::drawMultiplesOf10Or100() {
@@ -94,9 +96,12 @@ bool SecondGradeManager::drawRound(TaskKey& key) {
         const int digit = getRandomInt(1, 9);
         const int a = random() > 0.5 ? digit * 10 : digit * 100;
         int b;
-        if (random() < 0.33) b = 10 * getRandomInt(1, 9);
-        else if (random() < 0.66) b = 100 * getRandomInt(1, 9);
-        else b = getRandomInt(1, 999);
+        if (random() < 0.33)
+            b = 10 * getRandomInt(1, 9);
+        else if (random() < 0.66)
+            b = 100 * getRandomInt(1, 9);
+        else
+            b = getRandomInt(1, 999);
         setEitherOrder(a, b, a + b);
         break;
     }
@@ -155,9 +160,12 @@ bool SecondGradeManager::drawRound(TaskKey& key) {
         sign(GlyphCode::MULTIPLY);
         const double r = random();
         int table;
-        if (mode == 42) table = r < 0.33 ? 2 : r < 0.66 ? 3 : 4;
-        else if (mode == 44) table = r < 0.2 ? 2 : r < 0.4 ? 3 : r < 0.6 ? 4 : r < 0.8 ? 5 : 10;
-        else table = r < 0.25 ? 6 : r < 0.5 ? 7 : r < 0.75 ? 8 : 9;
+        if (mode == 42)
+            table = r < 0.33 ? 2 : r < 0.66 ? 3 : 4;
+        else if (mode == 44)
+            table = r < 0.2 ? 2 : r < 0.4 ? 3 : r < 0.6 ? 4 : r < 0.8 ? 5 : 10;
+        else
+            table = r < 0.25 ? 6 : r < 0.5 ? 7 : r < 0.75 ? 8 : 9;
         const int u = getRandomInt(1, 10);
         setEitherOrder(table, u, table * u);
         break;

@@ -5,7 +5,7 @@
 // Two-number tasks of grade 2: addition and subtraction up to three digits, multiples of ten and a hundred,
 // and the multiplication and division facts.
 class SecondGradeManager : public TaskManagerBase {
-public:
+  public:
     explicit SecondGradeManager(const TaskContext& context);
 
     void step3GenerateTask() override;
@@ -17,7 +17,7 @@ public:
     double mNumOperand2;
     double mNumResult;
 
-private:
+  private:
     bool drawRound(TaskKey& key);
     void setTask(double operand1, double operand2, double result);
     // x op y when a coin comes up above 0.5, else y op x.

@@ -23,10 +23,12 @@ bool SecondGradeThreeOperandsManager::step4ProcessAnswer(const std::vector<int>&
 
 bool SecondGradeThreeOperandsManager::drawRound(TaskKey& key) {
     int largest;
-    if (mConfigTaskMode == GameEngine::MODE_632_ADD_3_1DIGIT_NUMBERS) largest = 10;
+    if (mConfigTaskMode == GameEngine::MODE_632_ADD_3_1DIGIT_NUMBERS)
+        largest = 10;
     else if (mConfigTaskMode == GameEngine::MODE_632_ADD_3_NUMBERS_UP_TO_2DIGITS_EACH)
         largest = mTaskRange == 0 ? 30 : mTaskRange == 1 ? 50 : 99;
-    else return false;
+    else
+        return false;
     mNativeTaskRenderer->step3SetOperatorSign(GlyphCode::PLUS);
     const int a = getRandomInt(1, largest);
     const int b = getRandomInt(1, largest);

@@ -4,7 +4,7 @@
 
 // The sum of three addends of one or two digits; the child always writes the sum.
 class SecondGradeThreeOperandsManager : public TaskManagerBase {
-public:
+  public:
     explicit SecondGradeThreeOperandsManager(const TaskContext& context);
 
     void step3GenerateTask() override;
@@ -15,6 +15,6 @@ public:
     double mNumOperand3;
     double mNumResult;
 
-private:
+  private:
     bool drawRound(TaskKey& key);
 };
