@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--trace") {
             platform::setTraceEnabled(true);
         } else {
-            std::cerr << "arithmetic-trainer: unknown option " << arg << "\n" << USAGE;
+            platform::warn() << "arithmetic-trainer: unknown option " << arg << "\n" << USAGE;
             return 2;
         }
     }
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         runtime.stage().addChild(std::make_shared<Main>());
         return runtime.run();
     } catch (const std::exception& e) {
-        std::cerr << "arithmetic-trainer: " << e.what() << "\n";
+        platform::warn() << "arithmetic-trainer: " << e.what() << "\n";
         return 1;
     }
 }

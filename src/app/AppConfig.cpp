@@ -1,4 +1,5 @@
 #include "app/AppConfig.h"
+#include "platform/Trace.h"
 
 #include "app/AppSettings.h"
 #include "app/ISelectionView.h"
@@ -49,7 +50,7 @@ AppConfig::AppConfig() {
     if (CustomBackground) {
         AppSettings::activateCustomBitmapBackground(CustomBackground->newBitmap());
     } else {
-        std::cerr << "edition background custom_bg_png is not packaged; using the plain background\n";
+        platform::warn() << "edition background custom_bg_png is not packaged; using the plain background\n";
     }
     AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX = "_627";
     AppSettings::setBackgroundAndMainButtonColors(0xFAE3D9, 0xB83B5E, 0xF08A5D);

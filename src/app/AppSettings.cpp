@@ -1,4 +1,5 @@
 #include "app/AppSettings.h"
+#include "platform/Trace.h"
 
 #include "app/IAppConfig.h"
 #include "app/Main.h"
@@ -1160,8 +1161,8 @@ std::shared_ptr<platform::Sprite> renderOptionButton(const OptionButtonKind& kin
                 *kind.width = AppSettings::getTextWidth(title, *caption->fontSize) + 2 * *kind.padding;
             }
         } else {
-            std::cerr << "option button: there is no " << kind.name << " " << number
-                      << "; the button is drawn without a caption\n";
+            platform::warn() << "option button: there is no " << kind.name << " " << number
+                             << "; the button is drawn without a caption\n";
         }
     }
 
@@ -1178,7 +1179,7 @@ std::shared_ptr<platform::Sprite> renderOptionButton(const OptionButtonKind& kin
         if (AppSettings::mCurrentAppConfig) {
             (AppSettings::mCurrentAppConfig->*kind.renderText)(*sprite, number);
         } else {
-            std::cerr << "option button: no edition class to draw the " << kind.name << " caption\n";
+            platform::warn() << "option button: no edition class to draw the " << kind.name << " caption\n";
         }
     }
     sprite->setCacheAsBitmap(true);
@@ -1292,7 +1293,7 @@ std::shared_ptr<platform::Sprite> AppSettings::drawTwoBitmapsOverAnotherSprite(
 
 void AppSettings::loadVC() {
     if (!mApp) {
-        std::cerr << "recogniser worker: no document object to hold it; not started\n";
+        platform::warn() << "recogniser worker: no document object to hold it; not started\n";
         return;
     }
     // A missing resource has been reported by the factory already.
@@ -1301,8 +1302,8 @@ void AppSettings::loadVC() {
         return;
     const auto code = platform::uncompress(packed, COMPRESS_METHOD);
     if (!code) {
-        std::cerr << "recogniser worker: vecl_dat cannot be uncompressed with \"" << COMPRESS_METHOD
-                  << "\"; written answers will not be recognised\n";
+        platform::warn() << "recogniser worker: vecl_dat cannot be uncompressed with \"" << COMPRESS_METHOD
+                         << "\"; written answers will not be recognised\n";
         return;
     }
     // An unknown entry name is reported by the worker domain and gives no worker.

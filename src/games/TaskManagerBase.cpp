@@ -1,4 +1,5 @@
 #include "games/TaskManagerBase.h"
+#include "platform/Trace.h"
 
 #include <algorithm>
 #include <charconv>
@@ -119,8 +120,8 @@ bool TaskManagerBase::takeDrawAttempt() {
     }
     if (!mDrawCapReported) {
         mDrawCapReported = true;
-        std::cerr << mClassName << ": no new task within " << MAX_DRAW_ATTEMPTS << " draws in mode "
-                  << mConfigTaskMode << "; the last draw stands\n";
+        platform::warn() << mClassName << ": no new task within " << MAX_DRAW_ATTEMPTS << " draws in mode "
+                         << mConfigTaskMode << "; the last draw stands\n";
     }
     return false;
 }

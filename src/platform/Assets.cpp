@@ -1,4 +1,5 @@
 #include "platform/Assets.h"
+#include "platform/Trace.h"
 
 #include <iostream>
 #include <mutex>
@@ -42,8 +43,8 @@ std::optional<std::filesystem::path> Assets::resolve(const std::string& relative
             refused = true;
     }
     if (refused) {
-        std::cerr << "packaged file \"" << relativePath
-                  << "\" refused: give a path inside the asset folder, without \"..\"\n";
+        platform::warn() << "packaged file \"" << relativePath
+                         << "\" refused: give a path inside the asset folder, without \"..\"\n";
         return std::nullopt;
     }
     return directory() / path;

@@ -1,6 +1,6 @@
 #include "platform/Bitmap.h"
 
-#include "platform/RenderContext.h"
+#include "platform/internal/RenderContext.h"
 
 namespace platform {
 

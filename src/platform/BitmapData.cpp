@@ -1,7 +1,8 @@
 #include "platform/BitmapData.h"
+#include "platform/Trace.h"
 
 #include "platform/DisplayObject.h"
-#include "platform/RenderContext.h"
+#include "platform/internal/RenderContext.h"
 
 #include <cairo.h>
 
@@ -65,14 +66,14 @@ BitmapData::~BitmapData() {
 std::shared_ptr<BitmapData> BitmapData::fromPngFile(const std::string& path) {
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        std::cerr << "cannot read image " << path << ": " << cairo_status_to_string(cairo_surface_status(png))
-                  << "\n";
+        platform::warn() << "cannot read image " << path << ": "
+                         << cairo_status_to_string(cairo_surface_status(png)) << "\n";
         cairo_surface_destroy(png);
         return nullptr;
     }
     int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
     if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE) {
-        std::cerr << "image " << path << " has an unusable size " << w << " x " << h << "\n";
+        platform::warn() << "image " << path << " has an unusable size " << w << " x " << h << "\n";
         cairo_surface_destroy(png);
         return nullptr;
     }
@@ -164,7 +165,7 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
         for (int x = s.x0; x < s.x1; ++x) {
             if (i >= pixels.size()) {
                 changed();
-                std::cerr << "BitmapData.setVector: fewer pixels than the rectangle holds\n";
+                platform::warn() << "BitmapData.setVector: fewer pixels than the rectangle holds\n";
                 return;
             }
             std::uint32_t argb = pixels[i++];
@@ -272,7 +273,7 @@ bool BitmapData::writePng(const std::string& path) const {
     cairo_surface_flush(asSurface(mSurface));
     cairo_status_t st = cairo_surface_write_to_png(asSurface(mSurface), path.c_str());
     if (st != CAIRO_STATUS_SUCCESS) {
-        std::cerr << "cannot write " << path << ": " << cairo_status_to_string(st) << "\n";
+        platform::warn() << "cannot write " << path << ": " << cairo_status_to_string(st) << "\n";
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "platform/ByteArray.h"
+#include "platform/Trace.h"
 
 #include <lzma.h>
 #include <zlib.h>
@@ -17,7 +18,7 @@ constexpr std::size_t kChunk = 64 * 1024;
 std::optional<ByteArray> zlibInflate(const ByteArray& data) {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) {
-        std::cerr << "uncompress (zlib): cannot start the decoder\n";
+        platform::warn() << "uncompress (zlib): cannot start the decoder\n";
         return std::nullopt;
     }
     ByteArray out;
@@ -39,12 +40,12 @@ std::optional<ByteArray> zlibInflate(const ByteArray& data) {
     std::size_t trailing = zs.avail_in;
     inflateEnd(&zs);
     if (rc != Z_STREAM_END) {
-        std::cerr << "uncompress (zlib): damaged or truncated data"
-                  << (error.empty() ? "" : " (" + error + ")") << "\n";
+        platform::warn() << "uncompress (zlib): damaged or truncated data"
+                         << (error.empty() ? "" : " (" + error + ")") << "\n";
         return std::nullopt;
     }
     if (trailing != 0) {
-        std::cerr << "uncompress (zlib): " << trailing << " bytes after the end of the stream\n";
+        platform::warn() << "uncompress (zlib): " << trailing << " bytes after the end of the stream\n";
         return std::nullopt;
     }
     return out;
@@ -55,7 +56,7 @@ std::optional<ByteArray> zlibDeflate(const ByteArray& data) {
     ByteArray out(size);
     if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) !=
         Z_OK) {
-        std::cerr << "compress (zlib): failed\n";
+        platform::warn() << "compress (zlib): failed\n";
         return std::nullopt;
     }
     out.resize(size);
@@ -98,11 +99,11 @@ std::optional<ByteArray> lzmaRun(lzma_stream& strm, const ByteArray& data, const
     std::size_t trailing = strm.avail_in;
     lzma_end(&strm);
     if (rc != LZMA_STREAM_END) {
-        std::cerr << what << " (lzma): " << lzmaMessage(rc) << "\n";
+        platform::warn() << what << " (lzma): " << lzmaMessage(rc) << "\n";
         return std::nullopt;
     }
     if (trailing != 0) {
-        std::cerr << what << " (lzma): " << trailing << " bytes after the end of the stream\n";
+        platform::warn() << what << " (lzma): " << trailing << " bytes after the end of the stream\n";
         return std::nullopt;
     }
     return out;
@@ -112,7 +113,7 @@ std::optional<ByteArray> lzmaDecode(const ByteArray& data) {
     lzma_stream strm = LZMA_STREAM_INIT;
     lzma_ret rc = lzma_alone_decoder(&strm, kLzmaMemoryLimit);
     if (rc != LZMA_OK) {
-        std::cerr << "uncompress (lzma): cannot start the decoder: " << lzmaMessage(rc) << "\n";
+        platform::warn() << "uncompress (lzma): cannot start the decoder: " << lzmaMessage(rc) << "\n";
         return std::nullopt;
     }
     return lzmaRun(strm, data, "uncompress");
@@ -122,7 +123,7 @@ std::optional<ByteArray> lzmaEncode(const ByteArray& data) {
     lzma_options_lzma options;
     lzma_stream strm = LZMA_STREAM_INIT;
     if (lzma_lzma_preset(&options, LZMA_PRESET_DEFAULT) || lzma_alone_encoder(&strm, &options) != LZMA_OK) {
-        std::cerr << "compress (lzma): cannot start the encoder\n";
+        platform::warn() << "compress (lzma): cannot start the encoder\n";
         return std::nullopt;
     }
     return lzmaRun(strm, data, "compress");
@@ -135,7 +136,7 @@ std::optional<ByteArray> uncompress(const ByteArray& data, std::string_view algo
         return zlibInflate(data);
     if (algorithm == CompressionAlgorithm::LZMA)
         return lzmaDecode(data);
-    std::cerr << "uncompress: unknown method \"" << algorithm << "\" (known: zlib, lzma)\n";
+    platform::warn() << "uncompress: unknown method \"" << algorithm << "\" (known: zlib, lzma)\n";
     return std::nullopt;
 }
 
@@ -144,7 +145,7 @@ std::optional<ByteArray> compress(const ByteArray& data, std::string_view algori
         return zlibDeflate(data);
     if (algorithm == CompressionAlgorithm::LZMA)
         return lzmaEncode(data);
-    std::cerr << "compress: unknown method \"" << algorithm << "\" (known: zlib, lzma)\n";
+    platform::warn() << "compress: unknown method \"" << algorithm << "\" (known: zlib, lzma)\n";
     return std::nullopt;
 }
 

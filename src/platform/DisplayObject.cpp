@@ -1,9 +1,9 @@
 #include "platform/DisplayObject.h"
 
 #include "platform/DisplayObjectContainer.h"
-#include "platform/RenderContext.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
+#include "platform/internal/RenderContext.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
 #include "platform/DisplayObjectContainer.h"
 
-#include "platform/RenderContext.h"
 #include "platform/Stage.h"
+#include "platform/internal/RenderContext.h"
 
 #include <algorithm>
 #include <stdexcept>

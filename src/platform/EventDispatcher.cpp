@@ -1,4 +1,5 @@
 #include "platform/EventDispatcher.h"
+#include "platform/Trace.h"
 
 #include <algorithm>
 #include <iostream>
@@ -16,7 +17,8 @@ EventDispatcher::~EventDispatcher() {
 }
 
 void EventDispatcher::reportWrongEventType(const Event& e) {
-    std::cerr << "event \"" << e.type << "\" reached a handler expecting another event class; ignored\n";
+    platform::warn() << "event \"" << e.type
+                     << "\" reached a handler expecting another event class; ignored\n";
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Handler handler, bool useCapture,

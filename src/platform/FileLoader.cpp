@@ -1,4 +1,5 @@
 #include "platform/FileLoader.h"
+#include "platform/Trace.h"
 
 #include "platform/Assets.h"
 #include "platform/Runtime.h"
@@ -48,12 +49,13 @@ void FileLoader::load(const std::string& relativePath) {
     if (auto full = Assets::resolve(relativePath)) {
         ok = readAll(*full, bytes);
         if (!ok)
-            std::cerr << "cannot load packaged file " << *full << ": " << std::strerror(errno) << "\n";
+            platform::warn() << "cannot load packaged file " << *full << ": " << std::strerror(errno) << "\n";
     }
 
     Runtime* rt = Runtime::current();
     if (!rt) {
-        std::cerr << "cannot load packaged file \"" << relativePath << "\": no main loop to report to\n";
+        platform::warn() << "cannot load packaged file \"" << relativePath
+                         << "\": no main loop to report to\n";
         return;
     }
     std::weak_ptr<FileLoader*> weak = mSelf;

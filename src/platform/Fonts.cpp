@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
+#include "platform/Trace.h"
 
-#include "platform/TextEngine.h"
+#include "platform/internal/TextEngine.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -20,7 +21,7 @@ bool Fonts::registerFont(const std::string& name, const std::string& path) {
     int count = 0;
     FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
     if (!pattern) {
-        std::cerr << "cannot read font " << path << " for \"" << name << "\"\n";
+        platform::warn() << "cannot read font " << path << " for \"" << name << "\"\n";
         return false;
     }
     FcChar8* family = nullptr;
@@ -31,7 +32,7 @@ bool Fonts::registerFont(const std::string& name, const std::string& path) {
     FcPatternDestroy(pattern);
     if (familyName.empty() ||
         !FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str()))) {
-        std::cerr << "cannot register font " << path << " for \"" << name << "\"\n";
+        platform::warn() << "cannot register font " << path << " for \"" << name << "\"\n";
         return false;
     }
     families()[name] = familyName;

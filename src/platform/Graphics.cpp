@@ -1,7 +1,7 @@
 #include "platform/Graphics.h"
 
 #include "platform/DisplayObject.h"
-#include "platform/RenderContext.h"
+#include "platform/internal/RenderContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "platform/MessageChannel.h"
+#include "platform/Trace.h"
 
-#include "platform/Mailbox.h"
+#include "platform/internal/Mailbox.h"
 
 #include <cxxabi.h>
 
@@ -53,8 +54,8 @@ std::any MessageChannel::receive() {
 }
 
 void MessageChannel::reportWrongType(const std::type_info& wanted, const std::type_info& held) {
-    std::cerr << "channel message dropped: expected " << typeName(wanted) << ", got " << typeName(held)
-              << "\n";
+    platform::warn() << "channel message dropped: expected " << typeName(wanted) << ", got " << typeName(held)
+                     << "\n";
 }
 
 } // namespace platform

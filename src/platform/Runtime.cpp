@@ -1,12 +1,13 @@
 #include "platform/Runtime.h"
+#include "platform/Trace.h"
 
 #include "platform/DisplayObject.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/NativeApplication.h"
-#include "platform/SoundMixer.h"
 #include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "platform/WorkerDomain.h"
+#include "platform/internal/SoundMixer.h"
 
 #include <cairo.h>
 
@@ -55,7 +56,7 @@ Runtime* Runtime::current() {
 
 Runtime& Runtime::get() {
     if (!gCurrent) {
-        std::cerr << "no runtime: the platform layer is used before it was started\n";
+        platform::warn() << "no runtime: the platform layer is used before it was started\n";
         std::abort();
     }
     return *gCurrent;
@@ -314,12 +315,12 @@ bool Runtime::writeFramePng(const std::string& path) {
     renderIfChanged();
     auto* surface = static_cast<cairo_surface_t*>(mSurface);
     if (!surface) {
-        std::cerr << "no frame to write to " << path << "\n";
+        platform::warn() << "no frame to write to " << path << "\n";
         return false;
     }
     cairo_status_t st = cairo_surface_write_to_png(surface, path.c_str());
     if (st != CAIRO_STATUS_SUCCESS) {
-        std::cerr << "cannot write " << path << ": " << cairo_status_to_string(st) << "\n";
+        platform::warn() << "cannot write " << path << ": " << cairo_status_to_string(st) << "\n";
         return false;
     }
     return true;

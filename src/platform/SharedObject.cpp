@@ -1,4 +1,5 @@
 #include "platform/SharedObject.h"
+#include "platform/Trace.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -181,8 +182,8 @@ void SharedObject::clearCache() {
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     if (!validName(name)) {
-        std::cerr << "shared object name \"" << name
-                  << "\" refused: it must not be empty, start with '.', or contain '/' or '\\'\n";
+        platform::warn() << "shared object name \"" << name
+                         << "\" refused: it must not be empty, start with '.', or contain '/' or '\\'\n";
         return nullptr;
     }
     fs::path path = dataDirectory() / (name + ".json");
@@ -199,8 +200,8 @@ void SharedObject::load() {
     std::error_code ec;
     fs::create_directories(mPath.parent_path(), ec);
     if (ec) {
-        std::cerr << "cannot create the data folder " << mPath.parent_path() << ": " << ec.message()
-                  << "; progress will not be saved\n";
+        platform::warn() << "cannot create the data folder " << mPath.parent_path() << ": " << ec.message()
+                         << "; progress will not be saved\n";
     }
     auto text = readFile(mPath);
     if (!text) {
@@ -234,24 +235,24 @@ bool SharedObject::moveDamagedFileAside(const std::string& reason) {
             break;
     }
     if (error == 0) {
-        std::cerr << "store " << mPath << " " << reason << "; kept it as " << aside
-                  << " and started the store empty\n";
+        platform::warn() << "store " << mPath << " " << reason << "; kept it as " << aside
+                         << " and started the store empty\n";
         mDamagedFileInPlace = false;
         return true;
     }
-    std::cerr << "store " << mPath << " " << reason << "; it could not be moved aside (" << errnoText(error)
-              << "), so it will not be overwritten; starting the store empty\n";
+    platform::warn() << "store " << mPath << " " << reason << "; it could not be moved aside ("
+                     << errnoText(error) << "), so it will not be overwritten; starting the store empty\n";
     mDamagedFileInPlace = true;
     return false;
 }
 
 bool SharedObject::flush() {
     if (mDamagedFileInPlace && !moveDamagedFileAside("was damaged when opened")) {
-        std::cerr << "store " << mPath << " not saved: the damaged file is still in the way\n";
+        platform::warn() << "store " << mPath << " not saved: the damaged file is still in the way\n";
         return false;
     }
     if (!mData.is_object()) {
-        std::cerr << "store " << mPath << " not saved: its data is not an object\n";
+        platform::warn() << "store " << mPath << " not saved: its data is not an object\n";
         return false;
     }
     const fs::path dir = mPath.parent_path();
@@ -282,8 +283,8 @@ bool SharedObject::flush() {
             ::unlink(tmp.c_str());
     }
     if (error != 0) {
-        std::cerr << "store " << mPath << " not saved: cannot " << step << " in " << dir << ": "
-                  << errnoText(error) << "; the previous file is unchanged\n";
+        platform::warn() << "store " << mPath << " not saved: cannot " << step << " in " << dir << ": "
+                         << errnoText(error) << "; the previous file is unchanged\n";
         return false;
     }
     syncDirectory(dir);
@@ -293,7 +294,7 @@ bool SharedObject::flush() {
 fs::path SharedObject::keepAside() {
     auto text = readFile(mPath);
     if (!text) {
-        std::cerr << "store " << mPath << " not kept aside: " << errnoText(errno) << "\n";
+        platform::warn() << "store " << mPath << " not kept aside: " << errnoText(errno) << "\n";
         return {};
     }
     std::string time = timestamp();
@@ -309,15 +310,15 @@ fs::path SharedObject::keepAside() {
         if (!ok) {
             if (fd >= 0)
                 ::unlink(copy.c_str());
-            std::cerr << "store " << mPath << " not kept aside: cannot write " << copy << ": "
-                      << errnoText(error) << "\n";
+            platform::warn() << "store " << mPath << " not kept aside: cannot write " << copy << ": "
+                             << errnoText(error) << "\n";
             return {};
         }
         syncDirectory(mPath.parent_path());
-        std::cerr << "kept a copy of store " << mPath << " as " << copy << "\n";
+        platform::warn() << "kept a copy of store " << mPath << " as " << copy << "\n";
         return copy;
     }
-    std::cerr << "store " << mPath << " not kept aside: too many copies from this second\n";
+    platform::warn() << "store " << mPath << " not kept aside: too many copies from this second\n";
     return {};
 }
 

@@ -1,10 +1,10 @@
 #include "platform/Sound.h"
 
 #include "platform/Assets.h"
-#include "platform/Mailbox.h"
 #include "platform/Runtime.h"
 #include "platform/SoundChannel.h"
-#include "platform/SoundMixer.h"
+#include "platform/internal/Mailbox.h"
+#include "platform/internal/SoundMixer.h"
 
 namespace platform {
 

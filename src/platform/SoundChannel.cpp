@@ -1,6 +1,6 @@
 #include "platform/SoundChannel.h"
 
-#include "platform/SoundMixer.h"
+#include "platform/internal/SoundMixer.h"
 
 namespace platform {
 

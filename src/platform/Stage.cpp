@@ -1,8 +1,8 @@
 #include "platform/Stage.h"
 
 #include "platform/MouseEvent.h"
-#include "platform/RenderContext.h"
 #include "platform/SimpleButton.h"
+#include "platform/internal/RenderContext.h"
 
 #include <algorithm>
 

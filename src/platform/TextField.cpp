@@ -1,8 +1,8 @@
 #include "platform/TextField.h"
 
 #include "platform/Fonts.h"
-#include "platform/RenderContext.h"
-#include "platform/TextEngine.h"
+#include "platform/internal/RenderContext.h"
+#include "platform/internal/TextEngine.h"
 
 #include <algorithm>
 

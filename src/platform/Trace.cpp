@@ -28,6 +28,22 @@ void trace(const std::string& text) {
         std::cerr << text << '\n';
 }
 
+void warn(const std::string& text) {
+    // A trailing line break belongs to the sink, not to the message.
+    std::string line = text;
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.capture)
+        s.capture(line);
+    std::cerr << line << '\n';
+}
+
+WarnLine::~WarnLine() {
+    warn(mText.str());
+}
+
 void setTraceEnabled(bool enabled) {
     state().enabled = enabled;
 }

@@ -1,8 +1,9 @@
 #include "platform/Worker.h"
+#include "platform/Trace.h"
 
-#include "platform/Mailbox.h"
 #include "platform/MessageChannel.h"
 #include "platform/WorkerDomain.h"
+#include "platform/internal/Mailbox.h"
 
 #include <exception>
 #include <iostream>
@@ -56,8 +57,8 @@ void Worker::start() {
     {
         std::lock_guard lock(mMutex);
         if (mPrimordial || mState != State::New) {
-            std::cerr << "worker \"" << mName << "\": start() ignored, it is "
-                      << (mState == State::Running ? "already running" : "terminated") << "\n";
+            platform::warn() << "worker \"" << mName << "\": start() ignored, it is "
+                             << (mState == State::Running ? "already running" : "terminated") << "\n";
             return;
         }
         mState = State::Running;
@@ -75,10 +76,10 @@ void Worker::run() {
     try {
         document = mEntry();
     } catch (const std::exception& e) {
-        std::cerr << "worker \"" << mName << "\" failed to start: " << e.what() << "\n";
+        platform::warn() << "worker \"" << mName << "\" failed to start: " << e.what() << "\n";
         started = false;
     } catch (...) {
-        std::cerr << "worker \"" << mName << "\" failed to start\n";
+        platform::warn() << "worker \"" << mName << "\" failed to start\n";
         started = false;
     }
     if (started)
@@ -90,7 +91,7 @@ void Worker::run() {
 
 bool Worker::terminate() {
     if (mPrimordial) {
-        std::cerr << "the main worker cannot be terminated\n";
+        platform::warn() << "the main worker cannot be terminated\n";
         return false;
     }
     auto self = shared_from_this(); // forgetting it below may drop the last other reference
@@ -130,7 +131,7 @@ std::any Worker::getSharedProperty(const std::string& key) const {
 
 std::shared_ptr<MessageChannel> Worker::createMessageChannel(const std::shared_ptr<Worker>& receiver) {
     if (!receiver) {
-        std::cerr << "createMessageChannel: no receiving worker given\n";
+        platform::warn() << "createMessageChannel: no receiving worker given\n";
         return nullptr;
     }
     if (!tCurrent)

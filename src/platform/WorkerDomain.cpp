@@ -1,7 +1,8 @@
 #include "platform/WorkerDomain.h"
+#include "platform/Trace.h"
 
-#include "platform/Mailbox.h"
 #include "platform/Worker.h"
+#include "platform/internal/Mailbox.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -62,7 +63,8 @@ std::shared_ptr<Worker> WorkerDomain::createWorker(const ByteArray& bytes) {
         std::lock_guard lock(r.mutex);
         auto it = r.entries.find(name);
         if (it == r.entries.end()) {
-            std::cerr << "no worker entry point named \"" << printable(name) << "\"; no worker created\n";
+            platform::warn() << "no worker entry point named \"" << printable(name)
+                             << "\"; no worker created\n";
             return nullptr;
         }
         worker.reset(new Worker(false, name, it->second));

@@ -1,4 +1,5 @@
 #include "utils/AssetClass.h"
+#include "platform/Trace.h"
 
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
@@ -16,7 +17,7 @@ const assets::AssetEntry kUnknown{"unknown", "unknown", assets::AssetKind::Data,
 
 AssetClass::AssetClass(const char* registryName) : mEntry(assets::findAsset(registryName)) {
     if (!mEntry) {
-        std::cerr << "no packaged resource is named " << registryName << "\n";
+        platform::warn() << "no packaged resource is named " << registryName << "\n";
         mEntry = &kUnknown;
     }
 }
@@ -29,8 +30,8 @@ std::shared_ptr<platform::BitmapData> AssetClass::newBitmapData() const {
             mDecoded = platform::BitmapData::fromPngFile(path->string());
         if (!mDecoded) {
             if (!mReported)
-                std::cerr << "image " << mEntry->name << " (" << mEntry->path
-                          << ") is missing; shown empty\n";
+                platform::warn() << "image " << mEntry->name << " (" << mEntry->path
+                                 << ") is missing; shown empty\n";
             mReported = true;
             return std::make_shared<platform::BitmapData>(1, 1, true, 0);
         }
@@ -51,7 +52,7 @@ platform::ByteArray AssetClass::newBytes() const {
     std::ifstream in(path ? *path : std::filesystem::path(), std::ios::binary);
     if (!path || !in) {
         if (!mReported)
-            std::cerr << "data " << mEntry->name << " (" << mEntry->path << ") is missing\n";
+            platform::warn() << "data " << mEntry->name << " (" << mEntry->path << ") is missing\n";
         mReported = true;
         return {};
     }

@@ -1,4 +1,5 @@
 #include "utils/BitmapSprite.h"
+#include "platform/Trace.h"
 
 #include "platform/Bitmap.h"
 
@@ -7,7 +8,7 @@
 BitmapSprite::BitmapSprite(std::shared_ptr<platform::Bitmap> content, bool shiftHalfSize, double offsetY,
                            bool activateSmoothing) {
     if (!content) {
-        std::cerr << "BitmapSprite: no bitmap given; the sprite stays empty\n";
+        platform::warn() << "BitmapSprite: no bitmap given; the sprite stays empty\n";
         return;
     }
     if (activateSmoothing)

@@ -1,4 +1,5 @@
 #include "utils/GameEngine.h"
+#include "platform/Trace.h"
 
 #include "app/AppSettings.h"
 #include "platform/Random.h"
@@ -103,7 +104,7 @@ struct GameEngine::Store {
     explicit Store(std::string storeName)
         : name(std::move(storeName)), so(platform::SharedObject::getLocal(name)) {
         if (!so)
-            std::cerr << "store " << name << " cannot be opened; changes are kept for this run only\n";
+            platform::warn() << "store " << name << " cannot be opened; changes are kept for this run only\n";
     }
 
     json& data() { return so ? so->data() : unsaved; }
@@ -122,8 +123,8 @@ struct GameEngine::Store {
             return Found::Missing;
         if (wellFormed(*v))
             return Found::Usable;
-        std::cerr << "store " << name << ": \"" << key
-                  << "\" does not have the expected shape; it is rebuilt\n";
+        platform::warn() << "store " << name << ": \"" << key
+                         << "\" does not have the expected shape; it is rebuilt\n";
         if (so && !keptAside) {
             so->keepAside();
             keptAside = true;
@@ -283,7 +284,8 @@ void GameEngine::inializeForBundle() {
 
 void GameEngine::setGameTaskType(int taskType) {
     if (taskType < 0 || taskType >= static_cast<int>(kTaskTypes)) {
-        std::cerr << "GameEngine::setGameTaskType: " << taskType << " is not a task type (0-3); ignored\n";
+        platform::warn() << "GameEngine::setGameTaskType: " << taskType
+                         << " is not a task type (0-3); ignored\n";
         return;
     }
     mGameTaskType = taskType;
@@ -297,7 +299,8 @@ int GameEngine::getGameTaskType() const {
 
 void GameEngine::setGameTaskRange(int taskRange) {
     if (taskRange < 0 || taskRange >= static_cast<int>(kRanges)) {
-        std::cerr << "GameEngine::setGameTaskRange: " << taskRange << " is not a range (0-5); ignored\n";
+        platform::warn() << "GameEngine::setGameTaskRange: " << taskRange
+                         << " is not a range (0-5); ignored\n";
         return;
     }
     mGameTaskRange = taskRange;
@@ -410,8 +413,8 @@ void GameEngine::resetTotalNumberOfStars() {
 
 json* GameEngine::levelRecord(int level, const char* operation) const {
     if (level < 0 || level >= mTotalNumberOfButtons) {
-        std::cerr << "GameEngine::" << operation << ": " << level << " is not a level (0-"
-                  << mTotalNumberOfButtons - 1 << "); ignored\n";
+        platform::warn() << "GameEngine::" << operation << ": " << level << " is not a level (0-"
+                         << mTotalNumberOfButtons - 1 << "); ignored\n";
         return nullptr;
     }
     json* grid = find(mSO->data(), mGameProgress);
@@ -484,8 +487,8 @@ int GameEngine::getTotalNumberOfStarsBundle(int storageSuffix) const {
     if (!totals)
         return 0;
     if (!isTotals(*totals)) {
-        std::cerr << "store " << mSO->name << ": \"" << key
-                  << "\" does not have the expected shape; counted as 0\n";
+        platform::warn() << "store " << mSO->name << ": \"" << key
+                         << "\" does not have the expected shape; counted as 0\n";
         return 0;
     }
     std::int64_t sum = 0;

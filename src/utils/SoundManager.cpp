@@ -1,4 +1,5 @@
 #include "utils/SoundManager.h"
+#include "platform/Trace.h"
 
 #include "app/AppSettings.h"
 #include "platform/Event.h"
@@ -78,12 +79,12 @@ std::shared_ptr<platform::SoundChannel> SoundManager::startSound(platform::Sound
 
 bool SoundManager::canSpeak(const char* operation, std::initializer_list<int> indices) const {
     if (mSoundArray.empty()) {
-        std::cerr << "SoundManager::" << operation << ": no spoken words in this edition\n";
+        platform::warn() << "SoundManager::" << operation << ": no spoken words in this edition\n";
         return false;
     }
     for (int i : indices) {
         if (i < 0 || i >= static_cast<int>(mSoundArray.size())) {
-            std::cerr << "SoundManager::" << operation << ": no spoken word " << i << "\n";
+            platform::warn() << "SoundManager::" << operation << ": no spoken word " << i << "\n";
             return false;
         }
     }

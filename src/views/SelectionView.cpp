@@ -1,4 +1,5 @@
 #include "views/SelectionView.h"
+#include "platform/Trace.h"
 
 #include "app/AppSettings.h"
 #include "app/IAppConfig.h"
@@ -25,7 +26,7 @@ void SelectionView::addDialogButtonNextLine(const std::string& btnTitle, int tra
                                             int roveRozoSuffix, int dezuzazSuffix, int trickShotSuffix,
                                             double titleXAdjustment) {
     if (mNumberOfButtons >= mMaxNumberOfButtons) {
-        std::cerr << "selection screen: no room for topic \"" << btnTitle << "\"\n";
+        platform::warn() << "selection screen: no room for topic \"" << btnTitle << "\"\n";
         return;
     }
     ++mNumberOfButtons;
@@ -100,7 +101,7 @@ void SelectionView::switchToApp(int appNumber) {
         {&AppSettings::mAppConfig20, &AppSettings::CONFIG20_SHARED_OBJECT_NAME},
         {&AppSettings::mAppConfig21, &AppSettings::CONFIG21_SHARED_OBJECT_NAME}};
     if (appNumber < 1 || appNumber > 21) {
-        std::cerr << "selection screen: there is no app " << appNumber << "\n";
+        platform::warn() << "selection screen: there is no app " << appNumber << "\n";
         return;
     }
     const auto& [config, storeName] = apps[appNumber - 1];

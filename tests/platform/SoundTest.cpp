@@ -3,7 +3,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
 #include "platform/SoundChannel.h"
-#include "platform/SoundMixer.h"
+#include "platform/internal/SoundMixer.h"
 
 #include <gtest/gtest.h>
 

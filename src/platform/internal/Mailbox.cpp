@@ -1,4 +1,5 @@
-#include "platform/Mailbox.h"
+#include "platform/internal/Mailbox.h"
+#include "platform/Trace.h"
 
 #include "platform/Runtime.h"
 
@@ -73,9 +74,9 @@ void Mailbox::run() {
         try {
             task();
         } catch (const std::exception& e) {
-            std::cerr << "worker: an event handler failed: " << e.what() << "\n";
+            platform::warn() << "worker: an event handler failed: " << e.what() << "\n";
         } catch (...) {
-            std::cerr << "worker: an event handler failed\n";
+            platform::warn() << "worker: an event handler failed\n";
         }
     }
     std::deque<std::function<void()>> left;

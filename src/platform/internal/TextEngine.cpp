@@ -1,4 +1,4 @@
-#include "platform/TextEngine.h"
+#include "platform/internal/TextEngine.h"
 
 #include <pango/pangofc-fontmap.h>
 

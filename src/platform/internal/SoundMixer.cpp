@@ -1,7 +1,8 @@
-#include "platform/SoundMixer.h"
+#include "platform/internal/SoundMixer.h"
+#include "platform/Trace.h"
 
-#include "platform/Mailbox.h"
 #include "platform/SoundChannel.h"
+#include "platform/internal/Mailbox.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -51,7 +52,7 @@ bool SoundMixer::open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     if (!problem.empty()) {
-        std::cerr << "no audio device (" << problem << "); running without sound\n";
+        platform::warn() << "no audio device (" << problem << "); running without sound\n";
         mState = State::Silent;
         return false;
     }
@@ -75,7 +76,7 @@ std::shared_ptr<SoundClip> SoundMixer::load(const std::filesystem::path& file, d
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
         if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
-            std::cerr << "cannot load sound " << file << ": " << SDL_GetError() << "\n";
+            platform::warn() << "cannot load sound " << file << ": " << SDL_GetError() << "\n";
             return nullptr;
         }
         int frame = frameBytes(spec.format, spec.channels);
@@ -86,7 +87,7 @@ std::shared_ptr<SoundClip> SoundMixer::load(const std::filesystem::path& file, d
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!chunk) {
-        std::cerr << "cannot load sound " << file << ": " << Mix_GetError() << "\n";
+        platform::warn() << "cannot load sound " << file << ": " << Mix_GetError() << "\n";
         return nullptr;
     }
     auto clip = std::make_shared<SoundClip>();
@@ -114,13 +115,13 @@ bool SoundMixer::play(const std::shared_ptr<SoundClip>& clip, const std::shared_
         int wanted = std::max(kFirstChannels, static_cast<int>(mPlaying.size()) * 2);
         int got = Mix_AllocateChannels(wanted);
         if (got <= index) {
-            std::cerr << "cannot play a sound: no mixer channel free\n";
+            platform::warn() << "cannot play a sound: no mixer channel free\n";
             return false;
         }
         mPlaying.resize(static_cast<std::size_t>(got));
     }
     if (Mix_PlayChannel(index, clip->chunk, 0) < 0) {
-        std::cerr << "cannot play a sound: " << Mix_GetError() << "\n";
+        platform::warn() << "cannot play a sound: " << Mix_GetError() << "\n";
         return false;
     }
     mPlaying[static_cast<std::size_t>(index)] = {channel, clip};
