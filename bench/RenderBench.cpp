@@ -1,5 +1,6 @@
 // Milliseconds to render a busy game frame: a full-screen background, 60 sprites with bitmaps, 20 text
-// fields and 20 rounded rectangles, at the design size and at twice the design size.
+// fields and 20 rounded rectangles, at the design size and at twice the design size; and the same
+// frame with 20 of its bitmaps and 20 of its sprites colour-transformed.
 
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
@@ -15,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<Sprite> busyScene() {
+std::shared_ptr<Sprite> busyScene(bool tinted = false) {
     auto doc = std::make_shared<Sprite>();
     auto bgData = std::make_shared<BitmapData>(1880, 1000, false, 0xFAE3D9);
     for (int y = 0; y < 1000; y += 50)
@@ -37,6 +38,18 @@ std::shared_ptr<Sprite> busyScene() {
         s->setY(20 + (i / 12) * 150);
         if (i % 3 == 0)
             s->setScaleX(0.8), s->setScaleY(0.8);
+        if (tinted && i % 3 == 1) {
+            // A plain colour on the bitmap, as star buttons are tinted.
+            ColorTransform colour;
+            colour.setColor(0x2060A0);
+            b->setColorTransform(colour);
+        } else if (tinted && i % 3 == 2) {
+            // The container: half of them a plain colour, half a general transform.
+            ColorTransform ct(0.9, 1, 1.1, 1, 30, 0, -20, 0);
+            if (i % 2)
+                ct.setColor(0xB83B5E);
+            s->setColorTransform(ct);
+        }
         doc->addChild(s);
     }
     for (int i = 0; i < 20; ++i) {
@@ -61,9 +74,9 @@ std::shared_ptr<Sprite> busyScene() {
     return doc;
 }
 
-void renderFrame(benchmark::State& state, int width, int height) {
+void renderFrame(benchmark::State& state, int width, int height, bool tinted = false) {
     Runtime rt(std::make_unique<HeadlessBackend>(width, height), Runtime::Clock::Virtual);
-    auto doc = busyScene();
+    auto doc = busyScene(tinted);
     doc->setScaleX(width / 1280.0);
     doc->setScaleY(height / 800.0);
     rt.stage().addChild(doc);
@@ -80,6 +93,10 @@ void BM_BusyFrame1280x800(benchmark::State& state) {
 void BM_BusyFrame2560x1600(benchmark::State& state) {
     renderFrame(state, 2560, 1600);
 }
+// Goal: under 4 ms (Release, median).
+void BM_TintedBusyFrame1280x800(benchmark::State& state) {
+    renderFrame(state, 1280, 800, true);
+}
 
 // A frame in which nothing changed: nothing is drawn.
 void BM_StillFrame(benchmark::State& state) {
@@ -94,5 +111,6 @@ void BM_StillFrame(benchmark::State& state) {
 
 BENCHMARK(BM_BusyFrame1280x800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyFrame2560x1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TintedBusyFrame1280x800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -203,6 +203,7 @@ DisplayObject* DisplayObject::hitTarget(Point parentPoint) {
 }
 
 void DisplayObject::renderContent(RenderContext&, const Matrix&, double) const {}
+void DisplayObject::renderChildren(RenderContext&, const Matrix&, double) const {}
 
 void DisplayObject::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
     if (!mVisible)
@@ -212,7 +213,17 @@ void DisplayObject::render(RenderContext& ctx, const Matrix& toDevice, double al
         return;
     Matrix m = localMatrix();
     m.concat(toDevice);
+    if (mColorTransform.isIdentity()) {
+        renderContent(ctx, m, a);
+        renderChildren(ctx, m, a);
+        return;
+    }
+    // The transform covers the object and its children as one picture, so overlaps blend once.
+    if (!ctx.beginTint(m.transformRect(localBounds(true))))
+        return;
     renderContent(ctx, m, a);
+    renderChildren(ctx, m, a);
+    ctx.endTint(mColorTransform);
 }
 
 bool DisplayObject::dispatchEvent(Event& event) {

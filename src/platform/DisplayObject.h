@@ -90,8 +90,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void setParentInternal(DisplayObjectContainer* p) { mParent = p; }
     // Bounds of this object and its descendants in its own coordinates.
     virtual Rectangle localBounds(bool withStroke) const;
-    // Draws this object (and its children) under the given transform and alpha.
-    virtual void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
+    // Draws this object and its children under the given transform and alpha: visibility, alpha,
+    // position and colour transform are applied here, once for every kind of object.
+    void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
     // The deepest object under a point given in the parent's coordinates that may receive pointer
     // input: this object, one of its descendants, or null.
     virtual DisplayObject* hitTarget(Point parentPoint);
@@ -105,7 +106,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   protected:
     // Bounds of this object's own content (graphics, pixels, text) in its own coordinates.
     virtual Rectangle contentBounds(bool withStroke) const;
+    // Draw this object's own content, then whatever it holds, in device space under toDevice.
     virtual void renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
+    virtual void renderChildren(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
     void listenerTypeAdded(const std::string& type) override;
     void listenerTypeRemoved(const std::string& type) override;
 

@@ -1,7 +1,6 @@
 #include "platform/DisplayObjectContainer.h"
 
 #include "platform/Stage.h"
-#include "platform/internal/RenderContext.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -142,46 +141,9 @@ Rectangle DisplayObjectContainer::localBounds(bool withStroke) const {
     return r;
 }
 
-void DisplayObjectContainer::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    if (!visible())
-        return;
-    double a = alpha * this->alpha();
-    if (a <= 0)
-        return;
-    Matrix m = localMatrix();
-    m.concat(toDevice);
-    bool tinted = !colorTransform().isIdentity();
-    if (tinted)
-        cairo_push_group(ctx.cr);
-    renderContent(ctx, m, a);
+void DisplayObjectContainer::renderChildren(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
     for (auto& c : mChildren)
-        c->render(ctx, m, a);
-    if (tinted) {
-        cairo_pattern_t* group = cairo_pop_group(ctx.cr);
-        cairo_surface_t* s = nullptr;
-        if (cairo_pattern_get_surface(group, &s) == CAIRO_STATUS_SUCCESS &&
-            cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE) {
-            cairo_surface_flush(s);
-            int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-            int stride = cairo_image_surface_get_stride(s);
-            auto* data = cairo_image_surface_get_data(s);
-            const ColorTransform& ct = colorTransform();
-            for (int y = 0; y < h; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-                for (int x = 0; x < w; ++x) {
-                    if (row[x])
-                        row[x] = premultiply(ct.apply(unpremultiply(row[x])));
-                }
-            }
-            cairo_surface_mark_dirty(s);
-        }
-        cairo_save(ctx.cr);
-        cairo_identity_matrix(ctx.cr);
-        cairo_set_source(ctx.cr, group);
-        cairo_paint(ctx.cr);
-        cairo_restore(ctx.cr);
-        cairo_pattern_destroy(group);
-    }
+        c->render(ctx, toDevice, alpha);
 }
 
 DisplayObject* DisplayObjectContainer::hitTarget(Point parentPoint) {

@@ -45,8 +45,10 @@ class DisplayObjectContainer : public DisplayObject {
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return mChildren; }
 
     Rectangle localBounds(bool withStroke) const override;
-    void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
     DisplayObject* hitTarget(Point parentPoint) override;
+
+  protected:
+    void renderChildren(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
 
   private:
     void addChildAtImpl(std::shared_ptr<DisplayObject> child, int index, bool toTop);

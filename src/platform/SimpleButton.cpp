@@ -59,15 +59,9 @@ Rectangle SimpleButton::localBounds(bool withStroke) const {
     return c->localMatrix().transformRect(c->localBounds(withStroke));
 }
 
-void SimpleButton::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    if (!visible())
-        return;
-    const auto& c = current();
-    if (!c)
-        return;
-    Matrix m = localMatrix();
-    m.concat(toDevice);
-    c->render(ctx, m, alpha * this->alpha());
+void SimpleButton::renderChildren(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
+    if (const auto& c = current())
+        c->render(ctx, toDevice, alpha);
 }
 
 DisplayObject* SimpleButton::hitTarget(Point parentPoint) {

@@ -35,8 +35,11 @@ class SimpleButton : public DisplayObject {
     void setPointerState(bool over, bool pressed);
 
     Rectangle localBounds(bool withStroke) const override;
-    void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
     DisplayObject* hitTarget(Point parentPoint) override;
+
+  protected:
+    // The state shown is drawn as this button's only child.
+    void renderChildren(RenderContext& ctx, const Matrix& toDevice, double alpha) const override;
 
   private:
     const std::shared_ptr<DisplayObject>& current() const;

@@ -167,8 +167,7 @@ void Stage::moveDragged() {
     d->setY(p.y + mDragOffset.y);
 }
 
-void Stage::renderTo(void* cairoContext) const {
-    auto* cr = static_cast<cairo_t*>(cairoContext);
+void Stage::renderTo(cairo_t* cr) const {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -177,9 +176,7 @@ void Stage::renderTo(void* cairoContext) const {
     cairo_paint(cr);
     cairo_restore(cr);
     RenderContext ctx(cr);
-    Matrix identity;
-    for (auto& c : children())
-        c->render(ctx, identity, 1.0);
+    renderChildren(ctx, Matrix{}, 1.0);
 }
 
 } // namespace platform

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+typedef struct _cairo cairo_t;
+
 namespace platform {
 
 class SimpleButton;
@@ -48,8 +50,8 @@ class Stage : public DisplayObjectContainer {
     void beginDrag(DisplayObject* object, bool lockCenter);
     void endDrag(DisplayObject* object);
 
-    // Draws the tree over the stage colour into a cairo context (cairo_t*).
-    void renderTo(void* cairoContext) const;
+    // Draws the tree over the stage colour into a cairo context.
+    void renderTo(cairo_t* cr) const;
 
   private:
     DisplayObject* targetAt(double x, double y);

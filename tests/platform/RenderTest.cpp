@@ -1,12 +1,18 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/Shape.h"
+#include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
+#include "platform/TextField.h"
 #include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -119,4 +125,172 @@ TEST(Render, StageDrawnScaledIntoAnImage) {
     auto bytes = shot.encodePng();
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(bytes[1], 'P');
+}
+
+TEST(Render, QuadraticCurvesFollowTheirControlPoint) {
+    // From (0, 50) through control (50, 150) to (100, 50): the curve's middle is at (50, 100).
+    BitmapData target(100, 160, true, 0);
+    Shape filled;
+    filled.graphics().beginFill(0x00FF00);
+    filled.graphics().moveTo(0, 50);
+    filled.graphics().curveTo(50, 150, 100, 50);
+    filled.graphics().endFill();
+    target.draw(filled);
+    EXPECT_EQ(target.getPixel32(50, 97), 0xFF00FF00u);
+    EXPECT_EQ(target.getPixel32(50, 103), 0u);
+
+    Shape stroked;
+    stroked.graphics().lineStyle(4, 0x0000FF);
+    stroked.graphics().moveTo(0, 50);
+    stroked.graphics().curveTo(50, 150, 100, 50);
+    BitmapData lines(100, 160, true, 0);
+    lines.draw(stroked);
+    EXPECT_EQ(lines.getPixel32(50, 100), 0xFF0000FFu);
+    EXPECT_EQ(lines.getPixel32(50, 95), 0u);
+    EXPECT_EQ(lines.getPixel32(50, 105), 0u);
+}
+
+namespace {
+
+// White content filling a 20 x 20 box at the object's origin, in each kind of display object.
+struct Kind {
+    const char* name;
+    std::function<std::shared_ptr<DisplayObject>()> make;
+};
+
+std::shared_ptr<Shape> whiteShape() {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0xFFFFFF);
+    s->graphics().drawRect(0, 0, 20, 20);
+    return s;
+}
+
+std::vector<Kind> tintKinds() {
+    return {
+        {"Shape", [] { return whiteShape(); }},
+        {"Bitmap",
+         [] { return std::make_shared<Bitmap>(std::make_shared<BitmapData>(20, 20, true, 0xFFFFFFFF)); }},
+        {"TextField",
+         [] {
+             auto t = std::make_shared<TextField>();
+             t->setBackground(true);
+             t->setBackgroundColor(0xFFFFFF);
+             t->setWidth(20);
+             t->setHeight(20);
+             return t;
+         }},
+        {"Sprite",
+         [] {
+             auto s = std::make_shared<Sprite>();
+             s->graphics().beginFill(0xFFFFFF);
+             s->graphics().drawRect(0, 0, 20, 20);
+             return s;
+         }},
+        // Its own drawing and a child that covers it: the transform must treat both as one picture,
+        // or the overlap would be blended twice.
+        {"nested Sprite",
+         [] {
+             auto outer = std::make_shared<Sprite>();
+             outer->graphics().beginFill(0xFFFFFF);
+             outer->graphics().drawRect(0, 0, 20, 20);
+             auto inner = std::make_shared<Sprite>();
+             inner->addChild(whiteShape());
+             outer->addChild(inner);
+             return outer;
+         }},
+        {"SimpleButton",
+         [] {
+             auto face = whiteShape();
+             return std::make_shared<SimpleButton>(face, face, face, face);
+         }},
+    };
+}
+
+struct Channels {
+    int lo[3], hi[3]; // red, green, blue ranges of the straight colour
+};
+
+struct TintCase {
+    const char* name;
+    ColorTransform ct;
+    Channels expect;
+};
+
+ColorTransform plainColour(std::uint32_t rgb) {
+    ColorTransform ct;
+    ct.setColor(rgb);
+    return ct;
+}
+
+void expectChannels(std::uint32_t argb, const Channels& c) {
+    EXPECT_EQ(argb >> 24, 0xFFu);
+    for (int i = 0; i < 3; ++i) {
+        int v = static_cast<int>((argb >> (16 - 8 * i)) & 0xFF);
+        EXPECT_GE(v, c.lo[i]) << "channel " << i << " of " << std::hex << argb;
+        EXPECT_LE(v, c.hi[i]) << "channel " << i << " of " << std::hex << argb;
+    }
+}
+
+} // namespace
+
+TEST(Render, ColourTransformOnEveryKindOfObject) {
+    // Over a black stage, so half coverage of white reads as mid grey.
+    const std::vector<TintCase> cases = {
+        {"setColor red", plainColour(0xFF0000), {{255, 0, 0}, {255, 0, 0}}},
+        {"red halved", ColorTransform(0.5, 1, 1, 1), {{127, 255, 255}, {128, 255, 255}}},
+        {"alpha halved", ColorTransform(1, 1, 1, 0.5), {{127, 127, 127}, {128, 128, 128}}},
+        {"setColor at half alpha",
+         [] {
+             auto ct = plainColour(0x00FF00);
+             ct.alphaMultiplier = 0.5;
+             return ct;
+         }(),
+         {{0, 127, 0}, {0, 128, 0}}},
+        {"offsets with multipliers",
+         ColorTransform(0.5, 0, 1, 1, 10, 20, -55),
+         {{137, 20, 200}, {138, 20, 200}}},
+        {"identity", ColorTransform(), {{255, 255, 255}, {255, 255, 255}}},
+    };
+    for (const auto& kind : tintKinds()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            testsupport::HeadlessRuntime rt(64, 64);
+            rt.stage().setColor(0x000000);
+            auto o = kind.make();
+            o->setX(20);
+            o->setY(20);
+            o->setColorTransform(c.ct);
+            rt.stage().addChild(o);
+            rt.frame();
+            expectChannels(rt.pixel(30, 30), c.expect);
+            // The pixels around it are the stage's.
+            EXPECT_EQ(rt.pixel(18, 30), 0xFF000000u);
+            EXPECT_EQ(rt.pixel(30, 42), 0xFF000000u);
+        }
+    }
+}
+
+TEST(Render, TintedObjectPartlyOffStageChangesOnlyItsOwnPixels) {
+    for (const auto& kind : tintKinds()) {
+        SCOPED_TRACE(kind.name);
+        testsupport::HeadlessRuntime rt(64, 64);
+        rt.stage().setColor(0x000000);
+        // Half of it left of the stage, a white neighbour touching it on the right.
+        auto o = kind.make();
+        o->setX(-10);
+        o->setY(20);
+        o->setColorTransform(plainColour(0xFF0000));
+        auto neighbour = whiteShape();
+        neighbour->setX(10);
+        neighbour->setY(20);
+        rt.stage().addChild(neighbour);
+        rt.stage().addChild(o);
+        rt.frame();
+        EXPECT_EQ(rt.pixel(0, 30), 0xFFFF0000u);
+        EXPECT_EQ(rt.pixel(9, 30), 0xFFFF0000u);
+        EXPECT_EQ(rt.pixel(10, 30), 0xFFFFFFFFu);
+        EXPECT_EQ(rt.pixel(29, 30), 0xFFFFFFFFu);
+        EXPECT_EQ(rt.pixel(5, 18), 0xFF000000u);
+        EXPECT_EQ(rt.pixel(5, 41), 0xFF000000u);
+    }
 }

@@ -2,9 +2,13 @@
 
 // Internal to the platform layer: the cairo context a frame is drawn with.
 
+#include "platform/ColorTransform.h"
 #include "platform/Matrix.h"
+#include "platform/Rectangle.h"
 
 #include <cairo.h>
+
+#include <cstdint>
 
 namespace platform {
 
@@ -17,6 +21,13 @@ class RenderContext {
         cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
         cairo_set_matrix(cr, &cm);
     }
+
+    // Colour transforms work on what an object and its children paint together: beginTint starts a
+    // group bounded to deviceBounds (device pixels, widened for antialiasing), endTint transforms it
+    // and paints it. False from beginTint means nothing of those bounds can show; then draw nothing
+    // and skip endTint.
+    bool beginTint(const Rectangle& deviceBounds);
+    void endTint(const ColorTransform& ct);
 };
 
 // Premultiplied (cairo) <-> straight ARGB.
