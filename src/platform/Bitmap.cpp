@@ -26,7 +26,7 @@ Rectangle Bitmap::contentBounds(bool) const {
 void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
     if (!mData)
         return;
-    auto* surface = static_cast<cairo_surface_t*>(mData->surfaceHandle());
+    cairo_surface_t* surface = mData->surfaceHandle();
     cairo_t* cr = ctx.cr;
     cairo_save(cr);
     ctx.setMatrix(toDevice);

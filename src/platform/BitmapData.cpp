@@ -16,10 +16,6 @@ namespace platform {
 namespace {
 constexpr int MAX_SIDE = 16384;
 
-cairo_surface_t* asSurface(void* p) {
-    return static_cast<cairo_surface_t*>(p);
-}
-
 // The integer pixel rectangle of r inside a w x h bitmap.
 struct Span {
     int x0, y0, x1, y1;
@@ -51,16 +47,16 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     fillRect(rect(), transparent ? fillColor : (fillColor | 0xFF000000u));
 }
 
-BitmapData::BitmapData(void* surface, bool transparent) {
+BitmapData::BitmapData(cairo_surface_t* surface, bool transparent) {
     mSurface = surface;
-    mWidth = cairo_image_surface_get_width(asSurface(surface));
-    mHeight = cairo_image_surface_get_height(asSurface(surface));
-    mStride = cairo_image_surface_get_stride(asSurface(surface));
+    mWidth = cairo_image_surface_get_width(surface);
+    mHeight = cairo_image_surface_get_height(surface);
+    mStride = cairo_image_surface_get_stride(surface);
     mTransparent = transparent;
 }
 
 BitmapData::~BitmapData() {
-    cairo_surface_destroy(asSurface(mSurface));
+    cairo_surface_destroy(mSurface);
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromPngFile(const std::string& path) {
@@ -91,11 +87,11 @@ std::shared_ptr<BitmapData> BitmapData::fromPngFile(const std::string& path) {
 }
 
 std::uint32_t* BitmapData::row(int y) const {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(asSurface(mSurface)) + y * mStride);
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(mSurface) + y * mStride);
 }
 
 void BitmapData::changed() const {
-    cairo_surface_mark_dirty(asSurface(mSurface));
+    cairo_surface_mark_dirty(mSurface);
     DisplayObject::invalidate();
 }
 
@@ -106,7 +102,7 @@ std::uint32_t BitmapData::getPixel(int x, int y) const {
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return 0;
-    cairo_surface_flush(asSurface(mSurface));
+    cairo_surface_flush(mSurface);
     return unpremultiply(row(y)[x]);
 }
 
@@ -121,7 +117,7 @@ void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return;
-    cairo_surface_flush(asSurface(mSurface));
+    cairo_surface_flush(mSurface);
     if (!mTransparent)
         argb |= 0xFF000000u;
     row(y)[x] = premultiply(argb);
@@ -132,7 +128,7 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     Span s = clip(r, mWidth, mHeight);
     if (s.empty())
         return;
-    cairo_surface_flush(asSurface(mSurface));
+    cairo_surface_flush(mSurface);
     if (!mTransparent)
         argb |= 0xFF000000u;
     std::uint32_t p = premultiply(argb);
@@ -146,7 +142,7 @@ std::vector<std::uint32_t> BitmapData::getVector(const Rectangle& r) const {
     std::vector<std::uint32_t> out;
     if (s.empty())
         return out;
-    cairo_surface_flush(asSurface(mSurface));
+    cairo_surface_flush(mSurface);
     out.reserve(static_cast<std::size_t>(s.x1 - s.x0) * (s.y1 - s.y0));
     for (int y = s.y0; y < s.y1; ++y) {
         for (int x = s.x0; x < s.x1; ++x)
@@ -159,7 +155,7 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
     Span s = clip(r, mWidth, mHeight);
     if (s.empty())
         return;
-    cairo_surface_flush(asSurface(mSurface));
+    cairo_surface_flush(mSurface);
     std::size_t i = 0;
     for (int y = s.y0; y < s.y1; ++y) {
         for (int x = s.x0; x < s.x1; ++x) {
@@ -181,7 +177,7 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     Span s = clip(r, mWidth, mHeight);
     if (s.empty())
         return;
-    cairo_surface_flush(asSurface(mSurface));
+    cairo_surface_flush(mSurface);
     for (int y = s.y0; y < s.y1; ++y) {
         std::uint32_t* p = row(y);
         for (int x = s.x0; x < s.x1; ++x) {
@@ -198,8 +194,8 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     Span s = clip(sourceRect, source.mWidth, source.mHeight);
     if (s.empty())
         return;
-    cairo_surface_flush(asSurface(source.mSurface));
-    cairo_surface_flush(asSurface(mSurface));
+    cairo_surface_flush(source.mSurface);
+    cairo_surface_flush(mSurface);
     int dx0 = static_cast<int>(std::floor(destPoint.x)) + (s.x0 - static_cast<int>(std::floor(sourceRect.x)));
     int dy0 = static_cast<int>(std::floor(destPoint.y)) + (s.y0 - static_cast<int>(std::floor(sourceRect.y)));
     for (int y = s.y0; y < s.y1; ++y) {
@@ -218,8 +214,8 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing) {
-    cairo_surface_flush(asSurface(mSurface));
-    cairo_t* cr = cairo_create(asSurface(mSurface));
+    cairo_surface_flush(mSurface);
+    cairo_t* cr = cairo_create(mSurface);
     cairo_set_antialias(cr, smoothing ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_DEFAULT);
     RenderContext ctx(cr);
     Matrix own = source.localMatrix();
@@ -233,11 +229,11 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool sm
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoothing) {
-    cairo_surface_flush(asSurface(mSurface));
-    cairo_t* cr = cairo_create(asSurface(mSurface));
+    cairo_surface_flush(mSurface);
+    cairo_t* cr = cairo_create(mSurface);
     RenderContext ctx(cr);
     ctx.setMatrix(matrix);
-    cairo_set_source_surface(cr, asSurface(source.mSurface), 0, 0);
+    cairo_set_source_surface(cr, source.mSurface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_destroy(cr);
@@ -246,7 +242,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoot
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     auto copy = std::make_shared<BitmapData>(mWidth, mHeight, mTransparent, 0);
-    cairo_surface_flush(asSurface(mSurface));
+    cairo_surface_flush(mSurface);
     for (int y = 0; y < mHeight; ++y)
         std::copy(row(y), row(y) + mWidth, copy->row(y));
     copy->changed();
@@ -263,15 +259,15 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 std::vector<std::uint8_t> BitmapData::encodePng() const {
     std::vector<std::uint8_t> out;
-    cairo_surface_flush(asSurface(mSurface));
-    if (cairo_surface_write_to_png_stream(asSurface(mSurface), appendBytes, &out) != CAIRO_STATUS_SUCCESS)
+    cairo_surface_flush(mSurface);
+    if (cairo_surface_write_to_png_stream(mSurface, appendBytes, &out) != CAIRO_STATUS_SUCCESS)
         out.clear();
     return out;
 }
 
 bool BitmapData::writePng(const std::string& path) const {
-    cairo_surface_flush(asSurface(mSurface));
-    cairo_status_t st = cairo_surface_write_to_png(asSurface(mSurface), path.c_str());
+    cairo_surface_flush(mSurface);
+    cairo_status_t st = cairo_surface_write_to_png(mSurface, path.c_str());
     if (st != CAIRO_STATUS_SUCCESS) {
         platform::warn() << "cannot write " << path << ": " << cairo_status_to_string(st) << "\n";
         return false;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace platform {
 
 class DisplayObject;
@@ -54,14 +56,15 @@ class BitmapData {
     std::vector<std::uint8_t> encodePng() const;
 
     // The cairo surface behind it, for the renderer.
-    void* surfaceHandle() const { return mSurface; }
+    cairo_surface_t* surfaceHandle() const { return mSurface; }
 
   private:
-    BitmapData(void* surface, bool transparent);
+    // Takes ownership of an ARGB32 image surface.
+    BitmapData(cairo_surface_t* surface, bool transparent);
     std::uint32_t* row(int y) const;
     void changed() const;
 
-    void* mSurface = nullptr; // cairo_surface_t*
+    cairo_surface_t* mSurface = nullptr;
     int mWidth = 0, mHeight = 0, mStride = 0;
     bool mTransparent = true;
 };

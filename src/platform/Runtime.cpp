@@ -46,7 +46,7 @@ Runtime::~Runtime() {
     mFrameListeners.clear();
     mApplication.reset();
     if (mSurface)
-        cairo_surface_destroy(static_cast<cairo_surface_t*>(mSurface));
+        cairo_surface_destroy(mSurface);
     gCurrent = nullptr;
 }
 
@@ -288,7 +288,7 @@ void Runtime::removeFrameListener(DisplayObject* object) {
 
 void Runtime::renderIfChanged() {
     int w = mStage->stageWidth(), h = mStage->stageHeight();
-    auto* surface = static_cast<cairo_surface_t*>(mSurface);
+    cairo_surface_t* surface = mSurface;
     bool sized = surface && cairo_image_surface_get_width(surface) == w &&
                  cairo_image_surface_get_height(surface) == h;
     std::uint64_t version = DisplayObject::renderVersion();
@@ -313,7 +313,7 @@ void Runtime::renderIfChanged() {
 
 bool Runtime::writeFramePng(const std::string& path) {
     renderIfChanged();
-    auto* surface = static_cast<cairo_surface_t*>(mSurface);
+    cairo_surface_t* surface = mSurface;
     if (!surface) {
         platform::warn() << "no frame to write to " << path << "\n";
         return false;

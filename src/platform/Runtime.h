@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace platform {
 
 class DisplayObject;
@@ -97,7 +99,7 @@ class Runtime {
     std::vector<DisplayObject*> mFrameListeners;
 
     double mRealStart = 0;
-    void* mSurface = nullptr; // cairo_surface_t* of the last frame
+    cairo_surface_t* mSurface = nullptr; // the last frame
     std::uint64_t mRenderedVersion = 0;
     bool mHasCarriedMove = false;
     InputEvent mCarriedMove{InputEvent::Kind::PointerMove};
