@@ -92,17 +92,43 @@ struct Line {
     bool drawn() const { return !std::isnan(thickness); }
 };
 
-void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
+void setSourceColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
                           alpha);
 }
 
-void shapePath(cairo_t* cr, int kind, const double* v) {
-    switch (kind) {
-    case 0: // rect
+// Strokes the current path with a line style; thickness 0 is one device pixel wide at any scale.
+void stroke(cairo_t* cr, const Line& l, const Matrix& toDevice, double alpha) {
+    double t =
+        l.thickness <= 0
+            ? 1.0 / std::max(1e-9, std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c)))
+            : l.thickness;
+    cairo_set_line_width(cr, t);
+    cairo_set_line_cap(cr, l.caps == Graphics::Caps::Round    ? CAIRO_LINE_CAP_ROUND
+                           : l.caps == Graphics::Caps::Square ? CAIRO_LINE_CAP_SQUARE
+                                                              : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, l.joints == Graphics::Joints::Round   ? CAIRO_LINE_JOIN_ROUND
+                            : l.joints == Graphics::Joints::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                                  : CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr, l.miterLimit);
+    setSourceColour(cr, l.color, l.alpha * alpha);
+    cairo_stroke(cr);
+}
+
+} // namespace
+
+struct Graphics::Pen {
+    Line line;
+    double x = 0, y = 0;
+};
+
+void Graphics::appendShape(cairo_t* cr, const Op& op) {
+    const double* v = op.v;
+    switch (op.kind) {
+    case OpKind::Rect:
         cairo_rectangle(cr, v[0], v[1], v[2], v[3]);
         break;
-    case 1: { // round rect: the ellipse sizes are diameters
+    case OpKind::RoundRect: { // the ellipse sizes are diameters
         double x = v[0], y = v[1], w = v[2], h = v[3];
         double rx = std::min(std::abs(v[4]) / 2, std::abs(w) / 2),
                ry = std::min(std::abs(v[5]) / 2, std::abs(h) / 2);
@@ -125,12 +151,12 @@ void shapePath(cairo_t* cr, int kind, const double* v) {
         cairo_close_path(cr);
         break;
     }
-    case 2: // circle
+    case OpKind::Circle:
         cairo_new_sub_path(cr);
         cairo_arc(cr, v[0], v[1], std::abs(v[2]), 0, 2 * std::numbers::pi);
         cairo_close_path(cr);
         break;
-    case 3: // ellipse in a box
+    case OpKind::Ellipse: // in a box
         if (v[2] == 0 || v[3] == 0)
             break;
         cairo_new_sub_path(cr);
@@ -141,10 +167,117 @@ void shapePath(cairo_t* cr, int kind, const double* v) {
         cairo_restore(cr);
         cairo_close_path(cr);
         break;
+    default:
+        break;
     }
 }
 
-} // namespace
+void Graphics::appendSegment(cairo_t* cr, const Op& op, double& x, double& y) {
+    if (op.kind == OpKind::LineTo) {
+        cairo_line_to(cr, op.v[0], op.v[1]);
+        x = op.v[0];
+        y = op.v[1];
+        return;
+    }
+    // A quadratic curve is the cubic whose control points lie 2/3 of the way from each end to the
+    // quadratic's control point (degree elevation), so cairo draws it exactly.
+    double cx = op.v[0], cy = op.v[1], ax = op.v[2], ay = op.v[3];
+    cairo_curve_to(cr, x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y), ax + 2.0 / 3 * (cx - ax),
+                   ay + 2.0 / 3 * (cy - ay), ax, ay);
+    x = ax;
+    y = ay;
+}
+
+bool Graphics::isShape(OpKind kind) {
+    return kind == OpKind::Rect || kind == OpKind::RoundRect || kind == OpKind::Circle ||
+           kind == OpKind::Ellipse;
+}
+
+// The run's shapes and polylines as one path; a polyline starts where the pen is.
+void Graphics::buildFillPath(cairo_t* cr, std::size_t from, std::size_t to, double x, double y) const {
+    bool open = false;
+    for (std::size_t i = from; i < to; ++i) {
+        const Op& op = mOps[i];
+        if (op.kind == OpKind::MoveTo) {
+            cairo_move_to(cr, op.v[0], op.v[1]);
+            open = true;
+            x = op.v[0];
+            y = op.v[1];
+        } else if (op.kind == OpKind::LineTo || op.kind == OpKind::CurveTo) {
+            if (!open)
+                cairo_move_to(cr, x, y);
+            open = true;
+            appendSegment(cr, op, x, y);
+        } else if (isShape(op.kind)) {
+            open = false;
+            appendShape(cr, op);
+        }
+    }
+}
+
+void Graphics::fillPass(cairo_t* cr, std::size_t from, std::size_t to, const Op& fill, const Pen& pen,
+                        double alpha) const {
+    cairo_new_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    buildFillPath(cr, from, to, pen.x, pen.y);
+    setSourceColour(cr, fill.color, fill.v[0] * alpha);
+    cairo_fill(cr);
+}
+
+// Lines of the run, each stretch of one style stroked as one path so its joints are drawn; moves the
+// pen and takes up line styles on the way.
+void Graphics::strokePass(cairo_t* cr, std::size_t from, std::size_t to, Pen& pen, const Matrix& toDevice,
+                          double alpha) const {
+    bool open = false;
+    Line openLine;
+    auto flush = [&] {
+        if (open)
+            stroke(cr, openLine, toDevice, alpha);
+        open = false;
+        cairo_new_path(cr);
+    };
+    cairo_new_path(cr);
+    for (std::size_t i = from; i < to; ++i) {
+        const Op& op = mOps[i];
+        switch (op.kind) {
+        case OpKind::LineStyle:
+            flush();
+            pen.line = Line{op.v[0], op.v[1], op.v[2], op.color, op.caps, op.joints};
+            break;
+        case OpKind::MoveTo:
+            flush();
+            pen.x = op.v[0];
+            pen.y = op.v[1];
+            break;
+        case OpKind::LineTo:
+        case OpKind::CurveTo:
+            if (!pen.line.drawn()) {
+                int end = op.kind == OpKind::LineTo ? 0 : 2;
+                pen.x = op.v[end];
+                pen.y = op.v[end + 1];
+                break;
+            }
+            if (!open) {
+                cairo_move_to(cr, pen.x, pen.y);
+                open = true;
+                openLine = pen.line;
+            }
+            appendSegment(cr, op, pen.x, pen.y);
+            break;
+        default:
+            if (isShape(op.kind)) {
+                flush();
+                if (pen.line.drawn()) {
+                    appendShape(cr, op);
+                    stroke(cr, pen.line, toDevice, alpha);
+                    cairo_new_path(cr);
+                }
+            }
+            break;
+        }
+    }
+    flush();
+}
 
 // Walks the commands as the runtime draws them: each fill (from beginFill to endFill or the next
 // beginFill) is filled as one even-odd path and closed, then its lines are stroked on top.
@@ -154,152 +287,20 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
     cairo_t* cr = ctx.cr;
     cairo_save(cr);
     ctx.setMatrix(toDevice);
-
-    Line line;
-    std::optional<std::pair<std::uint32_t, double>> fill;
-    std::size_t groupStart = 0;
-    double penX = 0, penY = 0;
-
-    auto shapeKind = [](OpKind k) {
-        return k == OpKind::Rect ? 0 : k == OpKind::RoundRect ? 1 : k == OpKind::Circle ? 2 : 3;
-    };
-    auto isShape = [](OpKind k) {
-        return k == OpKind::Rect || k == OpKind::RoundRect || k == OpKind::Circle || k == OpKind::Ellipse;
-    };
-    auto strokeWith = [&](const Line& l) {
-        double t =
-            l.thickness <= 0
-                ? 1.0 / std::max(1e-9, std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c)))
-                : l.thickness;
-        cairo_set_line_width(cr, t);
-        cairo_set_line_cap(cr, l.caps == Caps::Round    ? CAIRO_LINE_CAP_ROUND
-                               : l.caps == Caps::Square ? CAIRO_LINE_CAP_SQUARE
-                                                        : CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(cr, l.joints == Joints::Round   ? CAIRO_LINE_JOIN_ROUND
-                                : l.joints == Joints::Bevel ? CAIRO_LINE_JOIN_BEVEL
-                                                            : CAIRO_LINE_JOIN_MITER);
-        cairo_set_miter_limit(cr, l.miterLimit);
-        setColor(cr, l.color, l.alpha * alpha);
-        cairo_stroke(cr);
-    };
-
-    // Fills the path ops [from, to) (their shapes and polylines), then strokes them.
-    auto drawGroup = [&](std::size_t from, std::size_t to, Line startLine, double startX, double startY) {
-        if (fill) {
-            cairo_new_path(cr);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            double px = startX, py = startY;
-            bool open = false;
-            for (std::size_t i = from; i < to; ++i) {
-                const Op& op = mOps[i];
-                if (op.kind == OpKind::MoveTo) {
-                    cairo_move_to(cr, op.v[0], op.v[1]);
-                    open = true;
-                    px = op.v[0];
-                    py = op.v[1];
-                } else if (op.kind == OpKind::LineTo || op.kind == OpKind::CurveTo) {
-                    if (!open)
-                        cairo_move_to(cr, px, py);
-                    open = true;
-                    if (op.kind == OpKind::LineTo) {
-                        cairo_line_to(cr, op.v[0], op.v[1]);
-                        px = op.v[0];
-                        py = op.v[1];
-                    } else {
-                        double cx = op.v[0], cy = op.v[1], ax = op.v[2], ay = op.v[3];
-                        cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py),
-                                       ax + 2.0 / 3 * (cx - ax), ay + 2.0 / 3 * (cy - ay), ax, ay);
-                        px = ax;
-                        py = ay;
-                    }
-                } else if (isShape(op.kind)) {
-                    open = false;
-                    shapePath(cr, shapeKind(op.kind), op.v);
-                }
-            }
-            setColor(cr, fill->first, fill->second * alpha);
-            cairo_fill(cr);
-        }
-        // Lines, each run of one style stroked as one path so its joints are drawn.
-        Line l = startLine;
-        double px = startX, py = startY;
-        bool run = false;
-        Line runLine;
-        auto flush = [&] {
-            if (run)
-                strokeWith(runLine);
-            run = false;
-            cairo_new_path(cr);
-        };
-        cairo_new_path(cr);
-        for (std::size_t i = from; i < to; ++i) {
-            const Op& op = mOps[i];
-            switch (op.kind) {
-            case OpKind::LineStyle:
-                flush();
-                l = Line{op.v[0], op.v[1], op.v[2], op.color, op.caps, op.joints};
-                break;
-            case OpKind::MoveTo:
-                flush();
-                px = op.v[0];
-                py = op.v[1];
-                break;
-            case OpKind::LineTo:
-            case OpKind::CurveTo: {
-                double ex = op.kind == OpKind::LineTo ? op.v[0] : op.v[2];
-                double ey = op.kind == OpKind::LineTo ? op.v[1] : op.v[3];
-                if (l.drawn()) {
-                    if (!run) {
-                        cairo_move_to(cr, px, py);
-                        run = true;
-                        runLine = l;
-                    }
-                    if (op.kind == OpKind::LineTo) {
-                        cairo_line_to(cr, ex, ey);
-                    } else {
-                        double cx = op.v[0], cy = op.v[1];
-                        cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py),
-                                       ex + 2.0 / 3 * (cx - ex), ey + 2.0 / 3 * (cy - ey), ex, ey);
-                    }
-                }
-                px = ex;
-                py = ey;
-                break;
-            }
-            default:
-                if (isShape(op.kind)) {
-                    flush();
-                    if (l.drawn()) {
-                        shapePath(cr, shapeKind(op.kind), op.v);
-                        strokeWith(l);
-                        cairo_new_path(cr);
-                    }
-                }
-                break;
-            }
-        }
-        flush();
-        return std::make_tuple(l, px, py);
-    };
-
-    Line groupLine = line;
-    double groupX = penX, groupY = penY;
+    Pen pen;
+    const Op* fill = nullptr; // the beginFill in effect
+    std::size_t from = 0;
     for (std::size_t i = 0; i <= mOps.size(); ++i) {
         bool end = i == mOps.size();
-        if (end || mOps[i].kind == OpKind::BeginFill || mOps[i].kind == OpKind::EndFill) {
-            auto [l, px, py] = drawGroup(groupStart, i, groupLine, groupX, groupY);
-            groupLine = l;
-            groupX = px;
-            groupY = py;
-            groupStart = i + 1;
-            if (end)
-                break;
-            if (mOps[i].kind == OpKind::BeginFill) {
-                fill = std::make_pair(mOps[i].color, mOps[i].v[0]);
-            } else {
-                fill.reset();
-            }
-        }
+        if (!end && mOps[i].kind != OpKind::BeginFill && mOps[i].kind != OpKind::EndFill)
+            continue;
+        if (fill)
+            fillPass(cr, from, i, *fill, pen, alpha);
+        strokePass(cr, from, i, pen, toDevice, alpha);
+        if (end)
+            break;
+        fill = mOps[i].kind == OpKind::BeginFill ? &mOps[i] : nullptr;
+        from = i + 1;
     }
     cairo_restore(cr);
 }

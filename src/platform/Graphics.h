@@ -3,10 +3,13 @@
 #include "platform/Rectangle.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <vector>
+
+typedef struct _cairo cairo_t;
 
 namespace platform {
 
@@ -68,6 +71,19 @@ class Graphics {
     void add(const Op& op);
     // A command with up to six numbers.
     void addShape(OpKind kind, std::initializer_list<double> values);
+
+    // Drawing, one run of commands [from, to) between fill changes at a time. The pen (line style
+    // and position) carries over from run to run.
+    struct Pen;
+    static bool isShape(OpKind kind);
+    static void appendShape(cairo_t* cr, const Op& op);
+    // A line or curve from (x, y); moves (x, y) to its end.
+    static void appendSegment(cairo_t* cr, const Op& op, double& x, double& y);
+    void buildFillPath(cairo_t* cr, std::size_t from, std::size_t to, double x, double y) const;
+    void fillPass(cairo_t* cr, std::size_t from, std::size_t to, const Op& fill, const Pen& pen,
+                  double alpha) const;
+    void strokePass(cairo_t* cr, std::size_t from, std::size_t to, Pen& pen, const Matrix& toDevice,
+                    double alpha) const;
 
     std::vector<Op> mOps;
     mutable std::optional<Rectangle> mBoundsStroke, mBoundsPlain;
