@@ -12,8 +12,10 @@
 #include "platform/Stage.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
+#include "renderer/TaskRendererFactory.h"
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
+#include "utils/GameManagerLoader.h"
 #include "utils/SoundManager.h"
 #include "views/DragAndDropTaskView.h"
 #include "views/GameView.h"
@@ -116,6 +118,10 @@ Main::Main() {
         DragAndDropTaskView* view = mDragAndDropView.get();
         mSoundManager->onSuccessSoundFinish = [view] { view->mGameEngine.onSuccessSoundFinish(); };
     }
+    // The managers draw onto the game screen, so topics can be installed only from here on.
+    mTaskRendererFactory = std::make_unique<TaskRendererFactory>(*mGameView);
+    GameManagerLoader::setContext({*mGameView, *mGameEngine, *mTaskRendererFactory});
+    AppSettings::mGameManagerLoaderLoad = GameManagerLoader::load;
 
     mMainView->addStats();
     setScalingAndPosition();
@@ -152,6 +158,11 @@ Main::~Main() {
         if (mKeyListener)
             rt->nativeApplication().removeEventListener(platform::KeyboardEvent::KEY_DOWN, this,
                                                         &Main::saveFrame);
+    }
+    if (AppSettings::mApp == this) {
+        // The managers hold this document's game screen and progress store.
+        AppSettings::mGameManagerLoaderLoad = nullptr;
+        GameManagerLoader::reset();
     }
     if (AppSettings::mApp == this)
         AppSettings::mApp = nullptr;

@@ -22,6 +22,7 @@ class InfoView;
 class MainView;
 class SelectionView;
 class SoundManager;
+class TaskRendererFactory;
 
 // The document object: its constructor starts the game, and afterwards every part reaches the screens,
 // the stores, the sounds, the recogniser worker, the notation choices and the screen fit through it.
@@ -78,6 +79,7 @@ class Main : public platform::Sprite, public IGameEngineHost {
 
   private:
     std::unique_ptr<AppConfig> mAppConfig;
+    std::unique_ptr<TaskRendererFactory> mTaskRendererFactory;
     std::unique_ptr<platform::FileLoader> mWorkerLoader;
     bool mDeactivateListener = false;
     bool mKeyListener = false;

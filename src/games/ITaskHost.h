@@ -1,5 +1,6 @@
 #pragma once
 
+class ITaskManager;
 class ITaskRenderer;
 
 // What the task managers need of the game screen, which implements it.
@@ -12,6 +13,7 @@ class ITaskHost {
 
     // The level the game screen was last activated with (0-14).
     unsigned mCurrentGameLevel = 0;
-    // The installed manager's renderer; not owned (the manager owns it).
+    // The installed task manager and its own renderer, set together by the loader; not owned.
+    ITaskManager* mTaskManager = nullptr;
     ITaskRenderer* mTaskRenderer = nullptr;
 };

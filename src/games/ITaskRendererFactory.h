@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/ITaskRenderer.h"
+#include "games/TaskManagerId.h"
 
 #include <memory>
 
@@ -17,6 +18,10 @@ class SimleMathTaskManager;
 class ITaskRendererFactory {
   public:
     virtual ~ITaskRendererFactory() = default;
+
+    // Whether makeRenderer would give the renderer of that manager class. The loader asks before it makes
+    // a manager, since a manager cannot be made without its renderer.
+    virtual bool makesRendererFor(TaskManagerId managerClass) const = 0;
 
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager& taskManager) = 0;
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeRelationManager& taskManager) = 0;

@@ -1,11 +1,15 @@
 #include "views/GameView.h"
 
 #include "app/Main.h"
+#include "games/ITaskManager.h"
+#include "games/ITaskRenderer.h"
 #include "platform/Event.h"
 #include "platform/MessageChannel.h"
 #include "platform/Trace.h"
 #include "platform/Worker.h"
 #include "views/MainView.h"
+
+#include <stdexcept>
 
 GameView::GameView(Main* app) : mApp(app), mBtnBack(std::make_shared<platform::Sprite>()) {
     setVisible(false);
@@ -41,6 +45,12 @@ void GameView::goBackToMainMenu() {
 
 void GameView::setNextTask() {
     platform::trace("setNextTask()");
+    // Only an installed manager asks for tasks, so an empty slot here is a caller's mistake.
+    if (!mTaskManager || !mTaskRenderer)
+        throw std::logic_error("GameView::setNextTask: no task manager is installed");
+    mTaskRenderer->step2HideTask();
+    mTaskManager->step3GenerateTask();
+    mTaskRenderer->step4PrepareConfiguredTaskForDisplay();
 }
 
 void GameView::setupWorker() {

@@ -10,7 +10,6 @@ class Event;
 class MessageChannel;
 } // namespace platform
 
-class ITaskManager;
 class Main;
 
 // The game screen. For now: the task slots the loader fills, the corner controls that follow the
@@ -29,7 +28,6 @@ class GameView : public platform::Sprite, public ITaskHost {
     void setupWorker();
 
     Main* mApp;
-    ITaskManager* mTaskManager = nullptr;
     std::shared_ptr<platform::MessageChannel> mMainToWorker;
     std::shared_ptr<platform::MessageChannel> mWorkerToMain;
     std::shared_ptr<platform::Sprite> mBtnBack;

@@ -1,12 +1,15 @@
 #include "app/AppConfig.h"
 #include "app/AppSettings.h"
 #include "app/ISelectionView.h"
+#include "games/TaskFixtures.h"
 
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 #include "platform/Capabilities.h"
 #include "platform/SharedObject.h"
 #include "support/HeadlessRuntime.h"
+#include "support/OptionModel.h"
+#include "utils/GameManagerLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -164,30 +167,80 @@ TEST_F(AppConfigTest, BundleButtonsLayOutTheEightTopics) {
     EXPECT_EQ(view.suffixRows[0][6], 222); // topic 1 as drag and drop
 }
 
-TEST_F(AppConfigTest, TopicHandlersActivateTheirGameTypeAndMode) {
+TEST_F(AppConfigTest, TopicHandlersApplyTheirModeAndInstallTheirManager) {
     AppConfig edition;
+    taskfixtures::FakeHost host;
+    taskfixtures::FakeProgress progress;
+    taskfixtures::RecordingRendererFactory factory;
+    GameManagerLoader::setContext({host, progress, factory});
+    struct ResetLoader {
+        ~ResetLoader() { GameManagerLoader::reset(); }
+    } guard;
     int loads = 0;
-    AppSettings::mGameManagerLoaderLoad = [&] { ++loads; };
+    AppSettings::mGameManagerLoaderLoad = [&] {
+        ++loads;
+        GameManagerLoader::load();
+    };
+
+    const std::string noOptions = testsupport::kResetOptionModel;
+    const std::string tensAndTwenties =
+        "ranges n2 w180 1:'10'@40=10 2:'20'@40=20 | types hidden n0 w172 | scale 1";
     struct Handler {
         void (AppConfig::*click)();
         int gameType, mode;
+        std::string model;
+        const ITaskManager* (*installed)();
+    };
+    auto firstGrade = [] {
+        return static_cast<const ITaskManager*>(GameManagerLoader::mFirstGradeManager.get());
+    };
+    auto relation = [] {
+        return static_cast<const ITaskManager*>(GameManagerLoader::mFirstGradeRelationManager.get());
+    };
+    auto secondGrade = [] {
+        return static_cast<const ITaskManager*>(GameManagerLoader::mSecondGradeManager.get());
     };
     const Handler topics[]{
-        {&AppConfig::onBundleBtn1Click, 627, 18}, {&AppConfig::onBundleBtn2Click, 627, 19},
-        {&AppConfig::onBundleBtn3Click, 645, 35}, {&AppConfig::onBundleBtn4Click, 645, 38},
-        {&AppConfig::onBundleBtn5Click, 627, 22}, {&AppConfig::onBundleBtn6Click, 627, 23},
-        {&AppConfig::onBundleBtn7Click, 627, 24}, {&AppConfig::onBundleBtn8Click, 627, 25},
+        {&AppConfig::onBundleBtn1Click, 627, 18, noOptions, firstGrade},
+        {&AppConfig::onBundleBtn2Click, 627, 19, noOptions, firstGrade},
+        {&AppConfig::onBundleBtn3Click, 645, 35,
+         "ranges hidden n0 w138 | types n4 w172 1:'3-2=?'@45 2:'3-?=1'@45 3:'?-2=1'@45 4:'?-?=?'@45"
+         " | scale 1",
+         secondGrade},
+        {&AppConfig::onBundleBtn4Click, 645, 38,
+         "ranges hidden n0 w138 | types n4 w180 1:'30-20=?'@42 2:'30-?=10'@42 3:'?-20=10'@42 4:'?-?=?'@42"
+         " | scale 1",
+         secondGrade},
+        {&AppConfig::onBundleBtn5Click, 627, 22, tensAndTwenties, firstGrade},
+        {&AppConfig::onBundleBtn6Click, 627, 23, tensAndTwenties, relation},
+        {&AppConfig::onBundleBtn7Click, 627, 24, noOptions, firstGrade},
+        {&AppConfig::onBundleBtn8Click, 627, 25,
+         "ranges n3 w180 1:'30'@40=30 2:'50'@40=50 3:'99'@40=99 | types hidden n0 w172 | scale 1",
+         firstGrade},
     };
     for (const auto& t : topics) {
-        AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW = AppSettings::USE_MULTI_BOARD_INPUT = true;
+        SCOPED_TRACE(testing::Message() << "topic " << t.gameType << "/" << t.mode);
+        // What the selection screen does before a topic, after switches left on by another edition.
+        AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW = AppSettings::SHOW_DIVISION_MATH_LOCALIZATION =
+            true;
+        AppSettings::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW = AppSettings::USE_MULTI_BOARD_INPUT = true;
+        AppSettings::initTaskTypesAndRanges();
+        AppSettings::REDUCED_RENDERING_SCALE = 1;
         const int before = loads;
+
         (edition.*t.click)();
         EXPECT_EQ(AppSettings::ACTIVE_GAME_TYPE, t.gameType);
         EXPECT_EQ(AppSettings::GAME_MODE, t.mode);
+        EXPECT_EQ(testsupport::optionModel(), t.model);
         EXPECT_FALSE(AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW);
+        EXPECT_FALSE(AppSettings::SHOW_DIVISION_MATH_LOCALIZATION);
+        EXPECT_FALSE(AppSettings::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW);
         EXPECT_FALSE(AppSettings::USE_MULTI_BOARD_INPUT);
-        EXPECT_EQ(loads, before + 1) << t.mode;
+        EXPECT_EQ(loads, before + 1);
+        ASSERT_NE(t.installed(), nullptr);
+        EXPECT_EQ(host.mTaskManager, t.installed());
     }
+    EXPECT_EQ(factory.made, 3);
 
     // The buttons beyond the eighth belong to no topic.
     AppSettings::ACTIVE_GAME_TYPE = 1;
@@ -202,6 +255,7 @@ TEST_F(AppConfigTest, TopicHandlersActivateTheirGameTypeAndMode) {
     EXPECT_EQ(loads, before);
     EXPECT_EQ(AppSettings::ACTIVE_GAME_TYPE, 1);
     EXPECT_EQ(AppSettings::GAME_MODE, 0);
+    EXPECT_EQ(host.mTaskManager, GameManagerLoader::mFirstGradeManager.get());
 }
 
 } // namespace

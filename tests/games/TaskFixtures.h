@@ -107,6 +107,7 @@ class RecordingRendererFactory : public ITaskRendererFactory {
   public:
     int made = 0;
 
+    bool makesRendererFor(TaskManagerId) const override { return true; }
     std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager&) override { return make(); }
     std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeRelationManager&) override { return make(); }
     std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeThreeOperandsManager&) override { return make(); }
@@ -125,7 +126,6 @@ class RecordingRendererFactory : public ITaskRendererFactory {
 // The game screen's task cycle: hide, draw through the installed manager, prepare.
 class FakeHost : public ITaskHost {
   public:
-    ITaskManager* mTaskManager = nullptr;
     int setNextTaskCalls = 0;
     // Runs at the start of every setNextTask(), before the manager draws.
     std::function<void()> onSetNextTask;

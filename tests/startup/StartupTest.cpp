@@ -1,4 +1,5 @@
 #include "app/AppSettings.h"
+#include "app/IAppConfig.h"
 #include "app/Main.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
@@ -8,10 +9,13 @@
 #include "platform/MessageChannel.h"
 #include "platform/SharedObject.h"
 #include "platform/Timer.h"
+#include "platform/Trace.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
 #include "support/HeadlessRuntime.h"
+#include "support/OptionModel.h"
 #include "utils/AssetFactory.h"
+#include "utils/GameEngine.h"
 #include "utils/MyStats.h"
 #include "views/DragAndDropTaskView.h"
 #include "views/GameView.h"
@@ -311,4 +315,36 @@ TEST_F(StartupTest, OffTheDeviceTheEmbeddedRecogniserStartsAtOnce) {
     EXPECT_EQ(AppSettings::COMPRESS_METHOD, "lzma");
     ASSERT_NE(app.mVCWorker, nullptr);
     EXPECT_NE(app.mGameView->mMainToWorker, nullptr);
+}
+
+TEST_F(StartupTest, ChoosingATopicAppliesItsModeAndStoresOnItsSuffix) {
+    Main& app = start();
+    ASSERT_TRUE(AppSettings::mGameManagerLoaderLoad);
+    std::vector<std::string> lines;
+    platform::setTraceCapture([&](const std::string& line) { lines.push_back(line); });
+
+    // The trainer path of the third topic, as the game-kind dialog takes it.
+    AppSettings::enableTrainer();
+    app.mSelectionView->resetCurrentSettings();
+    AppSettings::mCurrentAppConfig->onBundleBtn3Click();
+    app.mSelectionView->deactivate(5);
+    platform::setTraceCapture({});
+
+    EXPECT_EQ(testsupport::optionModel(),
+              "ranges hidden n0 w138 | types n4 w172 1:'3-2=?'@45 2:'3-?=1'@45 3:'?-2=1'@45 4:'?-?=?'@45"
+              " | scale 1");
+    EXPECT_EQ(AppSettings::ACTIVE_GAME_TYPE, 645);
+    EXPECT_EQ(AppSettings::GAME_MODE, 35);
+    EXPECT_EQ(AppSettings::GAME_STORAGE_SUFFIX, 5);
+    EXPECT_EQ(app.mGameEngine->getGameTaskRange(), 2); // no range buttons: the third range
+    EXPECT_EQ(app.mCurrentView, app.VIEW_MAIN);
+    // No task renderer exists yet, so the route stays closed and says so once.
+    EXPECT_EQ(app.mGameView->mTaskManager, nullptr);
+    EXPECT_EQ(app.mGameView->mTaskRenderer, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("SecondGradeManager"), std::string::npos) << lines[0];
+
+    rt.stage().removeChild(mApp);
+    mApp.reset();
+    EXPECT_FALSE(AppSettings::mGameManagerLoaderLoad);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "games/TaskContext.h"
+#include "games/TaskManagerId.h"
+
+#include <memory>
+#include <optional>
+
+class FirstGradeManager;
+class FirstGradeRelationManager;
+class FirstGradeThreeOperandsManager;
+class KindergartenManager;
+class SecondGradeManager;
+class SecondGradeThreeOperandsManager;
+class SimleMathTaskManager;
+
+// Installs the task manager of the active game type and mode, and its renderer, into the game screen.
+// Every manager class has at most one instance, made the first time a route leads to it and shared by all
+// game types and modes routed there.
+class GameManagerLoader {
+  public:
+    GameManagerLoader() = delete;
+
+    // What the managers are made with. A new context drops the managers made with the old one: they hold
+    // its game screen and progress store.
+    static void setContext(const TaskContext& context);
+    // Empties the game screen's slots where they hold a manager of ours, drops every manager and the
+    // context. Run it before the game screen or progress store of the context goes.
+    static void reset();
+
+    // Reads AppSettings::ACTIVE_GAME_TYPE and GAME_MODE. A game type without a manager, or a manager that
+    // cannot be made yet, leaves the game screen as it was and writes one warning.
+    static void load();
+
+    // The manager class of a game type and mode; None when the game type has none.
+    static TaskManagerId route(int gameType, int mode);
+
+    static std::unique_ptr<KindergartenManager> mKindergartenManager;
+    static std::unique_ptr<FirstGradeManager> mFirstGradeManager;
+    static std::unique_ptr<FirstGradeThreeOperandsManager> mFirstGradeThreeOperandsManager;
+    static std::unique_ptr<FirstGradeRelationManager> mFirstGradeRelationManager;
+    static std::unique_ptr<SecondGradeManager> mSecondGradeManager;
+    static std::unique_ptr<SecondGradeThreeOperandsManager> mSecondGradeThreeOperandsManager;
+    static std::unique_ptr<SimleMathTaskManager> mSimpleMathManager;
+
+  private:
+    static std::optional<TaskContext> sContext;
+};

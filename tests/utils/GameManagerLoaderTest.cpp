@@ -1,0 +1,270 @@
+#include "utils/GameManagerLoader.h"
+
+#include "app/AppSettings.h"
+#include "games/TaskFixtures.h"
+#include "platform/Trace.h"
+#include "renderer/TaskRendererFactory.h"
+#include "support/HeadlessRuntime.h"
+#include "views/GameView.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Drops the managers before the game screen they draw on goes, however the test ends.
+struct ResetLoader {
+    ~ResetLoader() { GameManagerLoader::reset(); }
+};
+
+using taskfixtures::FakeHost;
+using taskfixtures::FakeProgress;
+using taskfixtures::RecordingRendererFactory;
+
+class GameManagerLoaderTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        AppSettings::writeDefaults();
+        platform::setTraceCapture([this](const std::string& line) { lines.push_back(line); });
+        GameManagerLoader::setContext({host, progress, factory});
+    }
+    void TearDown() override {
+        GameManagerLoader::reset();
+        platform::setTraceCapture({});
+        AppSettings::writeDefaults();
+    }
+
+    void load(int gameType, int mode) {
+        AppSettings::ACTIVE_GAME_TYPE = gameType;
+        AppSettings::GAME_MODE = mode;
+        GameManagerLoader::load();
+    }
+
+    // The installed manager, checked to come with its own renderer.
+    const ITaskManager* installed() {
+        if (host.mTaskManager) {
+            auto* base = dynamic_cast<TaskManagerBase*>(host.mTaskManager);
+            EXPECT_TRUE(base);
+            if (base)
+                EXPECT_EQ(host.mTaskRenderer, base->mNativeTaskRenderer.get());
+        } else {
+            EXPECT_EQ(host.mTaskRenderer, nullptr);
+        }
+        return host.mTaskManager;
+    }
+
+    FakeHost host;
+    FakeProgress progress;
+    RecordingRendererFactory factory;
+    std::vector<std::string> lines;
+};
+
+TEST_F(GameManagerLoaderTest, RoutesEveryGameTypeAndModeToItsClass) {
+    using Id = TaskManagerId;
+    struct Route {
+        int gameType, mode;
+        Id expected;
+    };
+    const Route routes[]{
+        {1, 0, Id::SimleMathTaskManager},
+        {604, 7, Id::KindergartenManager},
+        {611, 11, Id::FirstGradeManager},
+        {611, 17, Id::FirstGradeThreeOperandsManager},
+        {611, 118, Id::FirstGradeRelationManager},
+        {611, 23, Id::FirstGradeManager}, // another game type's mode takes the row's default
+        {627, 18, Id::FirstGradeManager},
+        {627, 23, Id::FirstGradeRelationManager},
+        {627, 25, Id::FirstGradeManager},
+        {632, 26, Id::SecondGradeManager},
+        {632, 28, Id::SecondGradeThreeOperandsManager},
+        {632, 33, Id::SecondGradeThreeOperandsManager},
+        {645, 35, Id::SecondGradeManager},
+        {645, 38, Id::SecondGradeManager},
+        {645, 120, Id::SecondGradeBalanceEquationsManager},
+        {653, 42, Id::SecondGradeManager},
+        {668, 49, Id::ThirdGradeManager},
+        {668, 51, Id::ThirdGradeThreeOperandsManager},
+        {668, 52, Id::ThirdGradeThreeOperandsManager},
+        {668, 119, Id::ThirdGradeBalanceEquationsManager},
+        {668, 121, Id::ThirdGradeBalanceEquationsManager},
+        {671, 55, Id::ThirdGradeManager},
+        {671, 59, Id::ThirdGradeBalanceEquationsManager},
+        {671, 123, Id::ThirdGradeBalanceEquationsManager},
+        {686, 60, Id::ThirdGradeManager},
+        {686, 67, Id::ThirdGradeThreeOperandsManager},
+        {694, 69, Id::ThirdGradeManager},
+        {702, 83, Id::ThirdGradeFractionsManager},
+        {702, 84, Id::ThirdGradeFractionsManager},
+        {702, 85, Id::ThirdGradeSimpleFractionsManager},
+        {702, 86, Id::ThirdGradeManager},
+        {702, 88, Id::ThirdGradeThreeOperandsManager},
+        {702, 89, Id::NumbersToFractionsManager},
+        {702, 124, Id::FractionsToNumbersManager},
+        {719, 90, Id::FourthGradeManager},
+        {719, 97, Id::FourthGradeThreeOperandsManager},
+        {725, 98, Id::FirstGradeManager},
+        {738, 108, Id::FirstGradeManager},
+        {741, 125, Id::ThreeNumbersManager},
+        {759, 132, Id::ThreeFractionsManager},
+        {759, 141, Id::FractionsWholeNumbersManager},
+        {763, 142, Id::ThreeNumbersManager},
+        {763, 144, Id::ThirdGradeThreeOperandsManager},
+        {763, 145, Id::NumbersToFractionsManager},
+        {763, 146, Id::FractionsToNumbersManager},
+        {763, 147, Id::FractionsToNumbersManager},
+        {763, 148, Id::NumNumManager},
+        {763, 149, Id::NumNumManager},
+        {763, 203, Id::NumNumManager},
+        {777, 150, Id::ThreeNumbersManager},
+        {777, 158, Id::NumbersToFractionsManager},
+        {777, 159, Id::FractionsToNumbersManager},
+        {782, 160, Id::ThreeFractionsManager},
+        {796, 169, Id::FractionsWholeNumbersManager},
+        {796, 170, Id::ThreeFractionsManager},
+        {796, 171, Id::FractionsWholeNumbersManager},
+        {796, 174, Id::FractionsWholeNumbersManager},
+        {796, 175, Id::FractionsWholeNumbersManager},
+        {813, 186, Id::ThirdGradeSimpleFractionsManager},
+        {813, 187, Id::ThreeFractionsManager},
+        {813, 192, Id::FractionsWholeNumbersManager},
+        {813, 194, Id::FractionsWholeNumbersManager},
+        {813, 195, Id::FractionsToNumbersManager},
+        {829, 196, Id::ThreeNumbersManager},
+        {829, 199, Id::ThreeNumbersManager},
+        {829, 200, Id::FourthGradeThreeOperandsManager},
+        {829, 0, Id::FourthGradeThreeOperandsManager},
+        {835, 215, Id::ThreeNumbersManager},
+        {3, 0, Id::None},
+        {808, 180, Id::None},
+        {999, 18, Id::None},
+        {0, 18, Id::None},
+    };
+    for (const Route& r : routes) {
+        EXPECT_EQ(taskManagerName(GameManagerLoader::route(r.gameType, r.mode)), taskManagerName(r.expected))
+            << r.gameType << "/" << r.mode;
+    }
+}
+
+TEST_F(GameManagerLoaderTest, EachClassIsMadeOnceAndReinstalledWithItsOwnRenderer) {
+    load(627, 18);
+    const ITaskManager* first = installed();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, GameManagerLoader::mFirstGradeManager.get());
+    const ITaskRenderer* firstRenderer = host.mTaskRenderer;
+
+    load(627, 23);
+    EXPECT_EQ(installed(), GameManagerLoader::mFirstGradeRelationManager.get());
+    EXPECT_NE(host.mTaskRenderer, firstRenderer);
+
+    load(627, 18);
+    EXPECT_EQ(installed(), first);
+    EXPECT_EQ(host.mTaskRenderer, firstRenderer);
+    EXPECT_EQ(factory.made, 2);
+
+    // The grade-1 game types share the one instance.
+    for (int gameType : {611, 627, 725, 738}) {
+        load(gameType, 18);
+        EXPECT_EQ(installed(), first) << gameType;
+    }
+    load(611, 23);
+    EXPECT_EQ(installed(), first);
+    EXPECT_EQ(factory.made, 2);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(GameManagerLoaderTest, TopicsOfTheEditionOpenTheirManagers) {
+    load(645, 35);
+    EXPECT_EQ(installed(), GameManagerLoader::mSecondGradeManager.get());
+    load(604, 7);
+    EXPECT_EQ(installed(), GameManagerLoader::mKindergartenManager.get());
+    load(1, 0);
+    EXPECT_EQ(installed(), GameManagerLoader::mSimpleMathManager.get());
+    load(632, 28);
+    EXPECT_EQ(installed(), GameManagerLoader::mSecondGradeThreeOperandsManager.get());
+    load(611, 17);
+    EXPECT_EQ(installed(), GameManagerLoader::mFirstGradeThreeOperandsManager.get());
+    EXPECT_EQ(factory.made, 5);
+}
+
+TEST_F(GameManagerLoaderTest, WithoutAManagerTheInstalledOneStaysAndOneLineSaysWhy) {
+    load(627, 23);
+    const ITaskManager* before = installed();
+    ASSERT_NE(before, nullptr);
+
+    struct Closed {
+        int gameType, mode;
+        const char* named; // in the line
+    };
+    for (const Closed& c :
+         {Closed{3, 0, "game type 3"}, Closed{808, 180, "game type 808"}, Closed{999, 18, "game type 999"},
+          // A class this program does not have yet.
+          Closed{829, 199, "ThreeNumbersManager"}}) {
+        lines.clear();
+        EXPECT_NO_THROW(load(c.gameType, c.mode));
+        EXPECT_EQ(installed(), before) << c.gameType;
+        ASSERT_EQ(lines.size(), 1u) << c.gameType;
+        EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(factory.made, 1);
+}
+
+TEST_F(GameManagerLoaderTest, AFactoryWithoutTheRendererKeepsTheRouteClosed) {
+    testsupport::HeadlessRuntime rt;
+    GameView view(nullptr);
+    TaskRendererFactory programFactory(view);
+    ResetLoader guard;
+    GameManagerLoader::setContext({view, progress, programFactory});
+
+    AppSettings::ACTIVE_GAME_TYPE = 627;
+    AppSettings::GAME_MODE = 18;
+    EXPECT_NO_THROW(GameManagerLoader::load());
+    EXPECT_EQ(view.mTaskManager, nullptr);
+    EXPECT_EQ(view.mTaskRenderer, nullptr);
+    EXPECT_EQ(GameManagerLoader::mFirstGradeManager, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("FirstGradeManager"), std::string::npos) << lines[0];
+}
+
+TEST_F(GameManagerLoaderTest, ResetAndANewContextDropTheManagersOfTheOldOne) {
+    load(627, 18);
+    ASSERT_NE(installed(), nullptr);
+
+    GameManagerLoader::reset();
+    EXPECT_EQ(host.mTaskManager, nullptr);
+    EXPECT_EQ(host.mTaskRenderer, nullptr);
+    EXPECT_EQ(GameManagerLoader::mFirstGradeManager, nullptr);
+    EXPECT_THROW(load(627, 18), std::logic_error);
+
+    GameManagerLoader::setContext({host, progress, factory});
+    load(627, 18);
+    FakeHost other;
+    GameManagerLoader::setContext({other, progress, factory});
+    EXPECT_EQ(host.mTaskManager, nullptr);
+    load(627, 18);
+    EXPECT_NE(other.mTaskManager, nullptr);
+    EXPECT_EQ(factory.made, 3); // once per context, and again after the reset
+    GameManagerLoader::reset();
+}
+
+TEST_F(GameManagerLoaderTest, TheGameScreenRunsATaskCycleThroughTheInstalledManager) {
+    testsupport::HeadlessRuntime rt;
+    GameView view(nullptr);
+    ResetLoader guard;
+    EXPECT_THROW(view.setNextTask(), std::logic_error);
+
+    GameManagerLoader::setContext({view, progress, factory});
+    load(627, 18);
+    ASSERT_EQ(view.mTaskManager, GameManagerLoader::mFirstGradeManager.get());
+    auto& manager = *GameManagerLoader::mFirstGradeManager;
+    auto& renderer = static_cast<taskfixtures::RecordingRenderer&>(*view.mTaskRenderer);
+
+    manager.step2Start(18, 0); // its last step asks the game screen for the first task
+    EXPECT_EQ(renderer.hides, 1);
+    EXPECT_EQ(renderer.prepares, 1);
+    EXPECT_EQ(manager.mNumOperand1 - manager.mNumOperand2, manager.mNumResult);
+}
+
+} // namespace
