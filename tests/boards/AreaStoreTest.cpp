@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,10 @@ struct Gesture {
     std::vector<std::string> calls;
     std::vector<std::string> traced;
 };
+
+void PrintTo(const Gesture& g, std::ostream* os) {
+    *os << g.name;
+}
 
 class AreaStoreGestures : public boardfixtures::BoardTest, public ::testing::WithParamInterface<Gesture> {};
 
@@ -264,6 +269,19 @@ TEST_F(AreaStoreTest, firstMoveOutsideMakesAnEmptyAreaAtOnce) {
     EXPECT_TRUE(store.mAreas[0].vectors.empty());
     EXPECT_EQ(store.mAreas[0].spriteIndex, AreaStore::NO_SPRITE);
     EXPECT_EQ(store.mCurrentArea, 0u);
+}
+
+TEST_F(AreaStoreTest, resetDuringAStrokeLetsItGoOnAsANewOne) {
+    RecordingStore store(host);
+    store.write(digit(100));
+    store.startNewVector(70, 190);
+    store.updateVector(110, 130); // a hit on area 0
+    store.reset();
+    store.updateVector(200, 60);
+    store.updateVector(300, 60);
+    EXPECT_TRUE(store.saveNewArea());
+    ASSERT_EQ(store.mAreas.size(), 1u);
+    EXPECT_EQ(store.mAreas[0].vectors, (std::vector<std::vector<double>>{{200, 60, 300, 60}}));
 }
 
 TEST_F(AreaStoreTest, highlightRingContinuesAfterReset) {
