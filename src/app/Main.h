@@ -71,8 +71,8 @@ class Main : public platform::Sprite, public IGameEngineHost {
     std::shared_ptr<platform::Bitmap> mImgBgCustom;
     std::shared_ptr<platform::Bitmap> mImgBgBottom;
 
-    const double GAME_WIDTH = 1280;
-    const double GAME_HEIGHT = 800;
+    static constexpr double GAME_WIDTH = 1280;
+    static constexpr double GAME_HEIGHT = 800;
     double mXOffset = 0;
     double mYOffset = 0;
     double mScale = 1;
