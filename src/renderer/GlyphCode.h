@@ -5,6 +5,11 @@
 // task managers hand to their renderer.
 namespace GlyphCode {
 
+// The colour a glyph row was last drawn in (0 while it is empty).
+inline constexpr int COLOR_NORMAL = 1;
+inline constexpr int COLOR_RED = 2;
+inline constexpr int COLOR_GREEN = 3;
+
 inline constexpr int QUESTION = 10;
 inline constexpr int PLUS = 11;
 inline constexpr int MINUS = 12;

@@ -1,27 +1,43 @@
 #include "renderer/TaskRendererFactory.h"
 
-bool TaskRendererFactory::makesRendererFor(TaskManagerId) const {
-    return false;
+#include "games/firstGrade/FirstGradeRelationRenderer.h"
+#include "games/firstGrade/FirstGradeRenderer.h"
+#include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/kindergarten/KindergartenRenderer.h"
+#include "games/secondGrade/SecondGradeRenderer.h"
+#include "views/GameView.h"
+
+bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
+    switch (managerClass) {
+    case TaskManagerId::KindergartenManager:
+    case TaskManagerId::FirstGradeManager:
+    case TaskManagerId::FirstGradeRelationManager:
+    case TaskManagerId::SecondGradeManager:
+    case TaskManagerId::SimleMathTaskManager:
+        return true;
+    default:
+        return false;
+    }
 }
 
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FirstGradeManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FirstGradeManager& taskManager) {
+    return std::make_unique<FirstGradeRenderer>(taskManager, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FirstGradeRelationManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FirstGradeRelationManager& taskManager) {
+    return std::make_unique<FirstGradeRelationRenderer>(taskManager, mGameView, mApp);
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FirstGradeThreeOperandsManager&) {
     return nullptr;
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(KindergartenManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(KindergartenManager& taskManager) {
+    return std::make_unique<KindergartenRenderer>(taskManager, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SecondGradeManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SecondGradeManager& taskManager) {
+    return std::make_unique<SecondGradeRenderer>(taskManager, mGameView, mApp);
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SecondGradeThreeOperandsManager&) {
     return nullptr;
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SimleMathTaskManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SimleMathTaskManager& taskManager) {
+    return std::make_unique<SimpleMathTaskRenderer>(taskManager, mGameView, mApp);
 }

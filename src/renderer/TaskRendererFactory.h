@@ -3,12 +3,14 @@
 #include "games/ITaskRendererFactory.h"
 
 class GameView;
+class IGameEngineHost;
 
-// The program's maker of task renderers: each renderer draws its glyphs onto the game screen held here.
-// No task renderer is built yet, so it makes none and the loader leaves every route closed.
+// The program's maker of task renderers: each renderer draws its glyphs onto the game screen held here,
+// in the notation the document holds. The three-number managers have no renderer yet, so their routes
+// stay closed.
 class TaskRendererFactory : public ITaskRendererFactory {
   public:
-    explicit TaskRendererFactory(GameView& gameView) : mGameView(gameView) {}
+    TaskRendererFactory(GameView& gameView, IGameEngineHost& app) : mGameView(gameView), mApp(app) {}
 
     bool makesRendererFor(TaskManagerId managerClass) const override;
 
@@ -21,4 +23,5 @@ class TaskRendererFactory : public ITaskRendererFactory {
     std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& taskManager) override;
 
     GameView& mGameView;
+    IGameEngineHost& mApp;
 };

@@ -1,6 +1,9 @@
 #include "app/AppSettings.h"
 #include "app/IAppConfig.h"
 #include "app/Main.h"
+#include "games/ITaskManager.h"
+#include "games/secondGrade/SecondGradeManager.h"
+#include "games/secondGrade/SecondGradeRenderer.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
@@ -16,6 +19,7 @@
 #include "support/OptionModel.h"
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
+#include "utils/GameManagerLoader.h"
 #include "utils/MyStats.h"
 #include "views/DragAndDropTaskView.h"
 #include "views/GameView.h"
@@ -338,11 +342,32 @@ TEST_F(StartupTest, ChoosingATopicAppliesItsModeAndStoresOnItsSuffix) {
     EXPECT_EQ(AppSettings::GAME_STORAGE_SUFFIX, 5);
     EXPECT_EQ(app.mGameEngine->getGameTaskRange(), 2); // no range buttons: the third range
     EXPECT_EQ(app.mCurrentView, app.VIEW_MAIN);
-    // No task renderer exists yet, so the route stays closed and says so once.
-    EXPECT_EQ(app.mGameView->mTaskManager, nullptr);
-    EXPECT_EQ(app.mGameView->mTaskRenderer, nullptr);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("SecondGradeManager"), std::string::npos) << lines[0];
+    EXPECT_TRUE(lines.empty());
+
+    // Topics 3 and 4 run on the grade-2 manager, whose row stands at 220 in every game kind.
+    GameView& game = *app.mGameView;
+    ASSERT_EQ(game.mTaskManager, GameManagerLoader::mSecondGradeManager.get());
+    auto* renderer = dynamic_cast<SecondGradeRenderer*>(game.mTaskRenderer);
+    ASSERT_NE(renderer, nullptr);
+    // Its glyphs lie hidden directly above the game screen's bottom child, the last inserted lowest.
+    const Operand* row[] = {renderer->mOperand1.get(), renderer->mOperator.get(), renderer->mOperand2.get(),
+                            renderer->mEquals.get(), renderer->mResult.get()};
+    EXPECT_EQ(game.getChildAt(0), game.mBtnBack);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(game.getChildAt(5 - i).get(), row[i]) << i;
+        EXPECT_FALSE(row[i]->visible()) << i;
+    }
+
+    game.mTaskManager->step2Start(35, 0);
+    game.mTaskRenderer->step5ShowTask();
+    for (const Operand* o : row) {
+        EXPECT_TRUE(o->visible());
+        EXPECT_DOUBLE_EQ(o->y(), 220);
+    }
+    // The result is missing: it waits empty at x 0, the rest packed from x 50.
+    EXPECT_DOUBLE_EQ(renderer->mOperand1->x(), 50);
+    EXPECT_EQ(renderer->mResult->numChildren(), 0);
+    EXPECT_GT(renderer->mEquals->x(), renderer->mOperand2->x());
 
     rt.stage().removeChild(mApp);
     mApp.reset();

@@ -2,15 +2,23 @@
 
 #include "app/AppSettings.h"
 #include "games/TaskFixtures.h"
+#include "games/firstGrade/FirstGradeRelationRenderer.h"
+#include "games/firstGrade/FirstGradeRenderer.h"
+#include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/kindergarten/KindergartenRenderer.h"
+#include "games/secondGrade/SecondGradeRenderer.h"
+#include "platform/Assets.h"
 #include "platform/Trace.h"
 #include "renderer/TaskRendererFactory.h"
 #include "support/HeadlessRuntime.h"
+#include "utils/IGameEngineHost.h"
 #include "views/GameView.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -211,21 +219,47 @@ TEST_F(GameManagerLoaderTest, WithoutAManagerTheInstalledOneStaysAndOneLineSaysW
     EXPECT_EQ(factory.made, 1);
 }
 
-TEST_F(GameManagerLoaderTest, AFactoryWithoutTheRendererKeepsTheRouteClosed) {
+// The document's notation, for the program's factory.
+struct Notation : IGameEngineHost {
+    int math = 1, decimal = 1;
+    int& mathLocalization() override { return math; }
+    int& decimalLocalization() override { return decimal; }
+    void updateGameButtons() override {}
+};
+
+TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor) {
     testsupport::HeadlessRuntime rt;
+    platform::Assets::setDirectory(GAME_ASSET_DIR);
+    Notation notation;
     GameView view(nullptr);
-    TaskRendererFactory programFactory(view);
+    TaskRendererFactory programFactory(view, notation);
     ResetLoader guard;
     GameManagerLoader::setContext({view, progress, programFactory});
 
-    AppSettings::ACTIVE_GAME_TYPE = 627;
-    AppSettings::GAME_MODE = 18;
-    EXPECT_NO_THROW(GameManagerLoader::load());
-    EXPECT_EQ(view.mTaskManager, nullptr);
-    EXPECT_EQ(view.mTaskRenderer, nullptr);
-    EXPECT_EQ(GameManagerLoader::mFirstGradeManager, nullptr);
+    struct Open {
+        int gameType, mode;
+        const std::type_info& renderer;
+    };
+    for (const Open& o :
+         {Open{604, 7, typeid(KindergartenRenderer)}, Open{627, 18, typeid(FirstGradeRenderer)},
+          Open{627, 23, typeid(FirstGradeRelationRenderer)}, Open{645, 35, typeid(SecondGradeRenderer)},
+          Open{1, 0, typeid(SimpleMathTaskRenderer)}}) {
+        load(o.gameType, o.mode);
+        ASSERT_NE(view.mTaskRenderer, nullptr) << o.gameType;
+        EXPECT_EQ(typeid(*view.mTaskRenderer), o.renderer) << o.gameType;
+    }
+    // Every renderer's glyphs went onto the game screen once, above its bottom child.
+    EXPECT_EQ(view.numChildren(), 1 + 5 + 5 + 10 + 5 + 5);
+    EXPECT_EQ(view.getChildAt(0), view.mBtnBack);
+    EXPECT_TRUE(lines.empty());
+
+    // The three-number managers have no renderer yet: their routes stay closed and say so.
+    const ITaskRenderer* before = view.mTaskRenderer;
+    load(611, 17);
+    EXPECT_EQ(view.mTaskRenderer, before);
+    EXPECT_EQ(GameManagerLoader::mFirstGradeThreeOperandsManager, nullptr);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("FirstGradeManager"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("FirstGradeThreeOperandsManager"), std::string::npos) << lines[0];
 }
 
 TEST_F(GameManagerLoaderTest, ResetAndANewContextDropTheManagersOfTheOldOne) {
