@@ -6,6 +6,7 @@
 #include "platform/Rectangle.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,13 @@
 namespace platform {
 
 class DisplayObject;
+class ScaledCopies;
+struct PixelStore;
 
 // Pixels, ARGB with alpha in the top byte at this interface. Stored premultiplied for drawing, so
 // every read, write and colour transform converts. Several bitmaps may show one BitmapData.
+// Pixels are made when first needed: a plain fill holds only its colour, a clone shares its source's
+// pixels until one of them is written, and an image file is decoded on first use.
 class BitmapData {
   public:
     // Sizes must be 1..16384; anything else throws std::invalid_argument.
@@ -26,6 +31,13 @@ class BitmapData {
 
     // Reads a PNG file; null (with a message on stderr) when it cannot.
     static std::shared_ptr<BitmapData> fromPngFile(const std::string& path);
+    // Reads only the PNG file's header now and decodes the pixels on first use (an image that then
+    // fails to decode is reported and stays transparent). Null (with a message) without a usable header.
+    static std::shared_ptr<BitmapData> fromPngFileOnUse(const std::string& path);
+
+    // Images decoded so far in this process, and their decoded size in bytes.
+    static std::uint64_t decodedImages();
+    static std::uint64_t decodedBytes();
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
@@ -53,17 +65,37 @@ class BitmapData {
     bool writePng(const std::string& path) const;
     std::vector<std::uint8_t> encodePng() const;
 
+    // Runs step on these pixels right before they are first read, written or drawn, so work on an
+    // image nobody shows yet is never done. Steps run in the order given.
+    void whenFirstUsed(std::function<void(BitmapData&)> step);
+
+    // Changes with every write of the pixels.
+    std::uint64_t version() const { return mVersion; }
+    // True while every pixel is the one premultiplied colour given back, with no pixels made yet.
+    bool uniformColor(std::uint32_t& premultiplied) const;
+
     // The cairo surface behind it, for the renderer.
-    void* surfaceHandle() const { return mSurface; }
+    void* surfaceHandle() const;
+    // The renderer's resampled copies of these pixels.
+    ScaledCopies& scaledCopies() const;
 
   private:
-    BitmapData(void* surface, bool transparent);
-    std::uint32_t* row(int y) const;
-    void changed() const;
+    BitmapData(std::shared_ptr<PixelStore> store, int width, int height, bool transparent);
+    // The pixels for reading; made, decoded and prepared as needed.
+    void* readable() const;
+    // The pixels for writing: no longer shared with any other BitmapData.
+    void* writable();
+    std::uint32_t* row(void* surface, int y) const;
+    void changed();
 
-    void* mSurface = nullptr; // cairo_surface_t*
-    int mWidth = 0, mHeight = 0, mStride = 0;
+    mutable std::shared_ptr<PixelStore> mStore; // null while the bitmap is one colour
+    mutable std::vector<std::function<void(BitmapData&)>> mFirstUse;
+    std::uint32_t mFill = 0; // premultiplied, while mStore is null
+    int mWidth = 0, mHeight = 0;
     bool mTransparent = true;
+    std::uint64_t mVersion = 0;
+    mutable bool mPreparing = false;
+    mutable std::unique_ptr<ScaledCopies> mScaled;
 };
 
 } // namespace platform

@@ -52,6 +52,7 @@ class Stage : public DisplayObjectContainer {
     void renderTo(void* cairoContext) const;
 
   private:
+    void clearTo(void* cairoContext) const;
     DisplayObject* targetAt(double x, double y);
     void dispatchMouse(DisplayObject* target, const char* type, double x, double y);
     void updateOver(DisplayObject* target);
