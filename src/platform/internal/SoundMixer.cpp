@@ -150,8 +150,9 @@ void SoundMixer::closeWhenSilent() {
         // Still playing: the last one to end asks again.
         if (std::any_of(mPlaying.begin(), mPlaying.end(), [](auto& p) { return p.channel != nullptr; }))
             return;
+        // Within a millisecond is quiet enough: rounding must not make it check again and again.
         double quiet = rt->now() - mLastSound;
-        if (quiet >= kCloseAfterSilenceMs) {
+        if (quiet >= kCloseAfterSilenceMs - 1) {
             closeDevice();
             return;
         }
