@@ -96,14 +96,21 @@ Main::Main() {
         mImgBgSky = AssetFactory::ImgBg.newBitmap();
         if (AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG &&
             AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM) {
-            auto& data = *mImgBgSky->bitmapData();
-            data.colorTransform({0, 0, double(data.width()), double(data.height())},
-                                *AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM);
+            // The first screen hides the sky: it is decoded and tinted when first shown.
+            mImgBgSky->bitmapData()->whenFirstUsed(
+                [ct = *AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM](platform::BitmapData& data) {
+                    data.colorTransform({0, 0, double(data.width()), double(data.height())}, ct);
+                });
         }
     }
     addChild(placed(mImgBgSky, -300, -100, false));
     mImgBgBottom = AssetFactory::ImgBgBottom.newBitmap();
-    AppSettings::updateColor(*mImgBgBottom, AppSettings::DESIGN_BUTTON_COLOR);
+    mImgBgBottom->bitmapData()->whenFirstUsed(
+        [color = AppSettings::DESIGN_BUTTON_COLOR](platform::BitmapData& data) {
+            // A view of the pixels, not an owner: they belong to the bitmap being prepared.
+            platform::Bitmap view(std::shared_ptr<platform::BitmapData>(std::shared_ptr<void>(), &data));
+            AppSettings::updateColor(view, color);
+        });
     addChild(placed(mImgBgBottom, -300, 780, false));
 
     if (AppSettings::BUNDLE_MODE) {
@@ -137,7 +144,8 @@ Main::Main() {
     if (AppSettings::IS_IOS) {
         mWorkerLoader = std::make_unique<platform::FileLoader>();
         mWorkerLoader->addEventListener(platform::Event::COMPLETE, this, &Main::workerLoadComplete);
-        mWorkerLoader->load("workers/vecl.swf");
+        // Read as the first frame is drawn; the worker is made from it once that frame is shown.
+        addEventListener(platform::Event::ENTER_FRAME, this, &Main::loadWorkerFile);
     } else {
         loadVC();
     }
@@ -170,6 +178,11 @@ Main::~Main() {
         AppSettings::mCurrentAppConfig = nullptr;
     if (AppSettings::mAppConfig1 == mAppConfig.get())
         AppSettings::mAppConfig1 = nullptr;
+}
+
+void Main::loadWorkerFile(platform::Event&) {
+    removeEventListener(platform::Event::ENTER_FRAME, this, &Main::loadWorkerFile);
+    mWorkerLoader->load("workers/vecl.swf");
 }
 
 void Main::workerLoadComplete(platform::Event&) {

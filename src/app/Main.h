@@ -78,6 +78,8 @@ class Main : public platform::Sprite, public IGameEngineHost {
     double mScale = 1;
 
   private:
+    void loadWorkerFile(platform::Event& event);
+
     std::unique_ptr<AppConfig> mAppConfig;
     std::unique_ptr<TaskRendererFactory> mTaskRendererFactory;
     std::unique_ptr<platform::FileLoader> mWorkerLoader;

@@ -37,7 +37,8 @@ class Backend {
     virtual void pollInput(std::vector<InputEvent>& out) = 0;
     // Shows a rendered frame: premultiplied ARGB32 rows.
     virtual void present(const std::uint32_t* pixels, int width, int height, int strideBytes) = 0;
-    // Real clock: sleeps until input arrives, wake() is called, or the timeout passes.
+    // Real clock: sleeps until input arrives, wake() is called, or the timeout passes (an infinite
+    // timeout: no deadline).
     virtual void waitForInput(double timeoutMs) = 0;
     // Thread-safe: ends a waitForInput early.
     virtual void wake() = 0;

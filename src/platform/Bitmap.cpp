@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/internal/RenderContext.h"
+#include "platform/internal/ScaledCopies.h"
 
 namespace platform {
 
@@ -26,15 +27,38 @@ Rectangle Bitmap::contentBounds(bool) const {
 void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
     if (!mData)
         return;
-    cairo_surface_t* surface = mData->surfaceHandle();
     cairo_t* cr = ctx.cr;
+    std::uint32_t fill = 0;
+    if (mData->uniformColor(fill)) {
+        // One colour all over: the same picture without making the pixels.
+        std::uint32_t argb = unpremultiply(fill);
+        cairo_save(cr);
+        ctx.setMatrix(toDevice);
+        cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                              (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
+        cairo_rectangle(cr, 0, 0, mData->width(), mData->height());
+        cairo_clip(cr);
+        if (alpha >= 1) {
+            cairo_paint(cr);
+        } else {
+            cairo_paint_with_alpha(cr, alpha);
+        }
+        cairo_restore(cr);
+        return;
+    }
+    cairo_surface_t* surface = mData->surfaceHandle();
+    bool pixelAligned = toDevice.a == 1 && toDevice.d == 1 && toDevice.b == 0 && toDevice.c == 0;
+    cairo_filter_t filter = pixelAligned ? CAIRO_FILTER_FAST
+                            : mSmoothing ? CAIRO_FILTER_BILINEAR
+                                         : CAIRO_FILTER_NEAREST;
+    // Scaled, the pixels are resampled once and the copy shown while nothing changes.
+    if (!pixelAligned && mData->scaledCopies().paint(cr, surface, mData->width(), mData->height(),
+                                                     mData->version(), toDevice, filter, alpha))
+        return;
     cairo_save(cr);
     ctx.setMatrix(toDevice);
     cairo_set_source_surface(cr, surface, 0, 0);
-    bool pixelAligned = toDevice.a == 1 && toDevice.d == 1 && toDevice.b == 0 && toDevice.c == 0;
-    cairo_pattern_set_filter(cairo_get_source(cr), pixelAligned ? CAIRO_FILTER_FAST
-                                                   : mSmoothing ? CAIRO_FILTER_BILINEAR
-                                                                : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     // Edges stay sharp: nothing is sampled from outside the pixels.
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_rectangle(cr, 0, 0, mData->width(), mData->height());

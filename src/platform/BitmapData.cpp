@@ -3,18 +3,39 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/internal/RenderContext.h"
+#include "platform/internal/ScaledCopies.h"
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <iostream>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace platform {
 
+// Pixels that several BitmapData may share until one of them writes; an image file is decoded into
+// them on first use.
+struct PixelStore {
+    cairo_surface_t* surface = nullptr;
+    std::string pngPath;
+    ~PixelStore() {
+        if (surface)
+            cairo_surface_destroy(surface);
+    }
+};
+
 namespace {
 constexpr int MAX_SIDE = 16384;
+
+std::atomic<std::uint64_t> gDecodedImages{0};
+std::atomic<std::uint64_t> gDecodedBytes{0};
+
+cairo_surface_t* asSurface(void* p) {
+    return static_cast<cairo_surface_t*>(p);
+}
 
 // The integer pixel rectangle of r inside a w x h bitmap.
 struct Span {
@@ -28,71 +49,249 @@ Span clip(const Rectangle& r, int w, int h) {
     int y1 = static_cast<int>(std::min<double>(h, std::floor(r.y + r.height)));
     return {x0, y0, x1, y1};
 }
-} // namespace
 
-BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor) {
-    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) {
-        throw std::invalid_argument("BitmapData: size out of range");
-    }
+cairo_surface_t* newSurface(int width, int height) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         throw std::runtime_error("BitmapData: cannot allocate pixels");
     }
-    mSurface = s;
-    mWidth = width;
-    mHeight = height;
-    mStride = cairo_image_surface_get_stride(s);
-    mTransparent = transparent;
-    fillRect(rect(), transparent ? fillColor : (fillColor | 0xFF000000u));
+    return s;
 }
 
-BitmapData::BitmapData(cairo_surface_t* surface, bool transparent) {
-    mSurface = surface;
-    mWidth = cairo_image_surface_get_width(surface);
-    mHeight = cairo_image_surface_get_height(surface);
-    mStride = cairo_image_surface_get_stride(surface);
-    mTransparent = transparent;
-}
+const cairo_user_data_key_t kDecodedKey{};
 
-BitmapData::~BitmapData() {
-    cairo_surface_destroy(mSurface);
-}
-
-std::shared_ptr<BitmapData> BitmapData::fromPngFile(const std::string& path) {
+// A decoded PNG as ARGB32, so pixel access has one layout. An opaque image comes back from cairo as
+// RGB24 with the same four bytes a pixel: its pixels are used in place, with the alpha byte set.
+cairo_surface_t* decodePng(const std::string& path, std::string& problem) {
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        platform::warn() << "cannot read image " << path << ": "
-                         << cairo_status_to_string(cairo_surface_status(png)) << "\n";
+        problem = cairo_status_to_string(cairo_surface_status(png));
         cairo_surface_destroy(png);
         return nullptr;
     }
     int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
     if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE) {
-        platform::warn() << "image " << path << " has an unusable size " << w << " x " << h << "\n";
+        problem = "unusable size " + std::to_string(w) + " x " + std::to_string(h);
         cairo_surface_destroy(png);
         return nullptr;
     }
-    // Always keep ARGB32 so pixel access has one layout.
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    ++gDecodedImages;
+    gDecodedBytes += static_cast<std::uint64_t>(cairo_image_surface_get_stride(png)) * h;
+    if (cairo_image_surface_get_format(png) == CAIRO_FORMAT_ARGB32)
+        return png;
+    cairo_surface_flush(png);
+    unsigned char* data = cairo_image_surface_get_data(png);
+    int stride = cairo_image_surface_get_stride(png);
+    if (cairo_image_surface_get_format(png) == CAIRO_FORMAT_RGB24) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+            for (int x = 0; x < w; ++x)
+                row[x] |= 0xFF000000u;
+        }
+        cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride);
+        cairo_surface_set_user_data(s, &kDecodedKey, png,
+                                    [](void* p) { cairo_surface_destroy(asSurface(p)); });
+        return s;
+    }
+    // Any other layout is painted over.
+    cairo_surface_t* s = newSurface(w, h);
     cairo_t* cr = cairo_create(s);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, png, 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
-    bool transparent = cairo_image_surface_get_format(png) == CAIRO_FORMAT_ARGB32;
     cairo_surface_destroy(png);
-    cairo_surface_flush(s);
-    return std::shared_ptr<BitmapData>(new BitmapData(s, transparent));
+    return s;
 }
 
-std::uint32_t* BitmapData::row(int y) const {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(mSurface) + y * mStride);
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-void BitmapData::changed() const {
-    cairo_surface_mark_dirty(mSurface);
-    DisplayObject::invalidate();
+// Size and transparency from a PNG file's chunks before its pixel data.
+bool readPngHeader(const std::string& path, int& width, int& height, bool& transparent,
+                   std::string& problem) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = "cannot open the file";
+        return false;
+    }
+    unsigned char head[8 + 8 + 13];
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0) {
+        problem = "not a PNG file";
+        return false;
+    }
+    std::uint32_t w = bigEndian32(head + 16), h = bigEndian32(head + 20);
+    if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE) {
+        problem = "unusable size " + std::to_string(w) + " x " + std::to_string(h);
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    int colorType = head[25];
+    transparent = colorType == 4 || colorType == 6;
+    in.seekg(4, std::ios::cur); // IHDR's checksum
+    unsigned char chunk[8];
+    while (!transparent && in.read(reinterpret_cast<char*>(chunk), 8)) {
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0)
+            break;
+        transparent = std::memcmp(chunk + 4, "tRNS", 4) == 0;
+        in.seekg(static_cast<std::streamoff>(bigEndian32(chunk)) + 4, std::ios::cur);
+    }
+    return true;
+}
+} // namespace
+
+std::uint64_t BitmapData::decodedImages() {
+    return gDecodedImages;
+}
+
+std::uint64_t BitmapData::decodedBytes() {
+    return gDecodedBytes;
+}
+
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor) {
+    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) {
+        throw std::invalid_argument("BitmapData: size out of range");
+    }
+    mWidth = width;
+    mHeight = height;
+    mTransparent = transparent;
+    mFill = premultiply(transparent ? fillColor : (fillColor | 0xFF000000u));
+}
+
+BitmapData::BitmapData(std::shared_ptr<PixelStore> store, int width, int height, bool transparent)
+    : mStore(std::move(store)), mWidth(width), mHeight(height), mTransparent(transparent) {}
+
+BitmapData::~BitmapData() = default;
+
+std::shared_ptr<BitmapData> BitmapData::fromPngFile(const std::string& path) {
+    std::string problem;
+    cairo_surface_t* s = decodePng(path, problem);
+    if (!s) {
+        platform::warn() << "cannot read image " << path << ": " << problem << "\n";
+        return nullptr;
+    }
+    auto store = std::make_shared<PixelStore>();
+    store->surface = s;
+    // An RGB24 image was made ARGB32 in place; the user data marks it.
+    bool transparent = !cairo_surface_get_user_data(s, &kDecodedKey);
+    return std::shared_ptr<BitmapData>(new BitmapData(std::move(store), cairo_image_surface_get_width(s),
+                                                      cairo_image_surface_get_height(s), transparent));
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromPngFileOnUse(const std::string& path) {
+    int w = 0, h = 0;
+    bool transparent = true;
+    std::string problem;
+    if (!readPngHeader(path, w, h, transparent, problem)) {
+        platform::warn() << "cannot read image " << path << ": " << problem << "\n";
+        return nullptr;
+    }
+    auto store = std::make_shared<PixelStore>();
+    store->pngPath = path;
+    return std::shared_ptr<BitmapData>(new BitmapData(std::move(store), w, h, transparent));
+}
+
+void BitmapData::whenFirstUsed(std::function<void(BitmapData&)> step) {
+    if (step)
+        mFirstUse.push_back(std::move(step));
+}
+
+bool BitmapData::uniformColor(std::uint32_t& premultiplied) const {
+    if (mStore || !mFirstUse.empty())
+        return false;
+    premultiplied = mFill;
+    return true;
+}
+
+cairo_surface_t* BitmapData::surfaceHandle() const {
+    return readable();
+}
+
+ScaledCopies& BitmapData::scaledCopies() const {
+    if (!mScaled)
+        mScaled = std::make_unique<ScaledCopies>();
+    return *mScaled;
+}
+
+cairo_surface_t* BitmapData::readable() const {
+    if (!mStore) {
+        auto store = std::make_shared<PixelStore>();
+        store->surface = newSurface(mWidth, mHeight);
+        auto* s = store->surface;
+        int stride = cairo_image_surface_get_stride(s);
+        unsigned char* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < mHeight; ++y) {
+            auto* r = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+            std::fill(r, r + mWidth, mFill);
+        }
+        cairo_surface_mark_dirty(s);
+        mStore = std::move(store);
+    }
+    PixelStore& store = *mStore;
+    if (!store.surface) {
+        std::string problem;
+        cairo_surface_t* s = decodePng(store.pngPath, problem);
+        if (s &&
+            (cairo_image_surface_get_width(s) != mWidth || cairo_image_surface_get_height(s) != mHeight)) {
+            problem = "its size changed since it was first read";
+            cairo_surface_destroy(s);
+            s = nullptr;
+        }
+        if (!s) {
+            platform::warn() << "cannot read image " << store.pngPath << ": " << problem << "; shown empty\n";
+            s = newSurface(mWidth, mHeight);
+        }
+        store.surface = s;
+    }
+    if (!mFirstUse.empty() && !mPreparing) {
+        // Preparation is part of the first picture, not a change of it.
+        mPreparing = true;
+        auto steps = std::move(mFirstUse);
+        mFirstUse.clear();
+        auto* self = const_cast<BitmapData*>(this);
+        for (auto& step : steps)
+            step(*self);
+        mPreparing = false;
+    }
+    cairo_surface_flush(mStore->surface);
+    return mStore->surface;
+}
+
+cairo_surface_t* BitmapData::writable() {
+    readable();
+    if (mStore.use_count() > 1) {
+        auto copy = std::make_shared<PixelStore>();
+        copy->surface = newSurface(mWidth, mHeight);
+        cairo_surface_t* from = mStore->surface;
+        int fromStride = cairo_image_surface_get_stride(from);
+        int toStride = cairo_image_surface_get_stride(copy->surface);
+        const unsigned char* src = cairo_image_surface_get_data(from);
+        unsigned char* dst = cairo_image_surface_get_data(copy->surface);
+        for (int y = 0; y < mHeight; ++y)
+            std::memcpy(dst + static_cast<std::size_t>(y) * toStride,
+                        src + static_cast<std::size_t>(y) * fromStride, static_cast<std::size_t>(mWidth) * 4);
+        cairo_surface_mark_dirty(copy->surface);
+        mStore = std::move(copy);
+    }
+    return mStore->surface;
+}
+
+std::uint32_t* BitmapData::row(cairo_surface_t* surface, int y) const {
+    auto* s = asSurface(surface);
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                            static_cast<std::size_t>(y) * cairo_image_surface_get_stride(s));
+}
+
+void BitmapData::changed() {
+    cairo_surface_mark_dirty(asSurface(mStore->surface));
+    ++mVersion;
+    if (!mPreparing)
+        DisplayObject::invalidate();
 }
 
 std::uint32_t BitmapData::getPixel(int x, int y) const {
@@ -102,25 +301,26 @@ std::uint32_t BitmapData::getPixel(int x, int y) const {
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return 0;
-    cairo_surface_flush(mSurface);
-    return unpremultiply(row(y)[x]);
+    std::uint32_t fill = 0;
+    if (uniformColor(fill))
+        return unpremultiply(fill);
+    return unpremultiply(row(readable(), y)[x]);
 }
 
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return;
     std::uint32_t a = mTransparent ? (getPixel32(x, y) & 0xFF000000u) : 0xFF000000u;
-    row(y)[x] = premultiply(a | (rgb & 0xFFFFFF));
+    row(writable(), y)[x] = premultiply(a | (rgb & 0xFFFFFF));
     changed();
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return;
-    cairo_surface_flush(mSurface);
     if (!mTransparent)
         argb |= 0xFF000000u;
-    row(y)[x] = premultiply(argb);
+    row(writable(), y)[x] = premultiply(argb);
     changed();
 }
 
@@ -128,12 +328,20 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     Span s = clip(r, mWidth, mHeight);
     if (s.empty())
         return;
-    cairo_surface_flush(mSurface);
     if (!mTransparent)
         argb |= 0xFF000000u;
     std::uint32_t p = premultiply(argb);
+    if (s.x0 == 0 && s.y0 == 0 && s.x1 == mWidth && s.y1 == mHeight && mFirstUse.empty()) {
+        // Every pixel is this colour now: no pixels needed until something else is written.
+        mStore.reset();
+        mFill = p;
+        ++mVersion;
+        DisplayObject::invalidate();
+        return;
+    }
+    cairo_surface_t* surface = writable();
     for (int y = s.y0; y < s.y1; ++y)
-        std::fill(row(y) + s.x0, row(y) + s.x1, p);
+        std::fill(row(surface, y) + s.x0, row(surface, y) + s.x1, p);
     changed();
 }
 
@@ -142,11 +350,12 @@ std::vector<std::uint32_t> BitmapData::getVector(const Rectangle& r) const {
     std::vector<std::uint32_t> out;
     if (s.empty())
         return out;
-    cairo_surface_flush(mSurface);
+    cairo_surface_t* surface = readable();
     out.reserve(static_cast<std::size_t>(s.x1 - s.x0) * (s.y1 - s.y0));
     for (int y = s.y0; y < s.y1; ++y) {
+        const std::uint32_t* line = row(surface, y);
         for (int x = s.x0; x < s.x1; ++x)
-            out.push_back(unpremultiply(row(y)[x]));
+            out.push_back(unpremultiply(line[x]));
     }
     return out;
 }
@@ -155,9 +364,10 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
     Span s = clip(r, mWidth, mHeight);
     if (s.empty())
         return;
-    cairo_surface_flush(mSurface);
+    cairo_surface_t* surface = writable();
     std::size_t i = 0;
     for (int y = s.y0; y < s.y1; ++y) {
+        std::uint32_t* line = row(surface, y);
         for (int x = s.x0; x < s.x1; ++x) {
             if (i >= pixels.size()) {
                 changed();
@@ -167,7 +377,7 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
             std::uint32_t argb = pixels[i++];
             if (!mTransparent)
                 argb |= 0xFF000000u;
-            row(y)[x] = premultiply(argb);
+            line[x] = premultiply(argb);
         }
     }
     changed();
@@ -177,9 +387,9 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     Span s = clip(r, mWidth, mHeight);
     if (s.empty())
         return;
-    cairo_surface_flush(mSurface);
+    cairo_surface_t* surface = writable();
     for (int y = s.y0; y < s.y1; ++y) {
-        std::uint32_t* p = row(y);
+        std::uint32_t* p = row(surface, y);
         for (int x = s.x0; x < s.x1; ++x) {
             std::uint32_t argb = ct.apply(unpremultiply(p[x]));
             if (!mTransparent)
@@ -194,8 +404,12 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     Span s = clip(sourceRect, source.mWidth, source.mHeight);
     if (s.empty())
         return;
-    cairo_surface_flush(source.mSurface);
-    cairo_surface_flush(mSurface);
+    cairo_surface_t* from = source.readable();
+    // Keeps the source's pixels alive should writing here replace them (a copy into itself).
+    auto keep = source.mStore;
+    cairo_surface_t* to = writable();
+    if (&source == this)
+        from = to;
     int dx0 = static_cast<int>(std::floor(destPoint.x)) + (s.x0 - static_cast<int>(std::floor(sourceRect.x)));
     int dy0 = static_cast<int>(std::floor(destPoint.y)) + (s.y0 - static_cast<int>(std::floor(sourceRect.y)));
     for (int y = s.y0; y < s.y1; ++y) {
@@ -206,16 +420,15 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
             int dx = dx0 + (x - s.x0);
             if (dx < 0 || dx >= mWidth)
                 continue;
-            std::uint32_t p = source.row(y)[x];
-            row(dy)[dx] = mTransparent ? p : premultiply(unpremultiply(p) | 0xFF000000u);
+            std::uint32_t p = row(from, y)[x];
+            row(to, dy)[dx] = mTransparent ? p : premultiply(unpremultiply(p) | 0xFF000000u);
         }
     }
     changed();
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing) {
-    cairo_surface_flush(mSurface);
-    cairo_t* cr = cairo_create(mSurface);
+    cairo_t* cr = cairo_create(asSurface(writable()));
     cairo_set_antialias(cr, smoothing ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_DEFAULT);
     RenderContext ctx(cr);
     Matrix own = source.localMatrix();
@@ -229,11 +442,12 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool sm
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoothing) {
-    cairo_surface_flush(mSurface);
-    cairo_t* cr = cairo_create(mSurface);
+    cairo_surface_t* from = asSurface(source.readable());
+    auto keep = source.mStore;
+    cairo_t* cr = cairo_create(asSurface(writable()));
     RenderContext ctx(cr);
     ctx.setMatrix(matrix);
-    cairo_set_source_surface(cr, source.mSurface, 0, 0);
+    cairo_set_source_surface(cr, from, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_destroy(cr);
@@ -241,12 +455,16 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoot
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
-    auto copy = std::make_shared<BitmapData>(mWidth, mHeight, mTransparent, 0);
-    cairo_surface_flush(mSurface);
-    for (int y = 0; y < mHeight; ++y)
-        std::copy(row(y), row(y) + mWidth, copy->row(y));
-    copy->changed();
-    return copy;
+    std::uint32_t fill = 0;
+    if (uniformColor(fill)) {
+        auto copy = std::shared_ptr<BitmapData>(new BitmapData(nullptr, mWidth, mHeight, mTransparent));
+        copy->mFill = fill;
+        return copy;
+    }
+    if (!mFirstUse.empty())
+        readable();
+    // The pixels are shared until either side writes.
+    return std::shared_ptr<BitmapData>(new BitmapData(mStore, mWidth, mHeight, mTransparent));
 }
 
 namespace {
@@ -259,15 +477,13 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 std::vector<std::uint8_t> BitmapData::encodePng() const {
     std::vector<std::uint8_t> out;
-    cairo_surface_flush(mSurface);
-    if (cairo_surface_write_to_png_stream(mSurface, appendBytes, &out) != CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_write_to_png_stream(asSurface(readable()), appendBytes, &out) != CAIRO_STATUS_SUCCESS)
         out.clear();
     return out;
 }
 
 bool BitmapData::writePng(const std::string& path) const {
-    cairo_surface_flush(mSurface);
-    cairo_status_t st = cairo_surface_write_to_png(mSurface, path.c_str());
+    cairo_status_t st = cairo_surface_write_to_png(asSurface(readable()), path.c_str());
     if (st != CAIRO_STATUS_SUCCESS) {
         platform::warn() << "cannot write " << path << ": " << cairo_status_to_string(st) << "\n";
         return false;

@@ -6,18 +6,24 @@
 #include "platform/Rectangle.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+// cairo's own handle type, declared without its header.
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
 
 class DisplayObject;
+class ScaledCopies;
+struct PixelStore;
 
 // Pixels, ARGB with alpha in the top byte at this interface. Stored premultiplied for drawing, so
 // every read, write and colour transform converts. Several bitmaps may show one BitmapData.
+// Pixels are made when first needed: a plain fill holds only its colour, a clone shares its source's
+// pixels until one of them is written, and an image file is decoded on first use.
 class BitmapData {
   public:
     // Sizes must be 1..16384; anything else throws std::invalid_argument.
@@ -28,6 +34,13 @@ class BitmapData {
 
     // Reads a PNG file; null (with a message on stderr) when it cannot.
     static std::shared_ptr<BitmapData> fromPngFile(const std::string& path);
+    // Reads only the PNG file's header now and decodes the pixels on first use (an image that then
+    // fails to decode is reported and stays transparent). Null (with a message) without a usable header.
+    static std::shared_ptr<BitmapData> fromPngFileOnUse(const std::string& path);
+
+    // Images decoded so far in this process, and their decoded size in bytes.
+    static std::uint64_t decodedImages();
+    static std::uint64_t decodedBytes();
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
@@ -55,18 +68,37 @@ class BitmapData {
     bool writePng(const std::string& path) const;
     std::vector<std::uint8_t> encodePng() const;
 
+    // Runs step on these pixels right before they are first read, written or drawn, so work on an
+    // image nobody shows yet is never done. Steps run in the order given.
+    void whenFirstUsed(std::function<void(BitmapData&)> step);
+
+    // Changes with every write of the pixels.
+    std::uint64_t version() const { return mVersion; }
+    // True while every pixel is the one premultiplied colour given back, with no pixels made yet.
+    bool uniformColor(std::uint32_t& premultiplied) const;
+
     // The cairo surface behind it, for the renderer.
-    cairo_surface_t* surfaceHandle() const { return mSurface; }
+    cairo_surface_t* surfaceHandle() const;
+    // The renderer's resampled copies of these pixels.
+    ScaledCopies& scaledCopies() const;
 
   private:
-    // Takes ownership of an ARGB32 image surface.
-    BitmapData(cairo_surface_t* surface, bool transparent);
-    std::uint32_t* row(int y) const;
-    void changed() const;
+    BitmapData(std::shared_ptr<PixelStore> store, int width, int height, bool transparent);
+    // The pixels for reading; made, decoded and prepared as needed.
+    cairo_surface_t* readable() const;
+    // The pixels for writing: no longer shared with any other BitmapData.
+    cairo_surface_t* writable();
+    std::uint32_t* row(cairo_surface_t* surface, int y) const;
+    void changed();
 
-    cairo_surface_t* mSurface = nullptr;
-    int mWidth = 0, mHeight = 0, mStride = 0;
+    mutable std::shared_ptr<PixelStore> mStore; // null while the bitmap is one colour
+    mutable std::vector<std::function<void(BitmapData&)>> mFirstUse;
+    std::uint32_t mFill = 0; // premultiplied, while mStore is null
+    int mWidth = 0, mHeight = 0;
     bool mTransparent = true;
+    std::uint64_t mVersion = 0;
+    mutable bool mPreparing = false;
+    mutable std::unique_ptr<ScaledCopies> mScaled;
 };
 
 } // namespace platform

@@ -79,15 +79,29 @@ void Runtime::advance(double ms) {
     processUntil(mNow + std::max(0.0, ms));
 }
 
+bool Runtime::still() {
+    if (mHasCarriedMove || DisplayObject::renderVersion() != mRenderedVersion || !mSurface)
+        return false;
+    if (std::any_of(mFrameListeners.begin(), mFrameListeners.end(), [](auto* o) { return o != nullptr; }))
+        return false;
+    std::lock_guard lock(mPostedMutex);
+    return mPosted.empty();
+}
+
 int Runtime::run() {
     while (!mQuit) {
         processUntil(mBackend->realTimeMs() - mRealStart);
         if (mQuit)
             break;
-        double next = std::min(mNextFrame, nextTimerDue());
+        // A still screen needs no frames: sleep until input, a posted task or the next timer.
+        bool idle = still();
+        double next = idle ? nextTimerDue() : std::min(mNextFrame, nextTimerDue());
         double wait = next - (mBackend->realTimeMs() - mRealStart);
         if (wait > 0)
             mBackend->waitForInput(wait);
+        // Whatever woke an idle loop is handled in a frame at once, not after the frames it slept through.
+        if (idle)
+            mNextFrame = std::max(mNextFrame, mBackend->realTimeMs() - mRealStart);
     }
     return mExitCode;
 }

@@ -76,6 +76,8 @@ class Runtime {
         std::uint64_t seq = 0;
     };
 
+    // Nothing listens for frames, is queued or waits to be drawn.
+    bool still();
     void processUntil(double target);
     void frameTick();
     void fireTimersDue();

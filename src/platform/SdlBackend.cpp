@@ -4,41 +4,50 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <limits>
+#include <mutex>
 #include <stdexcept>
 
 namespace platform {
 
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int texW = 0, texH = 0;
     Uint32 wakeEvent = 0;
     bool hidden = false;
+    // Drivers without a real event source (offscreen, dummy): SDL would poll every millisecond, so the
+    // loop sleeps on this instead and wake() signals it.
+    bool noEventSource = false;
+    std::mutex wakeMutex;
+    std::condition_variable wakeSignal;
+    bool woken = false;
 };
 
 SdlBackend::SdlBackend(const std::string& title, int width, int height) : mImpl(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // The window surface in plain memory: SDL would otherwise back it with an OpenGL texture and
+    // re-create the window for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
+    // Cairo draws every pixel: frames go to the window surface in software. An OpenGL renderer would
+    // only add a copy, and without a GPU driver it costs hundreds of milliseconds and tens of MB.
     mImpl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!mImpl->window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!mImpl->renderer)
-        mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!mImpl->renderer)
-        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     mImpl->wakeEvent = SDL_RegisterEvents(1);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    mImpl->noEventSource =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 SdlBackend::~SdlBackend() {
-    if (mImpl->texture)
-        SDL_DestroyTexture(mImpl->texture);
-    if (mImpl->renderer)
-        SDL_DestroyRenderer(mImpl->renderer);
     if (mImpl->window)
         SDL_DestroyWindow(mImpl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -46,22 +55,22 @@ SdlBackend::~SdlBackend() {
 
 int SdlBackend::pixelWidth() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(mImpl->renderer, &w, &h);
+    SDL_GetWindowSizeInPixels(mImpl->window, &w, &h);
     return w;
 }
 
 int SdlBackend::pixelHeight() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(mImpl->renderer, &w, &h);
+    SDL_GetWindowSizeInPixels(mImpl->window, &w, &h);
     return h;
 }
 
 namespace {
 // The window may be scaled against its pixels (high-density screens): pointer positions are in pixels.
-void toPixels(SDL_Window* window, SDL_Renderer* renderer, double& x, double& y) {
+void toPixels(SDL_Window* window, double& x, double& y) {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
     if (ww > 0 && wh > 0) {
         x = x * pw / ww;
         y = y * ph / wh;
@@ -114,13 +123,13 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
                 ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
             e.x = ev.button.x;
             e.y = ev.button.y;
-            toPixels(mImpl->window, mImpl->renderer, e.x, e.y);
+            toPixels(mImpl->window, e.x, e.y);
             out.push_back(e);
             break;
         case SDL_MOUSEMOTION:
             e.x = ev.motion.x;
             e.y = ev.motion.y;
-            toPixels(mImpl->window, mImpl->renderer, e.x, e.y);
+            toPixels(mImpl->window, e.x, e.y);
             out.push_back(e);
             break;
         case SDL_KEYDOWN:
@@ -169,31 +178,55 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
 }
 
 void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int strideBytes) {
-    if (!mImpl->texture || mImpl->texW != width || mImpl->texH != height) {
-        if (mImpl->texture)
-            SDL_DestroyTexture(mImpl->texture);
-        // Cairo's ARGB32 is the same native-endian layout as SDL's ARGB8888.
-        mImpl->texture = SDL_CreateTexture(mImpl->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, width, height);
-        mImpl->texW = width;
-        mImpl->texH = height;
-        if (!mImpl->texture)
-            return;
-    }
-    SDL_UpdateTexture(mImpl->texture, nullptr, pixels, strideBytes);
-    SDL_RenderClear(mImpl->renderer);
-    SDL_RenderCopy(mImpl->renderer, mImpl->texture, nullptr, nullptr);
-    SDL_RenderPresent(mImpl->renderer);
+    SDL_Surface* surface = SDL_GetWindowSurface(mImpl->window);
+    if (!surface)
+        return;
+    // A frame drawn before a resize reached us fills what it can; the next one fits again.
+    int w = std::min(width, surface->w), h = std::min(height, surface->h);
+    if (w < 1 || h < 1)
+        return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+        return;
+    // Cairo's ARGB32 is SDL's native-endian ARGB8888; other window formats are converted.
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, pixels, strideBytes, surface->format->format,
+                      surface->pixels, surface->pitch);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(mImpl->window);
 }
 
 void SdlBackend::waitForInput(double timeoutMs) {
-    int ms = static_cast<int>(timeoutMs);
-    if (ms < 1)
-        ms = 1;
-    SDL_WaitEventTimeout(nullptr, ms);
+    if (mImpl->noEventSource) {
+        // Window events SDL queued itself (shown, resized) and quit requests come through SDL's queue;
+        // the rest of this wait is for wake(). A signal (Ctrl+C) is seen within a second.
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+            return;
+        double ms = std::min(timeoutMs, 1000.0);
+        std::unique_lock lock(mImpl->wakeMutex);
+        mImpl->wakeSignal.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
+                                   [this] { return mImpl->woken; });
+        mImpl->woken = false;
+        return;
+    }
+    if (timeoutMs == std::numeric_limits<double>::infinity()) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    // Rounded up: waking a millisecond early only means waking twice.
+    double ms = std::ceil(timeoutMs);
+    SDL_WaitEventTimeout(nullptr, ms > 1e9 ? 1000000000 : std::max(1, static_cast<int>(ms)));
 }
 
 void SdlBackend::wake() {
+    if (mImpl->noEventSource) {
+        {
+            std::lock_guard lock(mImpl->wakeMutex);
+            mImpl->woken = true;
+        }
+        mImpl->wakeSignal.notify_one();
+        return;
+    }
     SDL_Event ev{};
     ev.type = mImpl->wakeEvent;
     SDL_PushEvent(&ev);

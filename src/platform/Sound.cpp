@@ -14,14 +14,19 @@ Sound::Sound(const std::string& path) {
     } else if (auto resolved = Assets::resolve(path)) {
         mFile = *resolved;
     }
-    load();
 }
 
 Sound::~Sound() = default;
 
-void Sound::load() {
+double Sound::length() const {
+    if (!mLoaded)
+        load();
+    return mLength;
+}
+
+void Sound::load() const {
     auto& mixer = SoundMixer::instance();
-    mixer.open();
+    mLoaded = true;
     mLoadedGeneration = mixer.generation();
     mClip.reset();
     mLength = 0;
@@ -32,8 +37,8 @@ void Sound::load() {
 std::shared_ptr<SoundChannel> Sound::play() {
     std::shared_ptr<SoundChannel> channel(new SoundChannel());
     auto& mixer = SoundMixer::instance();
-    // The device was closed and opened again since this sound was loaded.
-    if (mixer.open() && mixer.generation() != mLoadedGeneration)
+    // The first sound opens the device; it may have been closed and opened again since this one loaded.
+    if ((mixer.open() && mixer.generation() != mLoadedGeneration) || !mLoaded)
         load();
 
     Mailbox::attachMainLoop(); // the mixer's callback reports through the main loop

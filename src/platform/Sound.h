@@ -9,9 +9,10 @@ namespace platform {
 class SoundChannel;
 struct SoundClip;
 
-// A sound from a file (WAV), loaded at construction. Any number of sounds may play at once. Without an
-// audio device a sound plays silently and still completes after its length; a file that cannot be
-// loaded (reported on stderr) plays as silence of length 0. Main thread only.
+// A sound from a file (WAV), loaded when it is first played or measured; the audio device opens with
+// the first sound played. Any number of sounds may play at once. Without an audio device a sound plays
+// silently and still completes after its length; a file that cannot be loaded (reported on stderr) plays
+// as silence of length 0. Main thread only.
 class Sound {
   public:
     // path: relative to the asset directory (see Assets), or absolute.
@@ -21,18 +22,19 @@ class Sound {
     Sound& operator=(const Sound&) = delete;
 
     // In milliseconds.
-    double length() const { return mLength; }
+    double length() const;
 
     // Starts the sound from its beginning, once.
     std::shared_ptr<SoundChannel> play();
 
   private:
-    void load();
+    void load() const;
 
     std::filesystem::path mFile; // empty when the path was refused
-    double mLength = 0;
-    std::shared_ptr<SoundClip> mClip;
-    unsigned mLoadedGeneration = 0;
+    mutable bool mLoaded = false;
+    mutable double mLength = 0;
+    mutable std::shared_ptr<SoundClip> mClip;
+    mutable unsigned mLoadedGeneration = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "platform/Bitmap.h"
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
 #include "platform/internal/RenderContext.h"
@@ -167,7 +168,48 @@ void Stage::moveDragged() {
     d->setY(p.y + mDragOffset.y);
 }
 
+namespace {
+// Whether an opaque bitmap drawn somewhere in this subtree covers the whole w x h frame, so that
+// everything drawn before it, the stage colour included, is painted over.
+bool coversFrame(const DisplayObject& o, const Matrix& toDevice, int w, int h) {
+    if (!o.visible() || o.alpha() < 1 || !o.colorTransform().isIdentity())
+        return false;
+    Matrix m = o.localMatrix();
+    m.concat(toDevice);
+    if (auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
+        const auto& data = bitmap->bitmapData();
+        if (!data || data->transparent() || m.b != 0 || m.c != 0)
+            return false;
+        double x0 = std::min(m.tx, m.tx + m.a * data->width()),
+               x1 = std::max(m.tx, m.tx + m.a * data->width());
+        double y0 = std::min(m.ty, m.ty + m.d * data->height()),
+               y1 = std::max(m.ty, m.ty + m.d * data->height());
+        return x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h;
+    }
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        for (auto& c : container->children()) {
+            if (coversFrame(*c, m, w, h))
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 void Stage::renderTo(cairo_t* cr) const {
+    RenderContext ctx(cr);
+    Matrix identity;
+    bool covered = false;
+    for (auto& c : children()) {
+        if ((covered = coversFrame(*c, identity, mWidth, mHeight)))
+            break;
+    }
+    if (!covered)
+        clearTo(cr);
+    renderChildren(ctx, identity, 1.0);
+}
+
+void Stage::clearTo(cairo_t* cr) const {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -175,8 +217,6 @@ void Stage::renderTo(cairo_t* cr) const {
                          (mColor & 0xFF) / 255.0);
     cairo_paint(cr);
     cairo_restore(cr);
-    RenderContext ctx(cr);
-    renderChildren(ctx, Matrix{}, 1.0);
 }
 
 } // namespace platform

@@ -54,6 +54,7 @@ class Stage : public DisplayObjectContainer {
     void renderTo(cairo_t* cr) const;
 
   private:
+    void clearTo(cairo_t* cr) const;
     DisplayObject* targetAt(double x, double y);
     void dispatchMouse(DisplayObject* target, const char* type, double x, double y);
     void updateOver(DisplayObject* target);

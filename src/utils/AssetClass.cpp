@@ -27,7 +27,7 @@ AssetClass::AssetClass(const assets::AssetEntry& entry) : mEntry(&entry) {}
 std::shared_ptr<platform::BitmapData> AssetClass::newBitmapData() const {
     if (!mDecoded) {
         if (auto path = platform::Assets::resolve(mEntry->path))
-            mDecoded = platform::BitmapData::fromPngFile(path->string());
+            mDecoded = platform::BitmapData::fromPngFileOnUse(path->string());
         if (!mDecoded) {
             if (!mReported)
                 platform::warn() << "image " << mEntry->name << " (" << mEntry->path
@@ -36,6 +36,7 @@ std::shared_ptr<platform::BitmapData> AssetClass::newBitmapData() const {
             return std::make_shared<platform::BitmapData>(1, 1, true, 0);
         }
     }
+    // Shares the pixels (decoded on first use) until the bitmap is written.
     return mDecoded->clone();
 }
 

@@ -14,7 +14,8 @@ class Sound;
 } // namespace platform
 
 // A class bound to one packaged resource: each creation gives a new object of the resource's kind.
-// Images are decoded once; every bitmap made from them gets pixels of its own.
+// Images are decoded once, on first use; every bitmap made from them shares those pixels until it is
+// written, so each behaves as a copy of its own.
 class AssetClass {
   public:
     // The registry row of the constant with this name.

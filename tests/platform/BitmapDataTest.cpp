@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 using namespace platform;
 
 TEST(BitmapData, PixelsKeepStraightAlpha) {
@@ -91,4 +97,108 @@ TEST(BitmapData, RejectsBadSizesAndFiles) {
     EXPECT_THROW(BitmapData(0, 5), std::invalid_argument);
     EXPECT_THROW(BitmapData(5, 100000), std::invalid_argument);
     EXPECT_EQ(BitmapData::fromPngFile("/nonexistent/file.png"), nullptr);
+}
+
+namespace {
+// A w x h PNG written through cairo: opaque (RGB) or with alpha.
+std::filesystem::path writePng(const std::string& name, int w, int h, bool alpha, std::uint32_t argb) {
+    auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".png");
+    BitmapData image(w, h, alpha, argb);
+    image.setPixel32(0, 0, alpha ? 0x80FF0000 : 0xFF00FF00);
+    image.writePng(path.string());
+    return path;
+}
+} // namespace
+
+TEST(BitmapData, SharedPixelsAreCopiedOnFirstWrite) {
+    auto original = std::make_shared<BitmapData>(3, 2, true, 0);
+    original->setPixel32(1, 1, 0xFF112233);
+    auto a = original->clone();
+    auto b = a->clone();
+    EXPECT_EQ(b->getPixel32(1, 1), 0xFF112233u);
+
+    // Each kind of write leaves the others as they were.
+    a->setPixel32(0, 0, 0xFFAA0000);
+    b->colorTransform(b->rect(), ColorTransform(0, 0, 0, 1, 0x10, 0x20, 0x30, 0));
+    original->copyPixels(*a, {0, 0, 1, 1}, {2, 1});
+    EXPECT_EQ(a->getPixel32(0, 0), 0xFFAA0000u);
+    EXPECT_EQ(a->getPixel32(1, 1), 0xFF112233u);
+    EXPECT_EQ(b->getPixel32(0, 0), 0u) << "a transparent pixel stays transparent";
+    EXPECT_EQ(b->getPixel32(1, 1), 0xFF102030u);
+    EXPECT_EQ(original->getPixel32(0, 0), 0u);
+    EXPECT_EQ(original->getPixel32(2, 1), 0xFFAA0000u);
+
+    // A bitmap drawing a shared copy of itself into itself sees its own earlier pixels.
+    auto self = original->clone();
+    original->draw(*self, Matrix{1, 0, 0, 1, -2, 0});
+    EXPECT_EQ(original->getPixel32(0, 1), 0xFFAA0000u);
+    EXPECT_EQ(self->getPixel32(0, 1), 0u);
+
+    // Versions tell writes apart; reading changes nothing.
+    auto before = a->version();
+    a->getVector(a->rect());
+    EXPECT_EQ(a->version(), before);
+    a->fillRect(a->rect(), 0xFF000000);
+    EXPECT_NE(a->version(), before);
+    EXPECT_EQ(b->getPixel32(1, 1), 0xFF102030u);
+}
+
+TEST(BitmapData, ImagesAreDecodedOnFirstUseOnly) {
+    auto opaque = writePng("opaque", 5, 4, false, 0xFF0000FF);
+    auto alpha = writePng("alpha", 3, 2, true, 0x40FFFFFF);
+    auto before = BitmapData::decodedImages();
+
+    auto a = BitmapData::fromPngFileOnUse(opaque.string());
+    auto b = BitmapData::fromPngFileOnUse(alpha.string());
+    ASSERT_TRUE(a && b);
+    auto clone = a->clone();
+    // Size and transparency come from the header alone.
+    EXPECT_EQ(a->width(), 5);
+    EXPECT_EQ(a->height(), 4);
+    EXPECT_FALSE(a->transparent());
+    EXPECT_TRUE(b->transparent());
+    EXPECT_EQ(BitmapData::decodedImages(), before);
+
+    EXPECT_EQ(clone->getPixel32(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(a->getPixel32(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(BitmapData::decodedImages(), before + 1) << "the clone and its source share one decode";
+    EXPECT_EQ(b->getPixel32(0, 0) >> 24, 0x80u);
+    EXPECT_EQ(BitmapData::decodedImages(), before + 2);
+
+    // Broken files: no header is no image; a good header over broken data shows empty.
+    auto broken = std::filesystem::temp_directory_path() / ("broken-" + std::to_string(::getpid()) + ".png");
+    {
+        std::ifstream in(opaque, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.resize(40);
+        std::ofstream(broken, std::ios::binary) << bytes;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(BitmapData::fromPngFileOnUse("/nonexistent/file.png"), nullptr);
+    auto late = BitmapData::fromPngFileOnUse(broken.string());
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->getPixel32(1, 1), 0u);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("file.png"), std::string::npos) << err;
+    EXPECT_NE(err.find(broken.filename().string()), std::string::npos) << err;
+    for (auto& p : {opaque, alpha, broken})
+        std::filesystem::remove(p);
+}
+
+TEST(BitmapData, FirstUseStepsRunOnceBeforeThePixelsAreSeen) {
+    auto data = std::make_shared<BitmapData>(2, 2, false, 0xFF808080);
+    int runs = 0;
+    data->whenFirstUsed([&](BitmapData& d) {
+        ++runs;
+        d.setPixel32(0, 0, 0xFF010203);
+    });
+    data->whenFirstUsed([&](BitmapData& d) { d.setPixel32(0, 0, d.getPixel32(0, 0) + 1); });
+    EXPECT_EQ(runs, 0);
+    std::uint32_t fill = 0;
+    EXPECT_FALSE(data->uniformColor(fill)) << "a bitmap with steps to run is not known to be one colour";
+    auto copy = data->clone();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(copy->getPixel32(0, 0), 0xFF010204u);
+    EXPECT_EQ(data->getPixel32(0, 0), 0xFF010204u);
+    EXPECT_EQ(runs, 1);
 }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -293,4 +295,115 @@ TEST(Render, TintedObjectPartlyOffStageChangesOnlyItsOwnPixels) {
         EXPECT_EQ(rt.pixel(5, 18), 0xFF000000u);
         EXPECT_EQ(rt.pixel(5, 41), 0xFF000000u);
     }
+}
+
+namespace {
+// Largest difference of any channel between two frames.
+int frameDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            int d =
+                std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF));
+            worst = std::max(worst, d);
+        }
+    }
+    return worst;
+}
+
+std::shared_ptr<BitmapData> gradient(int w, int h) {
+    auto data = std::make_shared<BitmapData>(w, h, true, 0);
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px.push_back(0xFF000000u | (x * 255 / w) << 16 | (y * 255 / h) << 8 | ((x + y) & 1) * 0xFF);
+    data->setVector(data->rect(), px);
+    return data;
+}
+} // namespace
+
+TEST(Render, ScaledBitmapsLookTheSameFromTheirResampledCopies) {
+    testsupport::HeadlessRuntime rt(700, 500);
+    auto large = gradient(600, 400);
+    auto small = gradient(20, 30);
+    auto background = std::make_shared<Bitmap>(large);
+    background->setSmoothing(true);
+    background->setX(-40.5);
+    background->setY(-20.25);
+    background->setScaleX(1.5);
+    background->setScaleY(1.5);
+    rt.stage().addChild(background);
+    std::vector<std::shared_ptr<Bitmap>> glyphs;
+    for (int i = 0; i < 6; ++i) {
+        auto g = std::make_shared<Bitmap>(small, "auto", i % 2 == 0);
+        g->setX(30 + i * 90 + (i % 3) * 0.5);
+        g->setY(40);
+        g->setScaleX(i < 3 ? 2 : 0.8);
+        g->setScaleY(i < 3 ? 2 : 0.8);
+        glyphs.push_back(g);
+        rt.stage().addChild(g);
+    }
+    rt.frame();
+    auto direct = rt.backend().lastFrame();
+    for (int i = 0; i < 3; ++i) {
+        DisplayObject::invalidate();
+        rt.frame();
+        EXPECT_LE(frameDifference(direct, rt.backend().lastFrame()), 1) << "frame " << i;
+    }
+
+    // Written pixels and a new place show at once, copies or not.
+    large->fillRect({100, 100, 50, 50}, 0xFF00FF00);
+    small->fillRect(small->rect(), 0xFF0000FF);
+    background->setX(-41);
+    rt.frame();
+    EXPECT_EQ(rt.pixel(static_cast<int>(-41 + 125 * 1.5), static_cast<int>(-20.25 + 125 * 1.5)), 0xFF00FF00u);
+    EXPECT_EQ(rt.pixel(30 + 20, 40 + 30), 0xFF0000FFu);
+    auto moved = rt.backend().lastFrame();
+    DisplayObject::invalidate();
+    rt.frame();
+    DisplayObject::invalidate();
+    rt.frame();
+    EXPECT_LE(frameDifference(moved, rt.backend().lastFrame()), 1);
+}
+
+TEST(Render, OneColourBitmapsAndCoveredStage) {
+    testsupport::HeadlessRuntime rt(200, 100);
+    rt.stage().setColor(0x123456);
+    // One colour, never written: drawn without pixels, the same as a bitmap with them.
+    auto plain = std::make_shared<BitmapData>(90, 50, true, 0x80FF8000);
+    auto written = std::make_shared<BitmapData>(90, 50, true, 0x80FF8000);
+    written->setPixel32(0, 0, 0x80FF8000);
+    std::uint32_t fill = 0;
+    ASSERT_TRUE(plain->uniformColor(fill));
+    ASSERT_FALSE(written->uniformColor(fill));
+    auto a = std::make_shared<Bitmap>(plain);
+    auto b = std::make_shared<Bitmap>(written);
+    for (auto& bm : {a, b}) {
+        bm->setScaleX(1.1);
+        bm->setScaleY(0.7);
+        bm->setY(10.3);
+    }
+    a->setX(0.4);
+    b->setX(100.4);
+    rt.stage().addChild(a);
+    rt.stage().addChild(b);
+    rt.frame();
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(rt.pixel(x, y), rt.pixel(x + 100, y)) << x << "," << y;
+    }
+
+    // An opaque bitmap over the whole stage hides the stage colour; moved aside, it shows again.
+    auto cover = std::make_shared<Bitmap>(std::make_shared<BitmapData>(50, 25, false, 0xFFFFFF));
+    cover->setScaleX(4);
+    cover->setScaleY(4);
+    rt.stage().addChild(cover);
+    rt.frame();
+    EXPECT_EQ(rt.pixel(199, 99), 0xFFFFFFFFu);
+    cover->setX(20);
+    rt.frame();
+    EXPECT_EQ(rt.pixel(10, 99), 0xFF123456u);
+    EXPECT_EQ(rt.pixel(30, 99), 0xFFFFFFFFu);
 }

@@ -152,14 +152,14 @@ TEST_F(SoundTest, WithoutAudioSoundsCompleteAfterTheirLength) {
     testing::internal::CaptureStderr();
     Sound first("tone.wav");
     Sound second("tone.wav");
+    Completions done;
+    done.watch(first.play());
+    done.watch(second.play());
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("no audio device"), std::string::npos) << err;
     EXPECT_NEAR(first.length(), 100, 0.01);
 
-    Completions done;
-    done.watch(first.play());
-    done.watch(second.play());
     rt.advance(90);
     EXPECT_EQ(done.count, 0);
     rt.advance(20);
@@ -174,9 +174,9 @@ TEST_F(SoundTest, UnloadableFilePlaysAsSilenceOfLengthZero) {
             useDriver(driver);
             testing::internal::CaptureStderr();
             Sound sound(file);
+            EXPECT_EQ(sound.length(), 0);
             std::string err = testing::internal::GetCapturedStderr();
             EXPECT_NE(err.find(fs::path(file).filename().string()), std::string::npos) << err;
-            EXPECT_EQ(sound.length(), 0);
             Completions done;
             done.watch(sound.play());
             EXPECT_EQ(done.count, 0);
@@ -184,6 +184,29 @@ TEST_F(SoundTest, UnloadableFilePlaysAsSilenceOfLengthZero) {
             EXPECT_EQ(done.count, 1);
         }
     }
+}
+
+TEST_F(SoundTest, DeviceOpensOnFirstPlayAndClosesAfterSilence) {
+    useDriver("dummy");
+    auto& mixer = SoundMixer::instance();
+    Sound tone("tone.wav");
+    EXPECT_NEAR(tone.length(), 100, 1);
+    EXPECT_FALSE(mixer.isOpen()) << "made and measured, not yet played";
+
+    Completions done;
+    done.watch(tone.play());
+    EXPECT_TRUE(mixer.isOpen());
+    ASSERT_TRUE(advanceUntil([&] { return done.count == 1; }));
+    rt.advance(1000);
+    EXPECT_TRUE(mixer.isOpen()) << "a short pause keeps the device";
+    rt.advance(4000);
+    EXPECT_FALSE(mixer.isOpen());
+
+    // The next sound opens it again and plays in full.
+    done.watch(tone.play());
+    EXPECT_TRUE(mixer.isOpen());
+    ASSERT_TRUE(advanceUntil([&] { return done.count == 2; }));
+    EXPECT_EQ(done.offMainThread, 0);
 }
 
 } // namespace

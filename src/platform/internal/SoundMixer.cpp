@@ -1,6 +1,7 @@
 #include "platform/internal/SoundMixer.h"
 #include "platform/Trace.h"
 
+#include "platform/Runtime.h"
 #include "platform/SoundChannel.h"
 #include "platform/internal/Mailbox.h"
 
@@ -26,6 +27,7 @@ struct SoundClip {
 
 namespace {
 constexpr int kFirstChannels = 16;
+constexpr double kCloseAfterSilenceMs = 4000;
 
 int frameBytes(SDL_AudioFormat format, int channels) {
     return SDL_AUDIO_BITSIZE(format) / 8 * channels;
@@ -44,6 +46,8 @@ bool SoundMixer::open() {
     static std::once_flag atExit;
     std::call_once(atExit, [] { std::atexit([] { SoundMixer::shutdown(); }); });
 
+    // Sounds are WAV only: no decoder libraries for other formats are loaded.
+    Mix_Init(0);
     std::string problem;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
@@ -126,7 +130,36 @@ bool SoundMixer::play(const std::shared_ptr<SoundClip>& clip, const std::shared_
     }
     mPlaying[static_cast<std::size_t>(index)] = {channel, clip};
     channel->mMixerChannel = index;
+    closeWhenSilent();
     return true;
+}
+
+void SoundMixer::closeWhenSilent() {
+    Runtime* rt = Runtime::current();
+    if (!rt || mState != State::Open)
+        return;
+    mLastSound = rt->now();
+    if (mCloseScheduled)
+        return;
+    mCloseScheduled = true;
+    auto check = [this](auto& self) -> void {
+        mCloseScheduled = false;
+        Runtime* rt = Runtime::current();
+        if (!rt || mState != State::Open)
+            return;
+        // Still playing: the last one to end asks again.
+        if (std::any_of(mPlaying.begin(), mPlaying.end(), [](auto& p) { return p.channel != nullptr; }))
+            return;
+        // Within a millisecond is quiet enough: rounding must not make it check again and again.
+        double quiet = rt->now() - mLastSound;
+        if (quiet >= kCloseAfterSilenceMs - 1) {
+            closeDevice();
+            return;
+        }
+        mCloseScheduled = true;
+        rt->callLater(kCloseAfterSilenceMs - quiet, [this, self] { self(self); });
+    };
+    rt->callLater(kCloseAfterSilenceMs, [this, check] { check(check); });
 }
 
 void SoundMixer::stop(SoundChannel& channel) {
@@ -156,6 +189,7 @@ void SoundMixer::finished(int mixerChannel, unsigned generation) {
         done.channel->mMixerChannel = -1;
         done.channel->complete();
     }
+    closeWhenSilent();
 }
 
 void SoundMixer::closeDevice() {
@@ -178,9 +212,11 @@ void SoundMixer::closeDevice() {
         }
         mClips.clear();
         Mix_CloseAudio();
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     mState = State::Untried;
+    mCloseScheduled = false;
 }
 
 void SoundMixer::shutdown() {

@@ -10,8 +10,9 @@ namespace platform {
 class SoundChannel;
 struct SoundClip;
 
-// The audio device and its mixer channels, shared by every Sound. Opened on first use; when no device
-// can be opened the program runs silent (one message on stderr). Used inside the platform layer only;
+// The audio device and its mixer channels, shared by every Sound. Opened on first use and closed again
+// after a few seconds of silence, so a quiet program has no audio thread; when no device can be opened
+// the program runs silent (one message on stderr). Used inside the platform layer only;
 // main thread only, except for the mixer's own callback.
 class SoundMixer {
   public:
@@ -19,6 +20,7 @@ class SoundMixer {
 
     // Opens the device if that has not been tried yet. False: silent.
     bool open();
+    bool isOpen() const { return mState == State::Open; }
 
     // Loads a sound file for the device and gives its length in ms. Silent: no clip, but still the
     // length (of a WAV file). nullptr and a message on stderr when the file cannot be read.
@@ -42,6 +44,8 @@ class SoundMixer {
     static void channelFinished(int mixerChannel);
     void finished(int mixerChannel, unsigned generation);
     void closeDevice();
+    // Closes the device once nothing has played for a while.
+    void closeWhenSilent();
 
     struct Playing {
         std::shared_ptr<SoundChannel> channel;
@@ -55,6 +59,8 @@ class SoundMixer {
     int mFrameBytes = 0;
     std::vector<Playing> mPlaying; // by mixer channel
     std::vector<std::weak_ptr<SoundClip>> mClips;
+    double mLastSound = 0; // runtime time of the last start or end of a sound
+    bool mCloseScheduled = false;
 };
 
 } // namespace platform
