@@ -11,6 +11,7 @@ Timer::Timer(double delay, int repeatCount)
     : mDelay(std::max(0.0, delay)), mRepeatCount(std::max(0, repeatCount)) {}
 
 Timer::~Timer() {
+    *mAlive = false;
     if (auto* rt = Runtime::current())
         rt->unscheduleTimer(this);
 }
@@ -59,8 +60,13 @@ void Timer::fire() {
     } else {
         Runtime::get().scheduleTimer(this, Runtime::get().now() + mDelay);
     }
+    // A handler may destroy the timer (an effect removing itself on its last tick): after the
+    // dispatch, members are read only if it is still alive.
+    std::shared_ptr<bool> alive = mAlive;
     TimerEvent tick(TimerEvent::TIMER);
     dispatchEvent(tick);
+    if (!*alive)
+        return;
     // A handler may have restarted or stopped the timer; completion is reported only if it is still done.
     if (done && !mRunning) {
         TimerEvent complete(TimerEvent::TIMER_COMPLETE);
