@@ -79,6 +79,4 @@ class Main : public platform::Sprite, public IGameEngineHost {
   private:
     std::unique_ptr<AppConfig> mAppConfig;
     std::unique_ptr<platform::FileLoader> mWorkerLoader;
-    bool mDeactivateListener = false;
-    bool mKeyListener = false;
 };

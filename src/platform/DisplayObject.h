@@ -99,7 +99,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     virtual bool hitsContent(Point localPoint) const;
 
     // Marks the picture as changed.
-    static void invalidate() { ++sRenderVersion; }
+    static void invalidate();
     static std::uint64_t renderVersion() { return sRenderVersion; }
 
   protected:

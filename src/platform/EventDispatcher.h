@@ -50,6 +50,10 @@ class EventDispatcher {
         removeListener(type, memberKey(owner, method), useCapture);
     }
 
+    // Removes every listener added with owner as its object, of every type and phase: what an object's
+    // destructor calls on the dispatchers it listens to. A null owner removes nothing.
+    void removeEventListeners(const void* owner);
+
     ListenerId addEventListener(const std::string& type, Handler handler, bool useCapture = false,
                                 int priority = 0);
     void removeEventListener(const std::string& type, ListenerId id, bool useCapture = false);
@@ -63,6 +67,9 @@ class EventDispatcher {
   protected:
     // Runs the listeners registered for event.type in the given phase on this object.
     void invokeListeners(Event& event, bool capturePhase);
+    // Debug builds: stops the program when the calling thread does not own this object's listeners; the
+    // main thread owns them unless a subclass says otherwise.
+    virtual void checkThread(const char* call) const;
     // Told when the first listener of a type arrives and the last one leaves.
     virtual void listenerTypeAdded(const std::string&) {}
     virtual void listenerTypeRemoved(const std::string&) {}

@@ -3,6 +3,7 @@
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
 #include "platform/internal/RenderContext.h"
+#include "platform/internal/ThreadCheck.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ void Stage::setColor(std::uint32_t rgb) {
 }
 
 void Stage::resize(int width, int height) {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::resize");
     if (width == mWidth && height == mHeight)
         return;
     mWidth = width;
@@ -91,6 +93,7 @@ void Stage::updateButtons() {
 }
 
 void Stage::pointerDown(double x, double y) {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::pointerDown");
     mPointerX = x;
     mPointerY = y;
     mPointerInside = true;
@@ -104,6 +107,7 @@ void Stage::pointerDown(double x, double y) {
 }
 
 void Stage::pointerMove(double x, double y) {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::pointerMove");
     mPointerX = x;
     mPointerY = y;
     mPointerInside = true;
@@ -116,6 +120,7 @@ void Stage::pointerMove(double x, double y) {
 }
 
 void Stage::pointerUp(double x, double y) {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::pointerUp");
     mPointerX = x;
     mPointerY = y;
     mPressed = false;
@@ -133,6 +138,7 @@ void Stage::pointerUp(double x, double y) {
 }
 
 void Stage::pointerLeave() {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::pointerLeave");
     if (!mPointerInside)
         return;
     mPointerInside = false;

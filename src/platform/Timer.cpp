@@ -2,6 +2,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/TimerEvent.h"
+#include "platform/internal/ThreadCheck.h"
 
 #include <algorithm>
 
@@ -11,12 +12,14 @@ Timer::Timer(double delay, int repeatCount)
     : mDelay(std::max(0.0, delay)), mRepeatCount(std::max(0, repeatCount)) {}
 
 Timer::~Timer() {
+    PLATFORM_CHECK_MAIN_THREAD("Timer::~Timer");
     *mAlive = false;
     if (auto* rt = Runtime::current())
         rt->unscheduleTimer(this);
 }
 
 void Timer::start() {
+    PLATFORM_CHECK_MAIN_THREAD("Timer::start");
     if (mRunning)
         return;
     mRunning = true;
@@ -24,6 +27,7 @@ void Timer::start() {
 }
 
 void Timer::stop() {
+    PLATFORM_CHECK_MAIN_THREAD("Timer::stop");
     if (!mRunning)
         return;
     mRunning = false;
@@ -37,6 +41,7 @@ void Timer::reset() {
 }
 
 void Timer::setDelay(double ms) {
+    PLATFORM_CHECK_MAIN_THREAD("Timer::setDelay");
     mDelay = std::max(0.0, ms);
     if (mRunning) {
         Runtime::get().unscheduleTimer(this);
@@ -45,12 +50,14 @@ void Timer::setDelay(double ms) {
 }
 
 void Timer::setRepeatCount(int n) {
+    PLATFORM_CHECK_MAIN_THREAD("Timer::setRepeatCount");
     mRepeatCount = std::max(0, n);
     if (mRunning && mRepeatCount > 0 && mCurrentCount >= mRepeatCount)
         stop();
 }
 
 void Timer::fire() {
+    PLATFORM_CHECK_MAIN_THREAD("Timer::fire");
     if (!mRunning)
         return;
     ++mCurrentCount;

@@ -45,6 +45,37 @@ TEST(Events, SameMemberHandlerAddedOnce) {
     EXPECT_EQ(r.log.size(), 1u);
 }
 
+// What a destructor relies on: every listener of one owner goes, of every type and phase, even in the
+// middle of a dispatch; other owners' listeners and free functions stay.
+TEST(Events, RemoveEventListenersTakesOnlyThatOwner) {
+    testsupport::HeadlessRuntime rt;
+    auto sprite = std::make_shared<Sprite>();
+    Recorder gone, kept;
+    std::vector<std::string> freeCalls;
+    sprite->addEventListener("ping", &gone, &Recorder::onEvent);
+    sprite->addEventListener("ping", &gone, &Recorder::onEvent, true);
+    sprite->addEventListener("pong", &gone, &Recorder::onEvent);
+    sprite->addEventListener(Event::ENTER_FRAME, &gone, &Recorder::onEvent);
+    sprite->addEventListener(
+        "ping", [&](Event&) { sprite->removeEventListeners(&gone); }, false, 1);
+    sprite->addEventListener("ping", &kept, &Recorder::onEvent);
+    sprite->addEventListener("pong", [&](Event& e) { freeCalls.push_back(e.type); });
+
+    Event ping("ping"), pong("pong");
+    sprite->dispatchEvent(ping); // the priority-1 handler removes gone's listeners before they run
+    sprite->dispatchEvent(pong);
+    rt.frame();
+    EXPECT_TRUE(gone.log.empty());
+    EXPECT_EQ(kept.log, (std::vector<std::string>{"ping"}));
+    EXPECT_EQ(freeCalls, (std::vector<std::string>{"pong"}));
+    EXPECT_FALSE(sprite->hasEventListener(Event::ENTER_FRAME));
+    EXPECT_TRUE(sprite->hasEventListener("ping"));
+
+    sprite->removeEventListeners(nullptr); // free functions have no owner: untouched
+    sprite->dispatchEvent(pong);
+    EXPECT_EQ(freeCalls.size(), 2u);
+}
+
 TEST(Events, RemovingDuringDispatchAndStopping) {
     EventDispatcher d;
     std::vector<int> calls;
