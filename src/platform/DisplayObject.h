@@ -87,7 +87,6 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     bool dispatchEvent(Event& event) override;
 
     // Display list plumbing, used by containers, the stage and the renderer.
-    void setParentInternal(DisplayObjectContainer* p) { mParent = p; }
     // Bounds of this object and its descendants in its own coordinates.
     virtual Rectangle localBounds(bool withStroke) const;
     // Draws this object (and its children) under the given transform and alpha.
@@ -110,6 +109,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void listenerTypeRemoved(const std::string& type) override;
 
   private:
+    // Only a container links its children to itself.
+    friend class DisplayObjectContainer;
+    void setParentInternal(DisplayObjectContainer* p) { mParent = p; }
+
     Rectangle boundsIn(const DisplayObject* targetSpace, bool withStroke) const;
 
     double mX = 0, mY = 0, mScaleX = 1, mScaleY = 1, mRotation = 0, mAlpha = 1;

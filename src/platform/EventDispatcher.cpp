@@ -113,7 +113,15 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
     for (auto& l : snapshot) {
         if (!l->active || l->useCapture != capturePhase)
             continue;
-        l->handler(event);
+        try {
+            l->handler(event);
+        } catch (const HandlerError&) {
+            throw; // from a nested dispatch: it already names its event
+        } catch (const std::exception& e) {
+            throw HandlerError(event.type, e.what());
+        } catch (...) {
+            throw HandlerError(event.type, "unknown exception");
+        }
         if (event.immediatePropagationStopped())
             break;
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -16,6 +17,18 @@
 namespace platform {
 
 using ListenerId = std::uint64_t;
+
+// A handler that throws ends the dispatch with this error, which names the event type: on the main
+// thread it leaves the runtime's loop and ends the program; a worker logs it and goes on.
+class HandlerError : public std::runtime_error {
+  public:
+    HandlerError(const std::string& eventType, const std::string& what)
+        : std::runtime_error("a handler of \"" + eventType + "\" failed: " + what), mEventType(eventType) {}
+    const std::string& eventType() const { return mEventType; }
+
+  private:
+    std::string mEventType;
+};
 
 // Registers handlers by event type and calls them in priority order, then in the order added.
 // A handler given as (object, member function) is one listener however often it is added, as the

@@ -25,10 +25,11 @@ class Timer : public EventDispatcher {
     int repeatCount() const { return mRepeatCount; }
     void setRepeatCount(int n);
 
+  private:
     // Called by the runtime when the period ends.
+    friend class Runtime;
     void fire();
 
-  private:
     double mDelay;
     int mRepeatCount;
     int mCurrentCount = 0;

@@ -4,6 +4,8 @@
 #include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
+#include "platform/Timer.h"
+#include "platform/TimerEvent.h"
 #include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
@@ -343,4 +345,28 @@ TEST(Events, DragFollowsThePointerKeepingTheGrabOffset) {
     rt.backend().pointerMove(400, 400);
     rt.frame();
     EXPECT_DOUBLE_EQ(piece->x(), 200);
+}
+
+// A failing handler on the main thread ends the program: its error leaves the loop once, naming the
+// event type whose handler failed, however deep the dispatch that ran it.
+TEST(Events, FailingHandlerErrorNamesItsEventType) {
+    testsupport::HeadlessRuntime rt;
+    auto parent = box(100, 100);
+    auto child = box(50, 50);
+    parent->addChild(child);
+    rt.stage().addChild(parent);
+    parent->addEventListener(MouseEvent::CLICK, [](Event&) { throw std::runtime_error("no level 7"); });
+    Timer timer(10, 1);
+    timer.addEventListener(TimerEvent::TIMER, [&](Event&) {
+        MouseEvent click(MouseEvent::CLICK, true);
+        child->dispatchEvent(click); // bubbles to the failing parent
+    });
+    timer.start();
+    try {
+        rt.advance(20);
+        FAIL() << "the handler's error was swallowed";
+    } catch (const HandlerError& e) {
+        EXPECT_EQ(e.eventType(), MouseEvent::CLICK);
+        EXPECT_STREQ(e.what(), "a handler of \"click\" failed: no level 7");
+    }
 }
