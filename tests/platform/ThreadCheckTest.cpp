@@ -1,12 +1,18 @@
 #include "platform/internal/ThreadCheck.h"
 #include "platform/EventDispatcher.h"
+#include "platform/MessageChannel.h"
 #include "platform/Sprite.h"
 #include "platform/Timer.h"
+#include "platform/Worker.h"
+#include "platform/WorkerDomain.h"
 #include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 using namespace platform;
@@ -51,6 +57,25 @@ TEST(ThreadCheckDeathTest, MainThreadObjectsUsedFromAnotherThreadAbort) {
             },
             c.call);
     }
+}
+
+// A channel's listeners belong to its receiver: the main thread may not listen on a channel that a
+// running worker receives.
+TEST(ThreadCheckDeathTest, ChannelListenersBelongToTheReceivingThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static std::atomic<bool> started{false};
+    WorkerDomain::registerEntry("idle", [] { started = true; });
+    EXPECT_DEATH(
+        {
+            testsupport::HeadlessRuntime rt;
+            auto worker = WorkerDomain::current().createWorker(ByteArray{'i', 'd', 'l', 'e'});
+            auto toWorker = Worker::current()->createMessageChannel(worker);
+            worker->start();
+            while (!started)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            toWorker->addEventListener(Event::CHANNEL_MESSAGE, [](Event&) {});
+        },
+        "EventDispatcher::addEventListener");
 }
 
 #endif
