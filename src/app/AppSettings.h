@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,358 @@ class Sprite;
 class IAppConfig;
 class Main;
 
+// Every setting of the record, once: type, name and class default. It expands into the static members
+// of AppSettings below and into writeDefaults(), so a default is written in this one place.
+#define APP_SETTINGS_FIELDS(X)                                                                               \
+    /* Design values, read by the screens, panels, boards and games. */                                      \
+    X(double, DESIGN_BG_IMAGE_WIDTH, 1880)                                                                   \
+    X(double, DESIGN_BG_IMAGE_HEIGHT, 1000)                                                                  \
+    X(std::uint32_t, DESIGN_ERROR_AND_WARNING_COLOR, 12857396)                                               \
+    X(std::uint32_t, DESIGN_MAIN_BG_COLOR, 0xFFF8EE)                                                         \
+    X(std::uint32_t, DESIGN_NOTEPAD_BG_COLOR, 0x214E34)                                                      \
+    X(std::uint32_t, DESIGN_BUTTON_COLOR, 0x069BCD)                                                          \
+    X(std::uint32_t, DESIGN_MULTIAPP_BUTTON_COLOR, 0x069BCD)                                                 \
+    X(std::uint32_t, DESIGN_BUTTON_BORDER_COLOR, 0x069BCD)                                                   \
+    X(std::uint32_t, DESIGN_BUTTON_DOWN_COLOR, 0xFF6B6B)                                                     \
+    X(std::uint32_t, DESIGN_BUTTON_DOWN_BORDER_COLOR, 0xFF6B6B)                                              \
+    X(std::uint32_t, DESIGN_BUTTON_TEXT_COLOR, 0xFFF8EE)                                                     \
+    X(double, DESIGN_BUTTON_BORDER_THICKNESS, 4)                                                             \
+    X(double, DESIGN_BUTTON_BORDER_RADIUS, 16)                                                               \
+    X(bool, DESIGN_MULTIAPP_BUTTON_USE_REGULAR_BUTTON_BORDER_SETTINGS, false)                                \
+    X(double, DESIGN_WINDOW_BORDER_THICKNESS, 5)                                                             \
+    X(double, DESIGN_WINDOW_BORDER_RADIUS, 32)                                                               \
+    X(double, DESIGN_SIDE_BORDER_THICKNESS, 2)                                                               \
+    X(std::uint32_t, DESIGN_SIDE_BUTTON_BORDER, 0)                                                           \
+    X(std::uint32_t, DESIGN_SIDE_BUTTON_ACTIVE_BORDER, 0)                                                    \
+    X(std::uint32_t, DESIGN_AUXILIARY_BUTTON_COLOR, 0xFFFFFF)                                                \
+    X(std::uint32_t, DESIGN_AUXILIARY_BUTTON_TEXT_COLOR, 0x939393)                                           \
+    X(std::uint32_t, DESIGN_AUXILIARY_BUTTON_DOWN_COLOR, 0xDCFFB9)                                           \
+    X(bool, DESIGN_AUXILIARY_BUTTON_ENABLE_CUSTOM_BORDER_COLOR, false)                                       \
+    X(std::uint32_t, DESIGN_AUXILIARY_BUTTON_CUSTOM_BORDER_COLOR, 0x069BCD)                                  \
+    X(double, DESIGN_SLING_RADIUS_THICKNESS, 1)                                                              \
+    X(std::uint32_t, DESIGN_SLING_RADIUS_COLOR, 0x007799)                                                    \
+    X(std::uint32_t, DESIGN_PROMO_IMAGE_BG_COLOR, 0xFFA200)                                                  \
+    X(std::uint32_t, DESIGN_NEW_SLING_COLOR, 0x069BCD)                                                       \
+    X(double, DESIGN_RAM_BORDER_THICKNESS, 2)                                                                \
+    X(std::uint32_t, DESIGN_RAM_PAINT_COLOR, 0x205568)                                                       \
+    X(bool, DESIGN_INFO_VIEW_USE_BUTTON_BORDER, false)                                                       \
+    X(double, DESIGN_INFO_VIEW_BORDER_THICKNESS, 8)                                                          \
+    X(bool, DESIGN_USE_CUTOM_BITMAP_BACKGROUND, false)                                                       \
+    X(std::shared_ptr<platform::Bitmap>, DESIGN_CUSTOM_BITMAP_BACKGROUND, nullptr)                           \
+    X(bool, DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD, false)                                              \
+    X(bool, DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS, false)                                       \
+    X(std::optional<platform::ColorTransform>, DEISGN_MAIN_VIEW_COLOR_TRANSFORM, std::nullopt)               \
+    X(bool, DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG, false)                                                       \
+    X(std::uint32_t, DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG_COLOR, 0xFFFFFF)                                     \
+    X(bool, DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG, false)                                                  \
+    X(std::optional<platform::ColorTransform>, DEISGN_SKY_BG_COLOR_TRANSFORM, std::nullopt)                  \
+    X(std::uint32_t, DESIGN_SPLIT_BUTTON_COLOR, 0x069BCD)                                                    \
+    X(std::uint32_t, DESIGN_SPLIT_BUTTON_BORDER_COLOR, 0x069BCD)                                             \
+    /* Current selection, set per topic. */                                                                  \
+    X(int, ACTIVE_GAME_TYPE, 1)                                                                              \
+    X(int, GAME_MODE, 0)                                                                                     \
+    X(bool, USE_MULTI_BOARD_INPUT, false)                                                                    \
+    X(bool, SHOW_MATH_LOCALIZATION_ON_INFO_VIEW, false)                                                      \
+    X(bool, SHOW_DIVISION_MATH_LOCALIZATION, false)                                                          \
+    X(bool, SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW, false)                                                   \
+    X(double, REDUCED_RENDERING_SCALE, 1.0)                                                                  \
+    X(int, GAME_STORAGE_SUFFIX, 0)                                                                           \
+    /* Game kinds: the enable operations leave exactly one of the seven kind flags set. */                   \
+    X(bool, USE_MATH_TRAINER, false)                                                                         \
+    X(bool, USE_ROVE_ROZO, true)                                                                             \
+    X(bool, USE_MATH_DEZUZAZ, false)                                                                         \
+    X(bool, USE_MATH_TRICK_SHOT, false)                                                                      \
+    X(bool, USE_MATH_AIR_SHOT, false)                                                                        \
+    X(bool, USE_MATH_ATTACK, false)                                                                          \
+    X(bool, USE_DRAG_N_DROP, false)                                                                          \
+    X(bool, USE_GLOBAL_BACKGROUND, true)                                                                     \
+    X(bool, ENABLE_DRAG_N_DROP_MODE, false)                                                                  \
+    X(bool, WITH_SELECTION_BUTTON_FOR_TRAINER, true)                                                         \
+    X(bool, WITH_SELECTION_BUTTON_FOR_ROVE_ROZO, true)                                                       \
+    X(bool, WITH_SELECTION_BUTTON_FOR_DEZUZAZ, true)                                                         \
+    X(bool, WITH_SELECTION_BUTTON_FOR_TRICK_SHOT, true)                                                      \
+    X(bool, WITH_SELECTION_BUTTON_FOR_AIR_SHOT, true)                                                        \
+    X(bool, WITH_SELECTION_BUTTON_FOR_MATH_ATTACK, true)                                                     \
+    X(bool, WITH_SELECTION_BUTTON_FOR_DRAG_N_DROP, false)                                                    \
+    X(bool, FORCE_ROVE_ROZO_GAME_ONLY, false)                                                                \
+    X(bool, FORCE_DEZUZAZ_MATH_GAME_ONLY, false)                                                             \
+    X(bool, FORCE_MATH_TRICK_SHOT_GAME_ONLY, false)                                                          \
+    /* Option model: ranges and task types offered by the level screen, numbered from 1. */                  \
+    X(int, NUMBER_OF_RANGES, 6)                                                                              \
+    X(bool, USE_RANGE_1, true)                                                                               \
+    X(bool, USE_RANGE_2, true)                                                                               \
+    X(bool, USE_RANGE_3, true)                                                                               \
+    X(bool, USE_RANGE_4, true)                                                                               \
+    X(bool, USE_RANGE_5, true)                                                                               \
+    X(bool, USE_RANGE_6, true)                                                                               \
+    X(double, RANGE_BUTTON_X_GAP, 30)                                                                        \
+    X(double, RANGE_BUTTON_WIDTH, 180)                                                                       \
+    X(double, RANGE_BUTTON_HEIGHT, 80)                                                                       \
+    X(double, RANGE_BUTTON_LEFT_RIGHT_PADDING, 20)                                                           \
+    X(bool, RANGE_BUTTON_AUTO_WIDTH, false)                                                                  \
+    X(bool, RENDER_SIMPLE_RANGES, false)                                                                     \
+    X(std::string, RANGE_1_TITLE, "")                                                                        \
+    X(std::string, RANGE_2_TITLE, "")                                                                        \
+    X(std::string, RANGE_3_TITLE, "")                                                                        \
+    X(std::string, RANGE_4_TITLE, "")                                                                        \
+    X(std::string, RANGE_5_TITLE, "")                                                                        \
+    X(std::string, RANGE_6_TITLE, "")                                                                        \
+    X(double, RANGE_1_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                   \
+    X(double, RANGE_2_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                   \
+    X(double, RANGE_3_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                   \
+    X(double, RANGE_4_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                   \
+    X(double, RANGE_5_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                   \
+    X(double, RANGE_6_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                   \
+    X(int, RANGE_1_INT_VALUE, 0)                                                                             \
+    X(int, RANGE_2_INT_VALUE, 0)                                                                             \
+    X(int, RANGE_3_INT_VALUE, 0)                                                                             \
+    X(int, RANGE_4_INT_VALUE, 0)                                                                             \
+    X(int, RANGE_5_INT_VALUE, 0)                                                                             \
+    X(int, RANGE_6_INT_VALUE, 0)                                                                             \
+    X(bool, HIDE_TASK_RANGE_BUTTONS, false)                                                                  \
+    X(int, NUMBER_OF_TASK_TYPES, 4)                                                                          \
+    X(bool, USE_TASK_TYPE_1, true)                                                                           \
+    X(bool, USE_TASK_TYPE_2, true)                                                                           \
+    X(bool, USE_TASK_TYPE_3, true)                                                                           \
+    X(bool, USE_TASK_TYPE_4, true)                                                                           \
+    X(double, TYPE_BUTTON_X_GAP, 30)                                                                         \
+    X(double, TYPE_BUTTON_WIDTH, 180)                                                                        \
+    X(double, TYPE_BUTTON_HEIGHT, 80)                                                                        \
+    X(double, TYPE_BUTTON_LEFT_RIGHT_PADDING, 20)                                                            \
+    X(bool, TYPE_BUTTON_AUTO_WIDTH, true)                                                                    \
+    X(bool, RENDER_SIMPLE_TYPES, false)                                                                      \
+    X(std::string, TYPE_1_TITLE, "")                                                                         \
+    X(std::string, TYPE_2_TITLE, "")                                                                         \
+    X(std::string, TYPE_3_TITLE, "")                                                                         \
+    X(std::string, TYPE_4_TITLE, "")                                                                         \
+    X(double, TYPE_1_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                    \
+    X(double, TYPE_2_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                    \
+    X(double, TYPE_3_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                    \
+    X(double, TYPE_4_FONT_SIZE, std::numeric_limits<double>::quiet_NaN())                                    \
+    X(bool, HIDE_TASK_TYPE_BUTTONS, false)                                                                   \
+    /* Languages of texts and of the spoken sounds. */                                                       \
+    X(bool, ENABLE_GERMAN_TRANSLATION, true)                                                                 \
+    X(bool, ENABLE_RUSSIAN_TRANSLATION, false)                                                               \
+    X(bool, FORCE_GERMAN_TRANSLATION, false)                                                                 \
+    X(bool, FORCE_RUSSIAN_TRANSLATION, false)                                                                \
+    X(int, ENGLISH_LANGUAGE, 1)                                                                              \
+    X(int, GERMAN_LANGUAGE, 2)                                                                               \
+    X(int, NO_LANGUAGE, 3)                                                                                   \
+    X(int, DRAG_N_DROP_LANGUAGE, 1)                                                                          \
+    /* Storage and the multi-app bundle (off in this edition). */                                            \
+    X(std::string, SHARED_OBJECT_NAME, "appData")                                                            \
+    X(std::string, UNIQUE_SHARED_OBJECT_SUFFIX, "")                                                          \
+    X(bool, MULTI_APP_BUNDLE, false)                                                                         \
+    X(bool, ENABLE_MULTI_APP_BUNDLE_SCROLLING, false)                                                        \
+    X(int, MULTI_APP_CURRENT_APP, 1)                                                                         \
+    X(double, MULTI_APP_BUTTON_WIDTH, 200)                                                                   \
+    X(double, MULTI_APP_BUTTON_HEIGHT, 140)                                                                  \
+    X(double, MULTI_APP_BUTTON_RADIUS, 200)                                                                  \
+    X(double, MULTI_APP_BUTTON_MARGIN, -2)                                                                   \
+    X(double, MULTI_APP_BUTTON_TITLE_VERTICAL_OFFSET, 0)                                                     \
+    X(double, MULTI_APP_BUTTON_CONTAINER_PADDING_FROM_THE_SIDE, 0)                                           \
+    X(int, MULTI_APP_BUTTON_POSITION, 1)                                                                     \
+    X(int, MULTI_APP_BUTTON_SHAPE, 1)                                                                        \
+    X(bool, MULTI_APP_BUTTON_ROUNDED_CORNERS, false)                                                         \
+    X(double, MULTI_APP_BUTTON_CORNER_RADIUS, 10)                                                            \
+    /* Per app of the bundle, apps 1 to 21; app 1 is always present. */                                      \
+    X(IAppConfig*, mAppConfig1, nullptr)                                                                     \
+    X(IAppConfig*, mAppConfig2, nullptr)                                                                     \
+    X(IAppConfig*, mAppConfig3, nullptr)                                                                     \
+    X(IAppConfig*, mAppConfig4, nullptr)                                                                     \
+    X(IAppConfig*, mAppConfig5, nullptr)                                                                     \
+    X(IAppConfig*, mAppConfig6, nullptr)                                                                     \
+    X(IAppConfig*, mAppConfig7, nullptr)                                                                     \
+    X(IAppConfig*, mAppConfig8, nullptr)                                                                     \
+    X(IAppConfig*, mAppConfig9, nullptr)                                                                     \
+    X(IAppConfig*, mAppConfig10, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig11, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig12, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig13, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig14, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig15, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig16, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig17, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig18, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig19, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig20, nullptr)                                                                    \
+    X(IAppConfig*, mAppConfig21, nullptr)                                                                    \
+    X(std::string, CONFIG1_SHARED_OBJECT_NAME, "appData")                                                    \
+    X(std::string, CONFIG2_SHARED_OBJECT_NAME, "appData2")                                                   \
+    X(std::string, CONFIG3_SHARED_OBJECT_NAME, "appData3")                                                   \
+    X(std::string, CONFIG4_SHARED_OBJECT_NAME, "appData4")                                                   \
+    X(std::string, CONFIG5_SHARED_OBJECT_NAME, "appData5")                                                   \
+    X(std::string, CONFIG6_SHARED_OBJECT_NAME, "appData6")                                                   \
+    X(std::string, CONFIG7_SHARED_OBJECT_NAME, "appData7")                                                   \
+    X(std::string, CONFIG8_SHARED_OBJECT_NAME, "appData8")                                                   \
+    X(std::string, CONFIG9_SHARED_OBJECT_NAME, "appData9")                                                   \
+    X(std::string, CONFIG10_SHARED_OBJECT_NAME, "appData10")                                                 \
+    X(std::string, CONFIG11_SHARED_OBJECT_NAME, "appData11")                                                 \
+    X(std::string, CONFIG12_SHARED_OBJECT_NAME, "appData12")                                                 \
+    X(std::string, CONFIG13_SHARED_OBJECT_NAME, "appData13")                                                 \
+    X(std::string, CONFIG14_SHARED_OBJECT_NAME, "appData14")                                                 \
+    X(std::string, CONFIG15_SHARED_OBJECT_NAME, "appData15")                                                 \
+    X(std::string, CONFIG16_SHARED_OBJECT_NAME, "appData16")                                                 \
+    X(std::string, CONFIG17_SHARED_OBJECT_NAME, "appData17")                                                 \
+    X(std::string, CONFIG18_SHARED_OBJECT_NAME, "appData18")                                                 \
+    X(std::string, CONFIG19_SHARED_OBJECT_NAME, "appData19")                                                 \
+    X(std::string, CONFIG20_SHARED_OBJECT_NAME, "appData20")                                                 \
+    X(std::string, CONFIG21_SHARED_OBJECT_NAME, "appData21")                                                 \
+    X(std::string, APP1_BUTTON_TITLE, "")                                                                    \
+    X(std::string, APP2_BUTTON_TITLE, "")                                                                    \
+    X(std::string, APP3_BUTTON_TITLE, "")                                                                    \
+    X(std::string, APP4_BUTTON_TITLE, "")                                                                    \
+    X(std::string, APP5_BUTTON_TITLE, "")                                                                    \
+    X(std::string, APP6_BUTTON_TITLE, "")                                                                    \
+    X(std::string, APP7_BUTTON_TITLE, "")                                                                    \
+    X(std::string, APP8_BUTTON_TITLE, "")                                                                    \
+    X(std::string, APP9_BUTTON_TITLE, "")                                                                    \
+    X(std::string, APP10_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP11_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP12_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP13_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP14_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP15_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP16_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP17_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP18_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP19_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP20_BUTTON_TITLE, "")                                                                   \
+    X(std::string, APP21_BUTTON_TITLE, "")                                                                   \
+    X(bool, APP2_ENABLED, false)                                                                             \
+    X(bool, APP3_ENABLED, false)                                                                             \
+    X(bool, APP4_ENABLED, false)                                                                             \
+    X(bool, APP5_ENABLED, false)                                                                             \
+    X(bool, APP6_ENABLED, false)                                                                             \
+    X(bool, APP7_ENABLED, false)                                                                             \
+    X(bool, APP8_ENABLED, false)                                                                             \
+    X(bool, APP9_ENABLED, false)                                                                             \
+    X(bool, APP10_ENABLED, false)                                                                            \
+    X(bool, APP11_ENABLED, false)                                                                            \
+    X(bool, APP12_ENABLED, false)                                                                            \
+    X(bool, APP13_ENABLED, false)                                                                            \
+    X(bool, APP14_ENABLED, false)                                                                            \
+    X(bool, APP15_ENABLED, false)                                                                            \
+    X(bool, APP16_ENABLED, false)                                                                            \
+    X(bool, APP17_ENABLED, false)                                                                            \
+    X(bool, APP18_ENABLED, false)                                                                            \
+    X(bool, APP19_ENABLED, false)                                                                            \
+    X(bool, APP20_ENABLED, false)                                                                            \
+    X(bool, APP21_ENABLED, false)                                                                            \
+    X(double, APP1_BUTTON_FONT_SIZE, 35)                                                                     \
+    X(double, APP2_BUTTON_FONT_SIZE, 35)                                                                     \
+    X(double, APP3_BUTTON_FONT_SIZE, 35)                                                                     \
+    X(double, APP4_BUTTON_FONT_SIZE, 35)                                                                     \
+    X(double, APP5_BUTTON_FONT_SIZE, 35)                                                                     \
+    X(double, APP6_BUTTON_FONT_SIZE, 35)                                                                     \
+    X(double, APP7_BUTTON_FONT_SIZE, 35)                                                                     \
+    X(double, APP8_BUTTON_FONT_SIZE, 35)                                                                     \
+    X(double, APP9_BUTTON_FONT_SIZE, 35)                                                                     \
+    X(double, APP10_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP11_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP12_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP13_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP14_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP15_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP16_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP17_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP18_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP19_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP20_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP21_BUTTON_FONT_SIZE, 35)                                                                    \
+    X(double, APP1_BUTTON_FONT_LEADING, -20)                                                                 \
+    X(double, APP2_BUTTON_FONT_LEADING, -20)                                                                 \
+    X(double, APP3_BUTTON_FONT_LEADING, -20)                                                                 \
+    X(double, APP4_BUTTON_FONT_LEADING, -20)                                                                 \
+    X(double, APP5_BUTTON_FONT_LEADING, -20)                                                                 \
+    X(double, APP6_BUTTON_FONT_LEADING, -20)                                                                 \
+    X(double, APP7_BUTTON_FONT_LEADING, -20)                                                                 \
+    X(double, APP8_BUTTON_FONT_LEADING, -20)                                                                 \
+    X(double, APP9_BUTTON_FONT_LEADING, -20)                                                                 \
+    X(double, APP10_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP11_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP12_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP13_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP14_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP15_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP16_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP17_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP18_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP19_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP20_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP21_BUTTON_FONT_LEADING, -20)                                                                \
+    X(double, APP1_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                             \
+    X(double, APP2_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                             \
+    X(double, APP3_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                             \
+    X(double, APP4_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                             \
+    X(double, APP5_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                             \
+    X(double, APP6_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                             \
+    X(double, APP7_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                             \
+    X(double, APP8_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                             \
+    X(double, APP9_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                             \
+    X(double, APP10_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP11_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP12_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP13_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP14_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP15_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP16_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP17_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP18_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP19_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP20_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP21_BUTTON_TITLE_X_ADJUSTMENT, 0)                                                            \
+    X(double, APP1_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                             \
+    X(double, APP2_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                             \
+    X(double, APP3_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                             \
+    X(double, APP4_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                             \
+    X(double, APP5_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                             \
+    X(double, APP6_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                             \
+    X(double, APP7_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                             \
+    X(double, APP8_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                             \
+    X(double, APP9_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                             \
+    X(double, APP10_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP11_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP12_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP13_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP14_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP15_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP16_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP17_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP18_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP19_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP20_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    X(double, APP21_BUTTON_TITLE_Y_ADJUSTMENT, 0)                                                            \
+    /* Level-button grid: 5 columns, 3 rows. */                                                              \
+    X(double, column1X, 140)                                                                                 \
+    X(double, column2X, 356)                                                                                 \
+    X(double, column3X, 572)                                                                                 \
+    X(double, column4X, 788)                                                                                 \
+    X(double, column5X, 1004)                                                                                \
+    X(double, row1Y, 20)                                                                                     \
+    X(double, row2Y, 212)                                                                                    \
+    X(double, row3Y, 404)                                                                                    \
+    /* Debug aids: only a debugger runtime turns them on. */                                                 \
+    X(bool, SHOW_DEBUG_STATS, false)                                                                         \
+    X(bool, INCREMENT_PROGRESS_ON_RETURN_TO_MAIN, false)                                                     \
+    X(bool, GENERATE_RANDOM_PROGRESS, false)                                                                 \
+    X(bool, ENABLE_SCREEN_SHOTS, false)                                                                      \
+    X(std::string, SCREEN_SHOT_PATH, "")                                                                     \
+    /* Other values. */                                                                                      \
+    X(bool, IS_IOS, false)                                                                                   \
+    X(bool, BUNDLE_MODE, false)                                                                              \
+    X(int, NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON, 35)                                                        \
+    X(bool, PROMO_IMAGE_MODE, false)                                                                         \
+    X(std::uint32_t, PROMO_IMAGE_BG_COLOR, 0)                                                                \
+    X(Main*, mApp, nullptr)                                                                                  \
+    X(IAppConfig*, mCurrentAppConfig, nullptr)                                                               \
+    X(platform::TextFormat, mTextFormat, AppSettings::textFormatWithFont("MainAppFont"))                     \
+    X(platform::TextFormat, mTextFormatRu, AppSettings::textFormatWithFont("MainAppFontRu"))                 \
+    X(std::string, COMPRESS_METHOD, "zlib")                                                                  \
+    /* Installs the task manager of the active game type; the loader fills it at start-up. Empty: the        \
+       topic's values are stored and nothing is installed. */                                                \
+    X(std::function<void()>, mGameManagerLoaderLoad, nullptr)
+
 // The edition's configuration record: which edition runs, how it looks, which game kind, mode, task
 // types and ranges are current, where progress goes and which debug aids are on. Process-wide and
 // read directly by every part of the game; nothing in it is saved.
@@ -26,6 +379,8 @@ class AppSettings {
     // Writes every class default again. Runs once before first use; test fixtures call it to start
     // from a clean record.
     static void writeDefaults();
+    // A text format that sets only the font: the record's two text formats start as these.
+    static platform::TextFormat textFormatWithFont(const char* font);
 
     // Game types: each catalogue game type is its three-digit number.
     static constexpr int GAME_TYPE_SIMPLE_MATH = 1;
@@ -72,364 +427,9 @@ class AppSettings {
     // The game screen uses the value itself; kept so the number has a name.
     static constexpr int INITIAL_CORRECT_ANSWERS_TO_UNLOCK_TIME_WARP = 3;
 
-    // Design values, read by the screens, panels, boards and games.
-    static double DESIGN_BG_IMAGE_WIDTH;
-    static double DESIGN_BG_IMAGE_HEIGHT;
-    static std::uint32_t DESIGN_ERROR_AND_WARNING_COLOR;
-    static std::uint32_t DESIGN_MAIN_BG_COLOR;
-    static std::uint32_t DESIGN_NOTEPAD_BG_COLOR;
-    static std::uint32_t DESIGN_BUTTON_COLOR;
-    static std::uint32_t DESIGN_MULTIAPP_BUTTON_COLOR;
-    static std::uint32_t DESIGN_BUTTON_BORDER_COLOR;
-    static std::uint32_t DESIGN_BUTTON_DOWN_COLOR;
-    static std::uint32_t DESIGN_BUTTON_DOWN_BORDER_COLOR;
-    static std::uint32_t DESIGN_BUTTON_TEXT_COLOR;
-    static double DESIGN_BUTTON_BORDER_THICKNESS;
-    static double DESIGN_BUTTON_BORDER_RADIUS;
-    static bool DESIGN_MULTIAPP_BUTTON_USE_REGULAR_BUTTON_BORDER_SETTINGS;
-    static double DESIGN_WINDOW_BORDER_THICKNESS;
-    static double DESIGN_WINDOW_BORDER_RADIUS;
-    static double DESIGN_SIDE_BORDER_THICKNESS;
-    static std::uint32_t DESIGN_SIDE_BUTTON_BORDER;
-    static std::uint32_t DESIGN_SIDE_BUTTON_ACTIVE_BORDER;
-    static std::uint32_t DESIGN_AUXILIARY_BUTTON_COLOR;
-    static std::uint32_t DESIGN_AUXILIARY_BUTTON_TEXT_COLOR;
-    static std::uint32_t DESIGN_AUXILIARY_BUTTON_DOWN_COLOR;
-    static bool DESIGN_AUXILIARY_BUTTON_ENABLE_CUSTOM_BORDER_COLOR;
-    static std::uint32_t DESIGN_AUXILIARY_BUTTON_CUSTOM_BORDER_COLOR;
-    static double DESIGN_SLING_RADIUS_THICKNESS;
-    static std::uint32_t DESIGN_SLING_RADIUS_COLOR;
-    static std::uint32_t DESIGN_PROMO_IMAGE_BG_COLOR;
-    static std::uint32_t DESIGN_NEW_SLING_COLOR;
-    static double DESIGN_RAM_BORDER_THICKNESS;
-    static std::uint32_t DESIGN_RAM_PAINT_COLOR;
-    static bool DESIGN_INFO_VIEW_USE_BUTTON_BORDER;
-    static double DESIGN_INFO_VIEW_BORDER_THICKNESS;
-    static bool DESIGN_USE_CUTOM_BITMAP_BACKGROUND;
-    static std::shared_ptr<platform::Bitmap> DESIGN_CUSTOM_BITMAP_BACKGROUND;
-    static bool DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD;
-    static bool DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS;
-    static std::optional<platform::ColorTransform> DEISGN_MAIN_VIEW_COLOR_TRANSFORM;
-    static bool DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG;
-    static std::uint32_t DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG_COLOR;
-    static bool DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG;
-    static std::optional<platform::ColorTransform> DEISGN_SKY_BG_COLOR_TRANSFORM;
-    static std::uint32_t DESIGN_SPLIT_BUTTON_COLOR;
-    static std::uint32_t DESIGN_SPLIT_BUTTON_BORDER_COLOR;
-
-    // Current selection, set per topic.
-    static int ACTIVE_GAME_TYPE;
-    static int GAME_MODE;
-    static bool USE_MULTI_BOARD_INPUT;
-    static bool SHOW_MATH_LOCALIZATION_ON_INFO_VIEW;
-    static bool SHOW_DIVISION_MATH_LOCALIZATION;
-    static bool SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW;
-    static double REDUCED_RENDERING_SCALE;
-    static int GAME_STORAGE_SUFFIX;
-
-    // Game kinds: the enable operations leave exactly one of the seven kind flags set.
-    static bool USE_MATH_TRAINER;
-    static bool USE_ROVE_ROZO;
-    static bool USE_MATH_DEZUZAZ;
-    static bool USE_MATH_TRICK_SHOT;
-    static bool USE_MATH_AIR_SHOT;
-    static bool USE_MATH_ATTACK;
-    static bool USE_DRAG_N_DROP;
-    static bool USE_GLOBAL_BACKGROUND;
-    static bool ENABLE_DRAG_N_DROP_MODE;
-    static bool WITH_SELECTION_BUTTON_FOR_TRAINER;
-    static bool WITH_SELECTION_BUTTON_FOR_ROVE_ROZO;
-    static bool WITH_SELECTION_BUTTON_FOR_DEZUZAZ;
-    static bool WITH_SELECTION_BUTTON_FOR_TRICK_SHOT;
-    static bool WITH_SELECTION_BUTTON_FOR_AIR_SHOT;
-    static bool WITH_SELECTION_BUTTON_FOR_MATH_ATTACK;
-    static bool WITH_SELECTION_BUTTON_FOR_DRAG_N_DROP;
-    static bool FORCE_ROVE_ROZO_GAME_ONLY;
-    static bool FORCE_DEZUZAZ_MATH_GAME_ONLY;
-    static bool FORCE_MATH_TRICK_SHOT_GAME_ONLY;
-
-    // Option model: ranges and task types offered by the level screen, numbered from 1.
-    static int NUMBER_OF_RANGES;
-    static bool USE_RANGE_1;
-    static bool USE_RANGE_2;
-    static bool USE_RANGE_3;
-    static bool USE_RANGE_4;
-    static bool USE_RANGE_5;
-    static bool USE_RANGE_6;
-    static double RANGE_BUTTON_X_GAP;
-    static double RANGE_BUTTON_WIDTH;
-    static double RANGE_BUTTON_HEIGHT;
-    static double RANGE_BUTTON_LEFT_RIGHT_PADDING;
-    static bool RANGE_BUTTON_AUTO_WIDTH;
-    static bool RENDER_SIMPLE_RANGES;
-    static std::string RANGE_1_TITLE;
-    static std::string RANGE_2_TITLE;
-    static std::string RANGE_3_TITLE;
-    static std::string RANGE_4_TITLE;
-    static std::string RANGE_5_TITLE;
-    static std::string RANGE_6_TITLE;
-    static double RANGE_1_FONT_SIZE;
-    static double RANGE_2_FONT_SIZE;
-    static double RANGE_3_FONT_SIZE;
-    static double RANGE_4_FONT_SIZE;
-    static double RANGE_5_FONT_SIZE;
-    static double RANGE_6_FONT_SIZE;
-    static int RANGE_1_INT_VALUE;
-    static int RANGE_2_INT_VALUE;
-    static int RANGE_3_INT_VALUE;
-    static int RANGE_4_INT_VALUE;
-    static int RANGE_5_INT_VALUE;
-    static int RANGE_6_INT_VALUE;
-    static bool HIDE_TASK_RANGE_BUTTONS;
-    static int NUMBER_OF_TASK_TYPES;
-    static bool USE_TASK_TYPE_1;
-    static bool USE_TASK_TYPE_2;
-    static bool USE_TASK_TYPE_3;
-    static bool USE_TASK_TYPE_4;
-    static double TYPE_BUTTON_X_GAP;
-    static double TYPE_BUTTON_WIDTH;
-    static double TYPE_BUTTON_HEIGHT;
-    static double TYPE_BUTTON_LEFT_RIGHT_PADDING;
-    static bool TYPE_BUTTON_AUTO_WIDTH;
-    static bool RENDER_SIMPLE_TYPES;
-    static std::string TYPE_1_TITLE;
-    static std::string TYPE_2_TITLE;
-    static std::string TYPE_3_TITLE;
-    static std::string TYPE_4_TITLE;
-    static double TYPE_1_FONT_SIZE;
-    static double TYPE_2_FONT_SIZE;
-    static double TYPE_3_FONT_SIZE;
-    static double TYPE_4_FONT_SIZE;
-    static bool HIDE_TASK_TYPE_BUTTONS;
-
-    // Languages of texts and of the spoken sounds.
-    static bool ENABLE_GERMAN_TRANSLATION;
-    static bool ENABLE_RUSSIAN_TRANSLATION;
-    static bool FORCE_GERMAN_TRANSLATION;
-    static bool FORCE_RUSSIAN_TRANSLATION;
-    static int ENGLISH_LANGUAGE;
-    static int GERMAN_LANGUAGE;
-    static int NO_LANGUAGE;
-    static int DRAG_N_DROP_LANGUAGE;
-
-    // Storage and the multi-app bundle (off in this edition).
-    static std::string SHARED_OBJECT_NAME;
-    static std::string UNIQUE_SHARED_OBJECT_SUFFIX;
-    static bool MULTI_APP_BUNDLE;
-    static bool ENABLE_MULTI_APP_BUNDLE_SCROLLING;
-    static int MULTI_APP_CURRENT_APP;
-    static double MULTI_APP_BUTTON_WIDTH;
-    static double MULTI_APP_BUTTON_HEIGHT;
-    static double MULTI_APP_BUTTON_RADIUS;
-    static double MULTI_APP_BUTTON_MARGIN;
-    static double MULTI_APP_BUTTON_TITLE_VERTICAL_OFFSET;
-    static double MULTI_APP_BUTTON_CONTAINER_PADDING_FROM_THE_SIDE;
-    static int MULTI_APP_BUTTON_POSITION;
-    static int MULTI_APP_BUTTON_SHAPE;
-    static bool MULTI_APP_BUTTON_ROUNDED_CORNERS;
-    static double MULTI_APP_BUTTON_CORNER_RADIUS;
-
-    // Per app of the bundle, apps 1 to 21; app 1 is always present.
-    static IAppConfig* mAppConfig1;
-    static IAppConfig* mAppConfig2;
-    static IAppConfig* mAppConfig3;
-    static IAppConfig* mAppConfig4;
-    static IAppConfig* mAppConfig5;
-    static IAppConfig* mAppConfig6;
-    static IAppConfig* mAppConfig7;
-    static IAppConfig* mAppConfig8;
-    static IAppConfig* mAppConfig9;
-    static IAppConfig* mAppConfig10;
-    static IAppConfig* mAppConfig11;
-    static IAppConfig* mAppConfig12;
-    static IAppConfig* mAppConfig13;
-    static IAppConfig* mAppConfig14;
-    static IAppConfig* mAppConfig15;
-    static IAppConfig* mAppConfig16;
-    static IAppConfig* mAppConfig17;
-    static IAppConfig* mAppConfig18;
-    static IAppConfig* mAppConfig19;
-    static IAppConfig* mAppConfig20;
-    static IAppConfig* mAppConfig21;
-    static std::string CONFIG1_SHARED_OBJECT_NAME;
-    static std::string CONFIG2_SHARED_OBJECT_NAME;
-    static std::string CONFIG3_SHARED_OBJECT_NAME;
-    static std::string CONFIG4_SHARED_OBJECT_NAME;
-    static std::string CONFIG5_SHARED_OBJECT_NAME;
-    static std::string CONFIG6_SHARED_OBJECT_NAME;
-    static std::string CONFIG7_SHARED_OBJECT_NAME;
-    static std::string CONFIG8_SHARED_OBJECT_NAME;
-    static std::string CONFIG9_SHARED_OBJECT_NAME;
-    static std::string CONFIG10_SHARED_OBJECT_NAME;
-    static std::string CONFIG11_SHARED_OBJECT_NAME;
-    static std::string CONFIG12_SHARED_OBJECT_NAME;
-    static std::string CONFIG13_SHARED_OBJECT_NAME;
-    static std::string CONFIG14_SHARED_OBJECT_NAME;
-    static std::string CONFIG15_SHARED_OBJECT_NAME;
-    static std::string CONFIG16_SHARED_OBJECT_NAME;
-    static std::string CONFIG17_SHARED_OBJECT_NAME;
-    static std::string CONFIG18_SHARED_OBJECT_NAME;
-    static std::string CONFIG19_SHARED_OBJECT_NAME;
-    static std::string CONFIG20_SHARED_OBJECT_NAME;
-    static std::string CONFIG21_SHARED_OBJECT_NAME;
-    static std::string APP1_BUTTON_TITLE;
-    static std::string APP2_BUTTON_TITLE;
-    static std::string APP3_BUTTON_TITLE;
-    static std::string APP4_BUTTON_TITLE;
-    static std::string APP5_BUTTON_TITLE;
-    static std::string APP6_BUTTON_TITLE;
-    static std::string APP7_BUTTON_TITLE;
-    static std::string APP8_BUTTON_TITLE;
-    static std::string APP9_BUTTON_TITLE;
-    static std::string APP10_BUTTON_TITLE;
-    static std::string APP11_BUTTON_TITLE;
-    static std::string APP12_BUTTON_TITLE;
-    static std::string APP13_BUTTON_TITLE;
-    static std::string APP14_BUTTON_TITLE;
-    static std::string APP15_BUTTON_TITLE;
-    static std::string APP16_BUTTON_TITLE;
-    static std::string APP17_BUTTON_TITLE;
-    static std::string APP18_BUTTON_TITLE;
-    static std::string APP19_BUTTON_TITLE;
-    static std::string APP20_BUTTON_TITLE;
-    static std::string APP21_BUTTON_TITLE;
-    static bool APP2_ENABLED;
-    static bool APP3_ENABLED;
-    static bool APP4_ENABLED;
-    static bool APP5_ENABLED;
-    static bool APP6_ENABLED;
-    static bool APP7_ENABLED;
-    static bool APP8_ENABLED;
-    static bool APP9_ENABLED;
-    static bool APP10_ENABLED;
-    static bool APP11_ENABLED;
-    static bool APP12_ENABLED;
-    static bool APP13_ENABLED;
-    static bool APP14_ENABLED;
-    static bool APP15_ENABLED;
-    static bool APP16_ENABLED;
-    static bool APP17_ENABLED;
-    static bool APP18_ENABLED;
-    static bool APP19_ENABLED;
-    static bool APP20_ENABLED;
-    static bool APP21_ENABLED;
-    static double APP1_BUTTON_FONT_SIZE;
-    static double APP2_BUTTON_FONT_SIZE;
-    static double APP3_BUTTON_FONT_SIZE;
-    static double APP4_BUTTON_FONT_SIZE;
-    static double APP5_BUTTON_FONT_SIZE;
-    static double APP6_BUTTON_FONT_SIZE;
-    static double APP7_BUTTON_FONT_SIZE;
-    static double APP8_BUTTON_FONT_SIZE;
-    static double APP9_BUTTON_FONT_SIZE;
-    static double APP10_BUTTON_FONT_SIZE;
-    static double APP11_BUTTON_FONT_SIZE;
-    static double APP12_BUTTON_FONT_SIZE;
-    static double APP13_BUTTON_FONT_SIZE;
-    static double APP14_BUTTON_FONT_SIZE;
-    static double APP15_BUTTON_FONT_SIZE;
-    static double APP16_BUTTON_FONT_SIZE;
-    static double APP17_BUTTON_FONT_SIZE;
-    static double APP18_BUTTON_FONT_SIZE;
-    static double APP19_BUTTON_FONT_SIZE;
-    static double APP20_BUTTON_FONT_SIZE;
-    static double APP21_BUTTON_FONT_SIZE;
-    static double APP1_BUTTON_FONT_LEADING;
-    static double APP2_BUTTON_FONT_LEADING;
-    static double APP3_BUTTON_FONT_LEADING;
-    static double APP4_BUTTON_FONT_LEADING;
-    static double APP5_BUTTON_FONT_LEADING;
-    static double APP6_BUTTON_FONT_LEADING;
-    static double APP7_BUTTON_FONT_LEADING;
-    static double APP8_BUTTON_FONT_LEADING;
-    static double APP9_BUTTON_FONT_LEADING;
-    static double APP10_BUTTON_FONT_LEADING;
-    static double APP11_BUTTON_FONT_LEADING;
-    static double APP12_BUTTON_FONT_LEADING;
-    static double APP13_BUTTON_FONT_LEADING;
-    static double APP14_BUTTON_FONT_LEADING;
-    static double APP15_BUTTON_FONT_LEADING;
-    static double APP16_BUTTON_FONT_LEADING;
-    static double APP17_BUTTON_FONT_LEADING;
-    static double APP18_BUTTON_FONT_LEADING;
-    static double APP19_BUTTON_FONT_LEADING;
-    static double APP20_BUTTON_FONT_LEADING;
-    static double APP21_BUTTON_FONT_LEADING;
-    static double APP1_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP2_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP3_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP4_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP5_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP6_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP7_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP8_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP9_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP10_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP11_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP12_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP13_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP14_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP15_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP16_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP17_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP18_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP19_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP20_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP21_BUTTON_TITLE_X_ADJUSTMENT;
-    static double APP1_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP2_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP3_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP4_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP5_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP6_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP7_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP8_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP9_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP10_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP11_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP12_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP13_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP14_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP15_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP16_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP17_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP18_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP19_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP20_BUTTON_TITLE_Y_ADJUSTMENT;
-    static double APP21_BUTTON_TITLE_Y_ADJUSTMENT;
-
-    // Level-button grid: 5 columns, 3 rows.
-    static double column1X;
-    static double column2X;
-    static double column3X;
-    static double column4X;
-    static double column5X;
-    static double row1Y;
-    static double row2Y;
-    static double row3Y;
-
-    // Debug aids: only a debugger runtime turns them on.
-    static bool SHOW_DEBUG_STATS;
-    static bool INCREMENT_PROGRESS_ON_RETURN_TO_MAIN;
-    static bool GENERATE_RANDOM_PROGRESS;
-    static bool ENABLE_SCREEN_SHOTS;
-    static std::string SCREEN_SHOT_PATH;
-
-    // Other values.
-    static bool IS_IOS;
-    static bool BUNDLE_MODE;
-    static int NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON;
-    static bool PROMO_IMAGE_MODE;
-    static std::uint32_t PROMO_IMAGE_BG_COLOR;
-    static Main* mApp;
-    static IAppConfig* mCurrentAppConfig;
-    static platform::TextFormat mTextFormat;
-    static platform::TextFormat mTextFormatRu;
-    static std::string COMPRESS_METHOD;
-
-    // Installs the task manager of the active game type; the loader fills it at start-up. Empty: the
-    // topic's values are stored and nothing is installed.
-    static std::function<void()> mGameManagerLoaderLoad;
+#define APP_SETTINGS_DECLARE(type, name, value) static inline type name = value;
+    APP_SETTINGS_FIELDS(APP_SETTINGS_DECLARE)
+#undef APP_SETTINGS_DECLARE
 
     // Option model.
     static void initTaskTypesAndRanges();

@@ -75,7 +75,6 @@ Main::Main() {
     if (!AppSettings::PROMO_IMAGE_MODE) {
         platform::NativeApplication::nativeApplication().addEventListener(platform::Event::DEACTIVATE, this,
                                                                           &Main::appDeactivate);
-        mDeactivateListener = true;
     }
 
     mGameEngine = std::make_unique<GameEngine>(*this);
@@ -153,19 +152,13 @@ Main::Main() {
     if (AppSettings::ENABLE_SCREEN_SHOTS) {
         platform::NativeApplication::nativeApplication().addEventListener(platform::KeyboardEvent::KEY_DOWN,
                                                                           this, &Main::saveFrame);
-        mKeyListener = true;
     }
 }
 
 Main::~Main() {
     if (auto* rt = platform::Runtime::current()) {
-        rt->stage().removeEventListener(platform::Event::RESIZE, this, &Main::onStageResize);
-        if (mDeactivateListener)
-            rt->nativeApplication().removeEventListener(platform::Event::DEACTIVATE, this,
-                                                        &Main::appDeactivate);
-        if (mKeyListener)
-            rt->nativeApplication().removeEventListener(platform::KeyboardEvent::KEY_DOWN, this,
-                                                        &Main::saveFrame);
+        rt->stage().removeEventListeners(this);
+        rt->nativeApplication().removeEventListeners(this);
     }
     if (AppSettings::mApp == this) {
         // The managers hold this document's game screen and progress store.

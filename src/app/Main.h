@@ -83,6 +83,4 @@ class Main : public platform::Sprite, public IGameEngineHost {
     std::unique_ptr<AppConfig> mAppConfig;
     std::unique_ptr<TaskRendererFactory> mTaskRendererFactory;
     std::unique_ptr<platform::FileLoader> mWorkerLoader;
-    bool mDeactivateListener = false;
-    bool mKeyListener = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
 #include "platform/internal/RenderContext.h"
+#include "platform/internal/ThreadCheck.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,12 @@
 namespace platform {
 
 std::uint64_t DisplayObject::sRenderVersion = 1;
+
+// Every change to the display tree passes here: the one place to check it happens on the main thread.
+void DisplayObject::invalidate() {
+    PLATFORM_CHECK_MAIN_THREAD("DisplayObject change");
+    ++sRenderVersion;
+}
 
 DisplayObject::DisplayObject() = default;
 

@@ -87,7 +87,6 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     bool dispatchEvent(Event& event) override;
 
     // Display list plumbing, used by containers, the stage and the renderer.
-    void setParentInternal(DisplayObjectContainer* p) { mParent = p; }
     // Bounds of this object and its descendants in its own coordinates.
     virtual Rectangle localBounds(bool withStroke) const;
     // Draws this object and its children under the given transform and alpha: visibility, alpha,
@@ -100,7 +99,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     virtual bool hitsContent(Point localPoint) const;
 
     // Marks the picture as changed.
-    static void invalidate() { ++sRenderVersion; }
+    static void invalidate();
     static std::uint64_t renderVersion() { return sRenderVersion; }
 
   protected:
@@ -113,6 +112,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void listenerTypeRemoved(const std::string& type) override;
 
   private:
+    // Only a container links its children to itself.
+    friend class DisplayObjectContainer;
+    void setParentInternal(DisplayObjectContainer* p) { mParent = p; }
+
     Rectangle boundsIn(const DisplayObject* targetSpace, bool withStroke) const;
 
     double mX = 0, mY = 0, mScaleX = 1, mScaleY = 1, mRotation = 0, mAlpha = 1;

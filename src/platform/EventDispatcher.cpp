@@ -1,5 +1,6 @@
 #include "platform/EventDispatcher.h"
 #include "platform/Trace.h"
+#include "platform/internal/ThreadCheck.h"
 
 #include <algorithm>
 #include <iostream>
@@ -14,6 +15,11 @@ EventDispatcher::~EventDispatcher() {
         for (auto& l : list)
             l->active = false;
     }
+}
+
+void EventDispatcher::checkThread(const char* call) const {
+    PLATFORM_CHECK_MAIN_THREAD(call);
+    (void)call;
 }
 
 void EventDispatcher::reportWrongEventType(const Event& e) {
@@ -37,6 +43,7 @@ void EventDispatcher::removeEventListener(const std::string& type, ListenerId id
 
 void EventDispatcher::addListener(const std::string& type, Key key, Handler handler, bool useCapture,
                                   int priority) {
+    checkThread("EventDispatcher::addEventListener");
     auto& list = mListeners[type];
     for (auto& l : list) {
         if (l->key == key && l->useCapture == useCapture)
@@ -51,6 +58,7 @@ void EventDispatcher::addListener(const std::string& type, Key key, Handler hand
 }
 
 void EventDispatcher::removeListener(const std::string& type, const Key& key, bool useCapture) {
+    checkThread("EventDispatcher::removeEventListener");
     auto it = mListeners.find(type);
     if (it == mListeners.end())
         return;
@@ -68,12 +76,34 @@ void EventDispatcher::removeListener(const std::string& type, const Key& key, bo
     }
 }
 
+void EventDispatcher::removeEventListeners(const void* owner) {
+    checkThread("EventDispatcher::removeEventListeners");
+    if (!owner)
+        return;
+    std::vector<std::string> emptied;
+    for (auto& [type, list] : mListeners) {
+        std::erase_if(list, [owner](const std::shared_ptr<Listener>& l) {
+            if (l->key.owner != owner)
+                return false;
+            l->active = false;
+            return true;
+        });
+        if (list.empty())
+            emptied.push_back(type);
+    }
+    for (const auto& type : emptied) {
+        mListeners.erase(type);
+        listenerTypeRemoved(type);
+    }
+}
+
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     auto it = mListeners.find(type);
     return it != mListeners.end() && !it->second.empty();
 }
 
 void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
+    checkThread("EventDispatcher::dispatchEvent");
     auto it = mListeners.find(event.type);
     if (it == mListeners.end())
         return;
@@ -83,7 +113,15 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
     for (auto& l : snapshot) {
         if (!l->active || l->useCapture != capturePhase)
             continue;
-        l->handler(event);
+        try {
+            l->handler(event);
+        } catch (const HandlerError&) {
+            throw; // from a nested dispatch: it already names its event
+        } catch (const std::exception& e) {
+            throw HandlerError(event.type, e.what());
+        } catch (...) {
+            throw HandlerError(event.type, "unknown exception");
+        }
         if (event.immediatePropagationStopped())
             break;
     }

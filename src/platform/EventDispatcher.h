@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -16,6 +17,18 @@
 namespace platform {
 
 using ListenerId = std::uint64_t;
+
+// A handler that throws ends the dispatch with this error, which names the event type: on the main
+// thread it leaves the runtime's loop and ends the program; a worker logs it and goes on.
+class HandlerError : public std::runtime_error {
+  public:
+    HandlerError(const std::string& eventType, const std::string& what)
+        : std::runtime_error("a handler of \"" + eventType + "\" failed: " + what), mEventType(eventType) {}
+    const std::string& eventType() const { return mEventType; }
+
+  private:
+    std::string mEventType;
+};
 
 // Registers handlers by event type and calls them in priority order, then in the order added.
 // A handler given as (object, member function) is one listener however often it is added, as the
@@ -50,6 +63,10 @@ class EventDispatcher {
         removeListener(type, memberKey(owner, method), useCapture);
     }
 
+    // Removes every listener added with owner as its object, of every type and phase: what an object's
+    // destructor calls on the dispatchers it listens to. A null owner removes nothing.
+    void removeEventListeners(const void* owner);
+
     ListenerId addEventListener(const std::string& type, Handler handler, bool useCapture = false,
                                 int priority = 0);
     void removeEventListener(const std::string& type, ListenerId id, bool useCapture = false);
@@ -63,6 +80,9 @@ class EventDispatcher {
   protected:
     // Runs the listeners registered for event.type in the given phase on this object.
     void invokeListeners(Event& event, bool capturePhase);
+    // Debug builds: stops the program when the calling thread does not own this object's listeners; the
+    // main thread owns them unless a subclass says otherwise.
+    virtual void checkThread(const char* call) const;
     // Told when the first listener of a type arrives and the last one leaves.
     virtual void listenerTypeAdded(const std::string&) {}
     virtual void listenerTypeRemoved(const std::string&) {}

@@ -2,6 +2,7 @@
 #include "platform/Trace.h"
 
 #include "platform/internal/Mailbox.h"
+#include "platform/internal/ThreadCheck.h"
 
 #include <cxxabi.h>
 
@@ -23,6 +24,11 @@ std::string typeName(const std::type_info& type) {
 MessageChannel::MessageChannel(std::shared_ptr<Mailbox> receiver) : mReceiver(std::move(receiver)) {}
 
 MessageChannel::~MessageChannel() = default;
+
+void MessageChannel::checkThread(const char* call) const {
+    PLATFORM_CHECK_THREAD(mReceiver->onOwnerThread(), call, "the channel's receiving thread");
+    (void)call;
+}
 
 void MessageChannel::send(std::any value) {
     {

@@ -48,6 +48,7 @@ class MessageChannel : public EventDispatcher, public std::enable_shared_from_th
     friend class Worker;
     explicit MessageChannel(std::shared_ptr<Mailbox> receiver);
     static void reportWrongType(const std::type_info& wanted, const std::type_info& held);
+    void checkThread(const char* call) const override;
 
     std::shared_ptr<Mailbox> mReceiver;
     mutable std::mutex mMutex;

@@ -7,7 +7,9 @@
 #include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "platform/WorkerDomain.h"
+#include "platform/internal/Mailbox.h"
 #include "platform/internal/SoundMixer.h"
+#include "platform/internal/ThreadCheck.h"
 
 #include <cairo.h>
 
@@ -29,15 +31,19 @@ Runtime::Runtime(std::unique_ptr<Backend> backend, Clock clock)
     if (gCurrent)
         throw std::logic_error("only one runtime may exist at a time");
     gCurrent = this;
+    threadcheck::setMainThread();
     mStage = std::make_shared<Stage>(mBackend->pixelWidth(), mBackend->pixelHeight());
     mApplication = std::make_unique<NativeApplication>();
     mRealStart = mBackend->realTimeMs();
+    // From now on workers and the audio thread hand their events to this loop.
+    Mailbox::attachMainLoop();
 }
 
 Runtime::~Runtime() {
     // Threads that hand events to this loop end first: workers joined, audio device closed.
     WorkerDomain::shutdown();
     SoundMixer::shutdown();
+    Mailbox::detachMainLoop();
     // The display tree goes first, while objects can still unregister from this runtime.
     if (mStage)
         mStage->removeChildren();
@@ -47,6 +53,7 @@ Runtime::~Runtime() {
     mApplication.reset();
     if (mSurface)
         cairo_surface_destroy(mSurface);
+    threadcheck::clearMainThread();
     gCurrent = nullptr;
 }
 
@@ -74,6 +81,7 @@ double Runtime::nextTimerDue() const {
 }
 
 void Runtime::advance(double ms) {
+    PLATFORM_CHECK_MAIN_THREAD("Runtime::advance");
     if (!virtualClock())
         throw std::logic_error("advance() needs the virtual clock");
     processUntil(mNow + std::max(0.0, ms));
@@ -275,6 +283,7 @@ void Runtime::post(std::function<void()> task) {
 }
 
 void Runtime::callLater(double delayMs, std::function<void()> task) {
+    PLATFORM_CHECK_MAIN_THREAD("Runtime::callLater");
     mTimers.push_back({nullptr, std::move(task), mNow + std::max(0.0, delayMs), ++mTimerSeq});
 }
 

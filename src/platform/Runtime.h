@@ -62,13 +62,15 @@ class Runtime {
     // Writes the last rendered frame as PNG; false (with a message on stderr) when it cannot.
     bool writeFramePng(const std::string& path);
 
-    // Used by Timer and DisplayObject.
+  private:
+    // Hooks for timers and for objects that hear every frame.
+    friend class Timer;
+    friend class DisplayObject;
     void scheduleTimer(Timer* timer, double due);
     void unscheduleTimer(Timer* timer);
     void addFrameListener(DisplayObject* object);
     void removeFrameListener(DisplayObject* object);
 
-  private:
     struct TimerEntry {
         Timer* timer = nullptr;
         std::function<void()> task; // for callLater

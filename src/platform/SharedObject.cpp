@@ -1,5 +1,6 @@
 #include "platform/SharedObject.h"
 #include "platform/Trace.h"
+#include "platform/internal/ThreadCheck.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -181,6 +182,7 @@ void SharedObject::clearCache() {
 }
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
+    PLATFORM_CHECK_MAIN_THREAD("SharedObject::getLocal");
     if (!validName(name)) {
         platform::warn() << "shared object name \"" << name
                          << "\" refused: it must not be empty, start with '.', or contain '/' or '\\'\n";
@@ -247,6 +249,7 @@ bool SharedObject::moveDamagedFileAside(const std::string& reason) {
 }
 
 bool SharedObject::flush() {
+    PLATFORM_CHECK_MAIN_THREAD("SharedObject::flush");
     if (mDamagedFileInPlace && !moveDamagedFileAside("was damaged when opened")) {
         platform::warn() << "store " << mPath << " not saved: the damaged file is still in the way\n";
         return false;
@@ -292,6 +295,7 @@ bool SharedObject::flush() {
 }
 
 fs::path SharedObject::keepAside() {
+    PLATFORM_CHECK_MAIN_THREAD("SharedObject::keepAside");
     auto text = readFile(mPath);
     if (!text) {
         platform::warn() << "store " << mPath << " not kept aside: " << errnoText(errno) << "\n";

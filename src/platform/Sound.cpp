@@ -3,7 +3,6 @@
 #include "platform/Assets.h"
 #include "platform/Runtime.h"
 #include "platform/SoundChannel.h"
-#include "platform/internal/Mailbox.h"
 #include "platform/internal/SoundMixer.h"
 
 namespace platform {
@@ -41,7 +40,6 @@ std::shared_ptr<SoundChannel> Sound::play() {
     if ((mixer.open() && mixer.generation() != mLoadedGeneration) || !mLoaded)
         load();
 
-    Mailbox::attachMainLoop(); // the mixer's callback reports through the main loop
     if (mClip && mixer.isCurrent(*mClip) && mixer.play(mClip, channel))
         return channel;
 

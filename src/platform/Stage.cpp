@@ -4,6 +4,7 @@
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
 #include "platform/internal/RenderContext.h"
+#include "platform/internal/ThreadCheck.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ void Stage::setColor(std::uint32_t rgb) {
 }
 
 void Stage::resize(int width, int height) {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::resize");
     if (width == mWidth && height == mHeight)
         return;
     mWidth = width;
@@ -92,6 +94,7 @@ void Stage::updateButtons() {
 }
 
 void Stage::pointerDown(double x, double y) {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::pointerDown");
     mPointerX = x;
     mPointerY = y;
     mPointerInside = true;
@@ -105,6 +108,7 @@ void Stage::pointerDown(double x, double y) {
 }
 
 void Stage::pointerMove(double x, double y) {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::pointerMove");
     mPointerX = x;
     mPointerY = y;
     mPointerInside = true;
@@ -117,6 +121,7 @@ void Stage::pointerMove(double x, double y) {
 }
 
 void Stage::pointerUp(double x, double y) {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::pointerUp");
     mPointerX = x;
     mPointerY = y;
     mPressed = false;
@@ -134,6 +139,7 @@ void Stage::pointerUp(double x, double y) {
 }
 
 void Stage::pointerLeave() {
+    PLATFORM_CHECK_MAIN_THREAD("Stage::pointerLeave");
     if (!mPointerInside)
         return;
     mPointerInside = false;

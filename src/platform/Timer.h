@@ -2,6 +2,8 @@
 
 #include "platform/EventDispatcher.h"
 
+#include <memory>
+
 namespace platform {
 
 // Raises "timer" every delay milliseconds, repeatCount times (0: without end), then
@@ -23,14 +25,17 @@ class Timer : public EventDispatcher {
     int repeatCount() const { return mRepeatCount; }
     void setRepeatCount(int n);
 
+  private:
     // Called by the runtime when the period ends.
+    friend class Runtime;
     void fire();
 
-  private:
     double mDelay;
     int mRepeatCount;
     int mCurrentCount = 0;
     bool mRunning = false;
+    // Cleared by the destructor; fire() keeps a copy across its handlers.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 
 } // namespace platform

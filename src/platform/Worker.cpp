@@ -63,14 +63,13 @@ void Worker::start() {
         }
         mState = State::Running;
     }
-    if (!tCurrent)
-        Mailbox::attachMainLoop();
     std::lock_guard lock(mJoinMutex);
     mThread = std::thread([this] { run(); });
 }
 
 void Worker::run() {
     tCurrent = this;
+    mMailbox->bindToCurrentThread();
     std::shared_ptr<void> document;
     bool started = true;
     try {
@@ -134,8 +133,6 @@ std::shared_ptr<MessageChannel> Worker::createMessageChannel(const std::shared_p
         platform::warn() << "createMessageChannel: no receiving worker given\n";
         return nullptr;
     }
-    if (!tCurrent)
-        Mailbox::attachMainLoop();
     return std::shared_ptr<MessageChannel>(new MessageChannel(receiver->mMailbox));
 }
 

@@ -2,7 +2,6 @@
 #include "platform/Trace.h"
 
 #include "platform/Worker.h"
-#include "platform/internal/Mailbox.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,8 +69,6 @@ std::shared_ptr<Worker> WorkerDomain::createWorker(const ByteArray& bytes) {
         worker.reset(new Worker(false, name, it->second));
         r.workers.push_back(worker);
     }
-    if (Worker::current()->isPrimordial())
-        Mailbox::attachMainLoop();
     return worker;
 }
 
@@ -96,7 +93,6 @@ void WorkerDomain::shutdown() {
     for (auto& w : workers)
         w->terminate();
     workers.clear();
-    Mailbox::detachMainLoop();
 }
 
 } // namespace platform

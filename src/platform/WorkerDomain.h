@@ -35,8 +35,8 @@ class WorkerDomain {
         }
     }
 
-    // Main thread: terminates every worker and waits for their threads, and stops handing events to the
-    // main loop. Runs before the runtime is destroyed, and at program exit.
+    // Main thread: terminates every worker and waits for their threads. Runs before the runtime is
+    // destroyed, and at program exit.
     static void shutdown();
 
   private:

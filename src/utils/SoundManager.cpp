@@ -64,12 +64,8 @@ SoundManager::SoundManager()
 
 SoundManager::~SoundManager() {
     for (const auto& weak : mListened) {
-        if (auto channel = weak.lock()) {
-            channel->removeEventListener(platform::Event::SOUND_COMPLETE, this,
-                                         &SoundManager::onSoundComplete);
-            channel->removeEventListener(platform::Event::SOUND_COMPLETE, this,
-                                         &SoundManager::onSuccessSoundComplete);
-        }
+        if (auto channel = weak.lock())
+            channel->removeEventListeners(this);
     }
 }
 

@@ -19,8 +19,7 @@ GameView::GameView(Main* app) : mApp(app), mBtnBack(std::make_shared<platform::S
 
 GameView::~GameView() {
     if (mWorkerToMain)
-        mWorkerToMain->removeEventListener(platform::Event::CHANNEL_MESSAGE, this,
-                                           &GameView::onWorkerMessage);
+        mWorkerToMain->removeEventListeners(this);
 }
 
 void GameView::activate(unsigned level) {

@@ -1,6 +1,7 @@
 #include "app/AppSettings.h"
 
 #include "platform/SharedObject.h"
+#include "platform/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,65 @@ std::array<std::string, 6> rangeTitles() {
 std::array<int, 6> rangeInts() {
     return {AppSettings::RANGE_1_INT_VALUE, AppSettings::RANGE_2_INT_VALUE, AppSettings::RANGE_3_INT_VALUE,
             AppSettings::RANGE_4_INT_VALUE, AppSettings::RANGE_5_INT_VALUE, AppSettings::RANGE_6_INT_VALUE};
+}
+
+// A value unlike v, so that a field writeDefaults() forgot stays visibly changed.
+void scribble(bool& v) {
+    v = !v;
+}
+template <class T> void scribble(T& v) requires std::is_arithmetic_v<T> {
+    v = std::isnan(static_cast<double>(v)) ? T(7) : T(v + 7);
+}
+void scribble(std::string& v) {
+    v += "~";
+}
+template <class T> void scribble(T*& v) {
+    static int somewhere;
+    v = reinterpret_cast<T*>(&somewhere); // never dereferenced
+}
+void scribble(std::shared_ptr<platform::Bitmap>& v) {
+    v = std::shared_ptr<platform::Bitmap>(reinterpret_cast<platform::Bitmap*>(1), [](auto*) {});
+}
+void scribble(std::optional<platform::ColorTransform>& v) {
+    v = platform::ColorTransform{};
+}
+void scribble(platform::TextFormat& v) {
+    v.font = "scribbled";
+    v.size = 99;
+}
+void scribble(std::function<void()>& v) {
+    v = [] {};
+}
+
+template <class T> bool same(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>)
+        return a == b || (std::isnan(a) && std::isnan(b));
+    else
+        return a == b;
+}
+bool same(const std::optional<platform::ColorTransform>& a,
+          const std::optional<platform::ColorTransform>& b) {
+    return a.has_value() == b.has_value();
+}
+bool same(const platform::TextFormat& a, const platform::TextFormat& b) {
+    return a.font == b.font && a.size == b.size && a.color == b.color;
+}
+bool same(const std::function<void()>& a, const std::function<void()>& b) {
+    return static_cast<bool>(a) == static_cast<bool>(b);
+}
+
+TEST_F(AppSettingsTest, EveryFieldIsResetToItsTableDefault) {
+#define SCRIBBLE(type, name, value) scribble(AppSettings::name);
+    APP_SETTINGS_FIELDS(SCRIBBLE)
+#undef SCRIBBLE
+    EXPECT_NE(AppSettings::SHARED_OBJECT_NAME, "appData");
+
+    AppSettings::writeDefaults();
+
+#define CHECK_DEFAULT(type, name, value)                                                                     \
+    EXPECT_TRUE(same(AppSettings::name, static_cast<type>(value))) << #name;
+    APP_SETTINGS_FIELDS(CHECK_DEFAULT)
+#undef CHECK_DEFAULT
 }
 
 TEST_F(AppSettingsTest, WriteDefaultsRestoresTheClassDefaults) {

@@ -4,6 +4,8 @@
 #include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
+#include "platform/Timer.h"
+#include "platform/TimerEvent.h"
 #include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,37 @@ TEST(Events, SameMemberHandlerAddedOnce) {
     EXPECT_FALSE(d.hasEventListener("ping"));
     d.dispatchEvent(e);
     EXPECT_EQ(r.log.size(), 1u);
+}
+
+// What a destructor relies on: every listener of one owner goes, of every type and phase, even in the
+// middle of a dispatch; other owners' listeners and free functions stay.
+TEST(Events, RemoveEventListenersTakesOnlyThatOwner) {
+    testsupport::HeadlessRuntime rt;
+    auto sprite = std::make_shared<Sprite>();
+    Recorder gone, kept;
+    std::vector<std::string> freeCalls;
+    sprite->addEventListener("ping", &gone, &Recorder::onEvent);
+    sprite->addEventListener("ping", &gone, &Recorder::onEvent, true);
+    sprite->addEventListener("pong", &gone, &Recorder::onEvent);
+    sprite->addEventListener(Event::ENTER_FRAME, &gone, &Recorder::onEvent);
+    sprite->addEventListener(
+        "ping", [&](Event&) { sprite->removeEventListeners(&gone); }, false, 1);
+    sprite->addEventListener("ping", &kept, &Recorder::onEvent);
+    sprite->addEventListener("pong", [&](Event& e) { freeCalls.push_back(e.type); });
+
+    Event ping("ping"), pong("pong");
+    sprite->dispatchEvent(ping); // the priority-1 handler removes gone's listeners before they run
+    sprite->dispatchEvent(pong);
+    rt.frame();
+    EXPECT_TRUE(gone.log.empty());
+    EXPECT_EQ(kept.log, (std::vector<std::string>{"ping"}));
+    EXPECT_EQ(freeCalls, (std::vector<std::string>{"pong"}));
+    EXPECT_FALSE(sprite->hasEventListener(Event::ENTER_FRAME));
+    EXPECT_TRUE(sprite->hasEventListener("ping"));
+
+    sprite->removeEventListeners(nullptr); // free functions have no owner: untouched
+    sprite->dispatchEvent(pong);
+    EXPECT_EQ(freeCalls.size(), 2u);
 }
 
 TEST(Events, RemovingDuringDispatchAndStopping) {
@@ -312,4 +345,28 @@ TEST(Events, DragFollowsThePointerKeepingTheGrabOffset) {
     rt.backend().pointerMove(400, 400);
     rt.frame();
     EXPECT_DOUBLE_EQ(piece->x(), 200);
+}
+
+// A failing handler on the main thread ends the program: its error leaves the loop once, naming the
+// event type whose handler failed, however deep the dispatch that ran it.
+TEST(Events, FailingHandlerErrorNamesItsEventType) {
+    testsupport::HeadlessRuntime rt;
+    auto parent = box(100, 100);
+    auto child = box(50, 50);
+    parent->addChild(child);
+    rt.stage().addChild(parent);
+    parent->addEventListener(MouseEvent::CLICK, [](Event&) { throw std::runtime_error("no level 7"); });
+    Timer timer(10, 1);
+    timer.addEventListener(TimerEvent::TIMER, [&](Event&) {
+        MouseEvent click(MouseEvent::CLICK, true);
+        child->dispatchEvent(click); // bubbles to the failing parent
+    });
+    timer.start();
+    try {
+        rt.advance(20);
+        FAIL() << "the handler's error was swallowed";
+    } catch (const HandlerError& e) {
+        EXPECT_EQ(e.eventType(), MouseEvent::CLICK);
+        EXPECT_STREQ(e.what(), "a handler of \"click\" failed: no level 7");
+    }
 }

@@ -100,6 +100,27 @@ TEST(Timer, HandlersMayStopAndDestroyTimers) {
     EXPECT_EQ(bTicks, 0);
 }
 
+// An effect that drops its own timer from the timer's handler: nothing of the timer may be touched
+// afterwards (ASan reports it), and a timer destroyed on its last tick reports no completion.
+TEST(Timer, HandlerMayDropTheLastOwnerOfItsTimer) {
+    for (int repeatCount : {3, 0}) {
+        SCOPED_TRACE(repeatCount);
+        testsupport::HeadlessRuntime rt;
+        auto timer = std::make_shared<Timer>(10, repeatCount);
+        int ticks = 0, completes = 0;
+        timer->addEventListener(TimerEvent::TIMER, [&](Event&) {
+            if (++ticks == 3)
+                timer.reset();
+        });
+        timer->addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { ++completes; });
+        timer->start();
+        rt.advance(100);
+        EXPECT_EQ(timer, nullptr);
+        EXPECT_EQ(ticks, 3);
+        EXPECT_EQ(completes, 0);
+    }
+}
+
 TEST(Timer, EnterFrameStopsWhenListenerGoes) {
     testsupport::HeadlessRuntime rt;
     int frames = 0;

@@ -1,20 +1,9 @@
-// Linked into every test program: headless video and audio, a data folder of its own, and the leak
-// checker told about the caches system libraries keep for the life of the process.
+// Linked into every test program: headless video and audio, and a data folder of its own. The
+// sanitizers' suppression lists come from tests/lsan.supp and tests/tsan.supp (see tests/CMakeLists.txt).
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n"
-           "leak:libpango\n"
-           "leak:libglib\n"
-           "leak:libgobject\n"
-           "leak:libharfbuzz\n"
-           "leak:libSDL2\n"
-           "leak:libdbus\n"
-           "leak:libX11\n";
-}
 
 namespace {
 struct HeadlessEnvironment {

@@ -1,6 +1,7 @@
 #include "games/kindergarten/KindergartenManager.h"
 
 #include "renderer/GlyphCode.h"
+#include "utils/GameEngine.h"
 
 #include <limits>
 
@@ -18,14 +19,32 @@ bool KindergartenManager::step4ProcessAnswer(const std::vector<int>& result) {
     return checkPlainAnswer(result, mNumOperand1, mNumOperand2, mNumResult);
 }
 
+namespace {
+// Each mode's operation and the largest total; the total comes first in a subtraction.
+struct ModeTask {
+    int mode;
+    int sign;
+    int bound;
+};
+constexpr ModeTask kModeTasks[] = {
+    {GameEngine::MODE_604_ADDITION_UP_TO_5, GlyphCode::PLUS, 5},
+    {GameEngine::MODE_604_ADDITION_UP_TO_10, GlyphCode::PLUS, 10},
+    {GameEngine::MODE_604_SUBTRACTION_UP_TO_5, GlyphCode::MINUS, 5},
+    {GameEngine::MODE_604_SUBTRACTION_UP_TO_10, GlyphCode::MINUS, 10},
+};
+} // namespace
+
 bool KindergartenManager::drawRound(TaskKey& key) {
-    // 7, 8: addition up to 5 and 10; 9, 10: subtraction up to 5 and 10. The total comes first.
-    const int mode = mConfigTaskMode;
-    if (mode < 7 || mode > 10)
+    const ModeTask* task = nullptr;
+    for (const ModeTask& t : kModeTasks) {
+        if (t.mode == mConfigTaskMode)
+            task = &t;
+    }
+    if (!task)
         return false;
-    const bool addition = mode <= 8;
-    mNativeTaskRenderer->step3SetOperatorSign(addition ? GlyphCode::PLUS : GlyphCode::MINUS);
-    const int total = getRandomInt(2, mode == 7 || mode == 9 ? 5 : 10);
+    const bool addition = task->sign == GlyphCode::PLUS;
+    mNativeTaskRenderer->step3SetOperatorSign(task->sign);
+    const int total = getRandomInt(2, task->bound);
     const int part = getRandomInt(1, total - 1);
     mNumOperand1 = addition ? part : total;
     mNumOperand2 = addition ? total - part : part;

@@ -2,6 +2,7 @@
 #include "platform/Trace.h"
 
 #include "platform/Runtime.h"
+#include "platform/internal/ThreadCheck.h"
 
 #include <exception>
 #include <iostream>
@@ -84,6 +85,17 @@ void Mailbox::run() {
         std::lock_guard lock(mMutex);
         left.swap(mTasks);
     }
+}
+
+void Mailbox::bindToCurrentThread() {
+    mThread = std::this_thread::get_id();
+}
+
+bool Mailbox::onOwnerThread() const {
+    if (mMain)
+        return threadcheck::onMainThread();
+    std::thread::id owner = mThread;
+    return owner == std::thread::id() || owner == std::this_thread::get_id();
 }
 
 void Mailbox::close() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -20,11 +22,10 @@ class Mailbox {
 
     // The main thread's mailbox: tasks become Runtime::post tasks and run at the start of the next frame.
     static std::shared_ptr<Mailbox> main();
-    // Main thread: connects the main mailbox to the runtime in use. The platform calls it whenever the
-    // game sets up something that will hand events to the main thread.
+    // Main thread: connects the main mailbox to the runtime in use; the runtime's constructor calls it.
     static void attachMainLoop();
-    // Disconnects the main mailbox; tasks for the main thread are dropped until the next attach. Must run
-    // before the runtime is destroyed, while other threads may still deliver.
+    // Disconnects the main mailbox; tasks for the main thread are dropped until the next attach. The
+    // runtime's destructor calls it before it goes, while other threads may still deliver.
     static void detachMainLoop();
 
     // Any thread: queues task for this mailbox's thread. False (the task is dropped) once closed, or for
@@ -36,6 +37,12 @@ class Mailbox {
     // Any thread: run() returns after the task it is running; later deliveries are dropped.
     void close();
 
+    // Worker thread, before anything of the worker runs: this thread empties the mailbox.
+    void bindToCurrentThread();
+    // For the debug thread checks: true on the thread that empties this mailbox (the main thread for the
+    // main mailbox), and on any thread while that thread is not known yet.
+    bool onOwnerThread() const;
+
   private:
     explicit Mailbox(bool main) : mMain(main) {}
 
@@ -44,6 +51,7 @@ class Mailbox {
     std::condition_variable mWake;
     std::deque<std::function<void()>> mTasks;
     bool mClosed = false;
+    std::atomic<std::thread::id> mThread{};
 };
 
 } // namespace platform
