@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -277,18 +278,32 @@ TEST_F(SharedObjectTest, FailedFlushLeavesOldFileAndReports) {
     }
 }
 
-TEST_F(SharedObjectTest, UnusableDataFolderGivesMessageNotCrash) {
+TEST_F(SharedObjectTest, UnusableDataFolderIsReportedOnceAndNothingIsSaved) {
     writeFile(dir.path / "file", "x");
-    SharedObject::setDataDirectory(dir.path / "file" / "data");
-    testing::internal::CaptureStderr();
-    auto so = SharedObject::getLocal("appConfig");
-    ASSERT_NE(so, nullptr);
-    so->data()["mathLocalization"] = 2;
-    EXPECT_FALSE(so->flush());
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("data folder"), std::string::npos) << err;
-    EXPECT_NE(err.find("not saved"), std::string::npos) << err;
-    EXPECT_EQ(so->data()["mathLocalization"], 2) << "the game keeps running on its data";
+    const std::vector<std::pair<const char*, fs::path>> cases = {
+        {"a file in its place", dir.path / "file" / "data"},
+        {"a path too long", dir.path / std::string(300, 'd')},
+    };
+    for (const auto& [what, folder] : cases) {
+        SCOPED_TRACE(what);
+        SharedObject::clearCache();
+        SharedObject::setDataDirectory(folder);
+        testing::internal::CaptureStderr();
+        auto progress = SharedObject::getLocal("appData");
+        auto settings = SharedObject::getLocal("appConfig");
+        ASSERT_NE(progress, nullptr);
+        ASSERT_NE(settings, nullptr);
+        settings->data()["mathLocalization"] = 2;
+        EXPECT_FALSE(settings->flush());
+        EXPECT_FALSE(progress->flush());
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("the data folder \"" + folder.string() + "\""), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot be used"), std::string::npos) << err;
+        EXPECT_NE(err.find("progress will not be saved"), std::string::npos) << err;
+        EXPECT_EQ(settings->data()["mathLocalization"], 2) << "the game keeps running on its data";
+    }
+    EXPECT_EQ(readFile(dir.path / "file"), "x");
 }
 
 TEST(SharedObjectDirectory, OptionThenEnvironmentThenXdgThenHome) {
