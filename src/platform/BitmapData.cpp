@@ -6,8 +6,14 @@
 
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -31,6 +37,87 @@ Span clip(const Rectangle& r, int w, int h) {
     int x1 = static_cast<int>(std::min<double>(w, std::floor(r.x + r.width)));
     int y1 = static_cast<int>(std::min<double>(h, std::floor(r.y + r.height)));
     return {x0, y0, x1, y1};
+}
+// Packaged images are at most a few MB and a screen or two on a side; the header is checked before
+// decoding, because decoding is what costs the time and the memory.
+constexpr std::uint64_t MAX_PNG_BYTES = 16u << 20;
+constexpr std::uint32_t MAX_PNG_SIDE = 8192;
+
+struct PngSource {
+    const std::string* bytes;
+    std::size_t at = 0;
+};
+
+cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
+    auto* src = static_cast<PngSource*>(closure);
+    if (src->bytes->size() - src->at < length)
+        return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, src->bytes->data() + src->at, length);
+    src->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
+    return (std::uint32_t(std::uint8_t(b[at])) << 24) | (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
+           (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint32_t(std::uint8_t(b[at + 3]));
+}
+
+// The decoded image, or null after one line on stderr saying why.
+cairo_surface_t* decodePng(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        platform::warn() << "cannot read image " << path << ": " << std::strerror(errno) << "\n";
+        return nullptr;
+    }
+    struct stat st {};
+    std::string problem;
+    if (::fstat(fd, &st) != 0)
+        problem = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        problem = "not a regular file";
+    else if (static_cast<std::uint64_t>(st.st_size) > MAX_PNG_BYTES)
+        problem = "larger than " + std::to_string(MAX_PNG_BYTES) + " bytes";
+    std::string bytes;
+    char buf[65536];
+    while (problem.empty()) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            problem = std::strerror(errno);
+        if (n <= 0)
+            break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+        if (bytes.size() > MAX_PNG_BYTES)
+            problem = "larger than " + std::to_string(MAX_PNG_BYTES) + " bytes";
+    }
+    ::close(fd);
+    if (!problem.empty()) {
+        platform::warn() << "cannot read image " << path << ": " << problem << "\n";
+        return nullptr;
+    }
+    // Signature, then the IHDR chunk: length, type, width, height.
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, signature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+        platform::warn() << path << " is not a PNG image\n";
+        return nullptr;
+    }
+    const std::uint32_t w = bigEndian32(bytes, 16), h = bigEndian32(bytes, 20);
+    if (w < 1 || h < 1 || w > MAX_PNG_SIDE || h > MAX_PNG_SIDE) {
+        platform::warn() << "image " << path << " is " << w << " x " << h << " pixels; images over "
+                         << MAX_PNG_SIDE << " on a side are refused\n";
+        return nullptr;
+    }
+    PngSource src{&bytes};
+    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(readPng, &src);
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        // Past the header, cairo reports damaged data as a read error or as running out of memory.
+        platform::warn() << "cannot decode image " << path << ": damaged PNG data ("
+                         << cairo_status_to_string(cairo_surface_status(png)) << ")\n";
+        cairo_surface_destroy(png);
+        return nullptr;
+    }
+    return png;
 }
 } // namespace
 
@@ -64,13 +151,9 @@ BitmapData::~BitmapData() {
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromPngFile(const std::string& path) {
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        platform::warn() << "cannot read image " << path << ": "
-                         << cairo_status_to_string(cairo_surface_status(png)) << "\n";
-        cairo_surface_destroy(png);
+    cairo_surface_t* png = decodePng(path);
+    if (!png)
         return nullptr;
-    }
     int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
     if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE) {
         platform::warn() << "image " << path << " has an unusable size " << w << " x " << h << "\n";
