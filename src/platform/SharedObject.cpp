@@ -158,6 +158,11 @@ ReadResult readFile(const fs::path& path) {
     if (fd < 0) {
         r.error = errno;
         r.kind = r.error == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+        // A socket (or a device without a driver) cannot even be opened: still not a store file.
+        if (r.error == ENXIO) {
+            r.kind = ReadResult::Damaged;
+            r.reason = "is not a regular file, not a store file";
+        }
         return r;
     }
     struct stat st {};

@@ -2,10 +2,13 @@
 
 #include "platform/SharedObject.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 namespace enginetest {
 namespace {
@@ -166,7 +169,7 @@ struct StoreRow {
     std::function<void(const fs::path&)> make; // puts the store file in place
     Outcome outcome;
     std::string line;                   // what stderr must say
-    json expected;                      // Kept, Repaired: the store after the start
+    json expected = nullptr;            // Kept, Repaired: the store after the start
     std::function<void()> seam = [] {}; // an injected failure for the start
 };
 
@@ -236,6 +239,17 @@ TEST_F(DamagedStoreTest, EachDamagedStoreCostsOnlyItsBadPartAndTheFileAsFoundIsK
         {"a folder", [](const fs::path& f) { fs::create_directory(f); }, Outcome::SetAside, "is a folder"},
         {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, Outcome::SetAside,
          "is a FIFO"},
+        {"a socket",
+         [](const fs::path& f) {
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             ASSERT_LT(f.string().size(), sizeof addr.sun_path);
+             std::strcpy(addr.sun_path, f.c_str());
+             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+             close(fd);
+         },
+         Outcome::SetAside, "is not a regular file"},
         {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
          Outcome::SetAside, "is a device"},
         {"17 MB", text(big), Outcome::SetAside, "more than a store may hold"},
@@ -281,8 +295,9 @@ TEST_F(DamagedStoreTest, EachDamagedStoreCostsOnlyItsBadPartAndTheFileAsFoundIsK
             EXPECT_TRUE(kept.empty());
             ASSERT_EQ(corrupt.size(), 1u) << err;
             EXPECT_NE(err.find(corrupt[0].string()), std::string::npos) << err;
-            if (!before.empty())
+            if (!before.empty()) {
                 EXPECT_EQ(readText(corrupt[0]), before) << "kept byte for byte";
+            }
             EXPECT_EQ(changes(fresh, stored(kProgressFile)), "[]");
             break;
         }
