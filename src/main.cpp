@@ -10,6 +10,7 @@
 #include "platform/Trace.h"
 #include "utils/AssetFactory.h"
 
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -27,14 +28,19 @@ const char* USAGE = R"(usage: arithmetic-trainer [options]
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
         if (arg == "--help") {
             std::cout << USAGE;
             return 0;
-        } else if (arg == "--assets" && hasValue) {
-            platform::Assets::setDirectory(argv[++i]);
-        } else if (arg == "--data-dir" && hasValue) {
-            platform::SharedObject::setDataDirectory(argv[++i]);
+        } else if (arg == "--assets" || arg == "--data-dir") {
+            // An empty folder would quietly mean the default one.
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                platform::warn() << "arithmetic-trainer: " << arg << " needs a folder\n";
+                return 2;
+            }
+            if (arg == "--assets")
+                platform::Assets::setDirectory(argv[++i]);
+            else
+                platform::SharedObject::setDataDirectory(argv[++i]);
         } else if (arg == "--debugger") {
             platform::Capabilities::setDebugger(true);
         } else if (arg == "--trace") {
@@ -44,9 +50,21 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Two copies on one data folder would each write whole stores, and the last writer would win.
+    if (!platform::SharedObject::lockDataDirectory()) {
+        platform::warn() << "arithmetic-trainer: already running with this data folder ("
+                         << platform::SharedObject::dataDirectory().string() << ")\n";
+        return 1;
+    }
     try {
         platform::Runtime runtime(std::make_unique<platform::SdlBackend>("Arithmetic Trainer", 1280, 800),
                                   platform::Runtime::Clock::Real);
+        // A closed terminal ends the program the way SIGTERM does, through the main loop (the video
+        // system's handler turns SIGTERM into quit), not in the middle of a write. Left alone when the
+        // caller ignores it (nohup).
+        struct sigaction hup {};
+        if (sigaction(SIGHUP, nullptr, &hup) == 0 && hup.sa_handler == SIG_DFL)
+            std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
         AssetFactory::registerFonts();
         runtime.stage().addChild(std::make_shared<Main>());
         return runtime.run();

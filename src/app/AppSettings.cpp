@@ -631,6 +631,11 @@ void AppSettings::loadVC() {
                          << "\"; written answers will not be recognised\n";
         return;
     }
-    // An unknown entry name is reported by the worker domain and gives no worker.
+    // A build without the recogniser says so once, in words a player understands.
+    if (!platform::WorkerDomain::current().hasEntry(*code)) {
+        platform::warn() << "handwriting recognition is not available in this build; written answers will "
+                            "not be recognised\n";
+        return;
+    }
     mApp->mVCWorker = platform::WorkerDomain::current().createWorker(*code);
 }

@@ -10,6 +10,7 @@
 #include "platform/NativeApplication.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
+#include "platform/Trace.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
 #include "renderer/TaskRendererFactory.h"
@@ -179,8 +180,12 @@ void Main::loadWorkerFile(platform::Event&) {
 }
 
 void Main::workerLoadComplete(platform::Event&) {
+    if (!platform::WorkerDomain::current().hasEntry(mWorkerLoader->bytes())) {
+        platform::warn() << "handwriting recognition is not available in this build; written answers will "
+                            "not be recognised\n";
+        return;
+    }
     mVCWorker = platform::WorkerDomain::current().createWorker(mWorkerLoader->bytes());
-    // An unknown entry point was reported by the worker domain; the game runs without recognition.
     if (mVCWorker)
         mGameView->setupWorker();
 }

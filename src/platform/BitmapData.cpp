@@ -7,11 +7,15 @@
 
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace platform {
@@ -61,18 +65,114 @@ cairo_surface_t* newSurface(int width, int height) {
 
 const cairo_user_data_key_t kDecodedKey{};
 
-// A decoded PNG as ARGB32, so pixel access has one layout. An opaque image comes back from cairo as
-// RGB24 with the same four bytes a pixel: its pixels are used in place, with the alpha byte set.
-cairo_surface_t* decodePng(const std::string& path, std::string& problem) {
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        problem = cairo_status_to_string(cairo_surface_status(png));
-        cairo_surface_destroy(png);
-        return nullptr;
+// Packaged images are at most a few MB and a screen or two on a side; the header is checked before
+// decoding, because decoding is what costs the time and the memory.
+constexpr std::size_t MAX_PNG_BYTES = 16u << 20;
+constexpr std::uint32_t MAX_PNG_SIDE = 8192;
+// Enough for the chunks before the pixel data of any image we make.
+constexpr std::size_t PNG_HEADER_BYTES = 64u << 10;
+
+std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
+    return std::uint32_t(std::uint8_t(b[at])) << 24 | std::uint32_t(std::uint8_t(b[at + 1])) << 16 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 8 | std::uint32_t(std::uint8_t(b[at + 3]));
+}
+
+// The bytes of an image file, at most `limit` of them; only a regular file of at most MAX_PNG_BYTES
+// is read, so a FIFO, a device or a huge file never blocks or floods start-up. Warns and returns
+// false when the file cannot be used.
+bool readPngBytes(const std::string& path, std::size_t limit, std::string& bytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        platform::warn() << "cannot read image " << path << ": " << std::strerror(errno);
+        return false;
     }
-    int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
-    if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE) {
-        problem = "unusable size " + std::to_string(w) + " x " + std::to_string(h);
+    struct stat st {};
+    std::string problem;
+    if (::fstat(fd, &st) != 0)
+        problem = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        problem = "not a regular file";
+    else if (static_cast<std::uint64_t>(st.st_size) > MAX_PNG_BYTES)
+        problem = "larger than " + std::to_string(MAX_PNG_BYTES) + " bytes";
+    char buf[65536];
+    while (problem.empty() && bytes.size() < limit) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            problem = std::strerror(errno);
+        if (n <= 0)
+            break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (problem.empty() && limit >= MAX_PNG_BYTES && bytes.size() > MAX_PNG_BYTES)
+        problem = "larger than " + std::to_string(MAX_PNG_BYTES) + " bytes";
+    if (!problem.empty()) {
+        platform::warn() << "cannot read image " << path << ": " << problem;
+        return false;
+    }
+    return true;
+}
+
+// Size and transparency from the chunks before the pixel data. Warns and returns false for what is
+// not a PNG image or is too large to decode.
+bool readPngHeader(const std::string& path, const std::string& bytes, int& width, int& height,
+                   bool& transparent) {
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 29 || bytes.compare(0, 8, signature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+        platform::warn() << path << " is not a PNG image";
+        return false;
+    }
+    std::uint32_t w = bigEndian32(bytes, 16), h = bigEndian32(bytes, 20);
+    if (w < 1 || h < 1 || w > MAX_PNG_SIDE || h > MAX_PNG_SIDE) {
+        platform::warn() << "image " << path << " is " << w << " x " << h << " pixels; images over "
+                         << MAX_PNG_SIDE << " on a side are refused";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    int colorType = std::uint8_t(bytes[25]);
+    transparent = colorType == 4 || colorType == 6;
+    // Chunks follow IHDR (8 + 4 + 4 + 13 + 4 bytes in); a tRNS chunk before IDAT adds transparency.
+    for (std::size_t at = 33; !transparent && at + 8 <= bytes.size();) {
+        if (bytes.compare(at + 4, 4, "IDAT") == 0)
+            break;
+        transparent = bytes.compare(at + 4, 4, "tRNS") == 0;
+        at += 12 + static_cast<std::size_t>(bigEndian32(bytes, at));
+    }
+    return true;
+}
+
+struct PngSource {
+    const std::string* bytes;
+    std::size_t at = 0;
+};
+
+cairo_status_t readPngStream(void* closure, unsigned char* data, unsigned int length) {
+    auto* src = static_cast<PngSource*>(closure);
+    if (src->bytes->size() - src->at < length)
+        return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, src->bytes->data() + src->at, length);
+    src->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// A decoded PNG as ARGB32, so pixel access has one layout, or null after one line saying why. An
+// opaque image comes back from cairo as RGB24 with the same four bytes a pixel: its pixels are used in
+// place, with the alpha byte set.
+cairo_surface_t* decodePng(const std::string& path) {
+    std::string bytes;
+    int w = 0, h = 0;
+    bool transparent = true;
+    if (!readPngBytes(path, MAX_PNG_BYTES + 1, bytes) || !readPngHeader(path, bytes, w, h, transparent))
+        return nullptr;
+    PngSource src{&bytes};
+    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(readPngStream, &src);
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        // Past the header, cairo reports damaged data as a read error or as running out of memory.
+        platform::warn() << "cannot decode image " << path << ": damaged PNG data ("
+                         << cairo_status_to_string(cairo_surface_status(png)) << ")";
         cairo_surface_destroy(png);
         return nullptr;
     }
@@ -104,45 +204,6 @@ cairo_surface_t* decodePng(const std::string& path, std::string& problem) {
     cairo_surface_destroy(png);
     return s;
 }
-
-std::uint32_t bigEndian32(const unsigned char* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
-// Size and transparency from a PNG file's chunks before its pixel data.
-bool readPngHeader(const std::string& path, int& width, int& height, bool& transparent,
-                   std::string& problem) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = "cannot open the file";
-        return false;
-    }
-    unsigned char head[8 + 8 + 13];
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, kSignature, 8) != 0 ||
-        std::memcmp(head + 12, "IHDR", 4) != 0) {
-        problem = "not a PNG file";
-        return false;
-    }
-    std::uint32_t w = bigEndian32(head + 16), h = bigEndian32(head + 20);
-    if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE) {
-        problem = "unusable size " + std::to_string(w) + " x " + std::to_string(h);
-        return false;
-    }
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    int colorType = head[25];
-    transparent = colorType == 4 || colorType == 6;
-    in.seekg(4, std::ios::cur); // IHDR's checksum
-    unsigned char chunk[8];
-    while (!transparent && in.read(reinterpret_cast<char*>(chunk), 8)) {
-        if (std::memcmp(chunk + 4, "IDAT", 4) == 0)
-            break;
-        transparent = std::memcmp(chunk + 4, "tRNS", 4) == 0;
-        in.seekg(static_cast<std::streamoff>(bigEndian32(chunk)) + 4, std::ios::cur);
-    }
-    return true;
-}
 } // namespace
 
 std::uint64_t BitmapData::decodedImages() {
@@ -169,12 +230,9 @@ BitmapData::BitmapData(std::shared_ptr<PixelStore> store, int width, int height,
 BitmapData::~BitmapData() = default;
 
 std::shared_ptr<BitmapData> BitmapData::fromPngFile(const std::string& path) {
-    std::string problem;
-    cairo_surface_t* s = decodePng(path, problem);
-    if (!s) {
-        platform::warn() << "cannot read image " << path << ": " << problem << "\n";
+    cairo_surface_t* s = decodePng(path);
+    if (!s)
         return nullptr;
-    }
     auto store = std::make_shared<PixelStore>();
     store->surface = s;
     // An RGB24 image was made ARGB32 in place; the user data marks it.
@@ -186,11 +244,9 @@ std::shared_ptr<BitmapData> BitmapData::fromPngFile(const std::string& path) {
 std::shared_ptr<BitmapData> BitmapData::fromPngFileOnUse(const std::string& path) {
     int w = 0, h = 0;
     bool transparent = true;
-    std::string problem;
-    if (!readPngHeader(path, w, h, transparent, problem)) {
-        platform::warn() << "cannot read image " << path << ": " << problem << "\n";
+    std::string header;
+    if (!readPngBytes(path, PNG_HEADER_BYTES, header) || !readPngHeader(path, header, w, h, transparent))
         return nullptr;
-    }
     auto store = std::make_shared<PixelStore>();
     store->pngPath = path;
     return std::shared_ptr<BitmapData>(new BitmapData(std::move(store), w, h, transparent));
@@ -234,16 +290,15 @@ cairo_surface_t* BitmapData::readable() const {
     }
     PixelStore& store = *mStore;
     if (!store.surface) {
-        std::string problem;
-        cairo_surface_t* s = decodePng(store.pngPath, problem);
+        cairo_surface_t* s = decodePng(store.pngPath);
         if (s &&
             (cairo_image_surface_get_width(s) != mWidth || cairo_image_surface_get_height(s) != mHeight)) {
-            problem = "its size changed since it was first read";
+            platform::warn() << "image " << store.pngPath << ": its size changed since it was first read";
             cairo_surface_destroy(s);
             s = nullptr;
         }
         if (!s) {
-            platform::warn() << "cannot read image " << store.pngPath << ": " << problem << "; shown empty\n";
+            platform::warn() << "image " << store.pngPath << " is shown empty";
             s = newSurface(mWidth, mHeight);
         }
         store.surface = s;

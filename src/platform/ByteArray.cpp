@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <iostream>
+#include <limits>
 #include <string>
 
 namespace platform {
@@ -14,6 +15,14 @@ namespace {
 // Damaged headers can ask for huge dictionaries; our packaged files need a few MiB.
 constexpr std::uint64_t kLzmaMemoryLimit = 256ull << 20;
 constexpr std::size_t kChunk = 64 * 1024;
+// What we uncompress is a worker's code of a few hundred KB; a small damaged or hostile input must not
+// inflate into gigabytes.
+constexpr std::size_t kMaxUncompressed = 64u << 20;
+
+void reportTooLarge(const char* what, const char* method) {
+    platform::warn() << what << " (" << method << "): the result would be larger than "
+                     << (kMaxUncompressed >> 20) << " MB; refused\n";
+}
 
 std::optional<ByteArray> zlibInflate(const ByteArray& data) {
     z_stream zs{};
@@ -21,11 +30,22 @@ std::optional<ByteArray> zlibInflate(const ByteArray& data) {
         platform::warn() << "uncompress (zlib): cannot start the decoder\n";
         return std::nullopt;
     }
+    // zlib counts input in uInt; anything this large is past the output limit anyway.
+    if (data.size() > std::numeric_limits<uInt>::max()) {
+        inflateEnd(&zs);
+        reportTooLarge("uncompress", "zlib");
+        return std::nullopt;
+    }
     ByteArray out;
     zs.next_in = const_cast<Bytef*>(data.data());
     zs.avail_in = static_cast<uInt>(data.size());
     int rc = Z_OK;
     while (rc == Z_OK) {
+        if (out.size() > kMaxUncompressed) {
+            inflateEnd(&zs);
+            reportTooLarge("uncompress", "zlib");
+            return std::nullopt;
+        }
         std::size_t used = out.size();
         out.resize(used + kChunk);
         zs.next_out = out.data() + used;
@@ -39,6 +59,10 @@ std::optional<ByteArray> zlibInflate(const ByteArray& data) {
     std::string error = zs.msg ? zs.msg : "";
     std::size_t trailing = zs.avail_in;
     inflateEnd(&zs);
+    if (out.size() > kMaxUncompressed) {
+        reportTooLarge("uncompress", "zlib");
+        return std::nullopt;
+    }
     if (rc != Z_STREAM_END) {
         platform::warn() << "uncompress (zlib): damaged or truncated data"
                          << (error.empty() ? "" : " (" + error + ")") << "\n";
@@ -82,13 +106,19 @@ const char* lzmaMessage(lzma_ret rc) {
     }
 }
 
-// Runs an initialised stream over all of data.
-std::optional<ByteArray> lzmaRun(lzma_stream& strm, const ByteArray& data, const char* what) {
+// Runs an initialised stream over all of data; a result of more than `limit` bytes is refused.
+std::optional<ByteArray> lzmaRun(lzma_stream& strm, const ByteArray& data, const char* what,
+                                 std::size_t limit) {
     ByteArray out;
     strm.next_in = data.data();
     strm.avail_in = data.size();
     lzma_ret rc = LZMA_OK;
     while (rc == LZMA_OK) {
+        if (out.size() > limit) {
+            lzma_end(&strm);
+            reportTooLarge(what, "lzma");
+            return std::nullopt;
+        }
         std::size_t used = out.size();
         out.resize(used + kChunk);
         strm.next_out = out.data() + used;
@@ -98,6 +128,10 @@ std::optional<ByteArray> lzmaRun(lzma_stream& strm, const ByteArray& data, const
     }
     std::size_t trailing = strm.avail_in;
     lzma_end(&strm);
+    if (out.size() > limit) {
+        reportTooLarge(what, "lzma");
+        return std::nullopt;
+    }
     if (rc != LZMA_STREAM_END) {
         platform::warn() << what << " (lzma): " << lzmaMessage(rc) << "\n";
         return std::nullopt;
@@ -116,7 +150,7 @@ std::optional<ByteArray> lzmaDecode(const ByteArray& data) {
         platform::warn() << "uncompress (lzma): cannot start the decoder: " << lzmaMessage(rc) << "\n";
         return std::nullopt;
     }
-    return lzmaRun(strm, data, "uncompress");
+    return lzmaRun(strm, data, "uncompress", kMaxUncompressed);
 }
 
 std::optional<ByteArray> lzmaEncode(const ByteArray& data) {
@@ -126,7 +160,7 @@ std::optional<ByteArray> lzmaEncode(const ByteArray& data) {
         platform::warn() << "compress (lzma): cannot start the encoder\n";
         return std::nullopt;
     }
-    return lzmaRun(strm, data, "compress");
+    return lzmaRun(strm, data, "compress", std::numeric_limits<std::size_t>::max());
 }
 
 } // namespace

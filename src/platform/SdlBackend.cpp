@@ -35,6 +35,15 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) : mImpl(
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
+    // Without a display SDL falls back to a driver that shows nothing: a window no one can see is of no
+    // use unless that driver was asked for (headless runs and tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcasestr(asked, driver))) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no display found; set DISPLAY or SDL_VIDEODRIVER=offscreen");
+    }
     // Cairo draws every pixel: frames go to the window surface in software. An OpenGL renderer would
     // only add a copy, and without a GPU driver it costs hundreds of milliseconds and tens of MB.
     mImpl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

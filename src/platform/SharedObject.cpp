@@ -4,19 +4,26 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <sstream>
 
 namespace platform {
 
@@ -26,10 +33,18 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kProgram = "arithmetic-trainer";
+// A store is a few KB; anything near this is not one of ours, and reading it would cost the start-up.
+constexpr std::size_t kMaxStoreBytes = 16u << 20;
+// Our stores nest four deep; dumping deeper content recurses and could overflow the stack.
+constexpr int kMaxDepth = 64;
 
 std::mutex gMutex;
 std::optional<fs::path> gDataDirectory;
 std::map<std::string, std::shared_ptr<SharedObject>> gOpen;
+// Data folders already reported as unusable: one line per folder, not one per store.
+std::set<std::string> gReportedFolders;
+std::atomic<int> gOpenFailure{0};
+std::atomic<int> gWriteFailure{0};
 
 std::string errnoText(int error) {
     return std::strerror(error);
@@ -95,6 +110,10 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
 }
 
 bool writeAll(int fd, const std::string& text) {
+    if (int injected = gWriteFailure.load()) {
+        errno = injected;
+        return false;
+    }
     std::size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -108,29 +127,132 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Reads a whole file. nullopt with errno set when it cannot be opened or read.
-std::optional<std::string> readFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string text;
+// What reading a store's file found.
+struct ReadResult {
+    enum Kind { Ok, Missing, Unreadable, Damaged } kind = Ok;
+    std::string text;   // Ok: the content
+    int error = 0;      // Unreadable: errno
+    std::string reason; // Damaged: why it is not a store
+};
+
+const char* fileKind(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+// Reads a whole store file, bounded: a FIFO must not block the start-up and a device or a huge file must
+// not be read into memory.
+ReadResult readFile(const fs::path& path) {
+    ReadResult r;
+    int fd = -1;
+    if (int injected = gOpenFailure.load())
+        errno = injected;
+    else
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        r.error = errno;
+        r.kind = r.error == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+        // A socket (or a device without a driver) cannot even be opened: still not a store file.
+        if (r.error == ENXIO) {
+            r.kind = ReadResult::Damaged;
+            r.reason = "is not a regular file, not a store file";
+        }
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        r.error = errno;
+        r.kind = ReadResult::Unreadable;
+    } else if (!S_ISREG(st.st_mode)) {
+        r.kind = ReadResult::Damaged;
+        r.reason = std::string("is ") + fileKind(st.st_mode) + ", not a store file";
+    } else if (static_cast<std::uint64_t>(st.st_size) > kMaxStoreBytes) {
+        r.kind = ReadResult::Damaged;
+        r.reason = "is " + std::to_string(st.st_size) + " bytes, more than a store may hold (" +
+                   std::to_string(kMaxStoreBytes) + ")";
+    }
+    if (r.kind != ReadResult::Ok) {
+        ::close(fd);
+        return r;
+    }
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            int error = errno;
-            ::close(fd);
-            errno = error;
-            return std::nullopt;
+            r.error = errno;
+            r.kind = ReadResult::Unreadable;
+            break;
         }
         if (n == 0)
             break;
-        text.append(buf, static_cast<std::size_t>(n));
+        r.text.append(buf, static_cast<std::size_t>(n));
+        // It grew while we read it.
+        if (r.text.size() > kMaxStoreBytes) {
+            r.kind = ReadResult::Damaged;
+            r.reason =
+                "is more than " + std::to_string(kMaxStoreBytes) + " bytes, more than a store may hold";
+            break;
+        }
     }
     ::close(fd);
-    return text;
+    if (r.kind != ReadResult::Ok)
+        r.text.clear();
+    return r;
+}
+
+// When this process started, on the real-time clock: a temporary file older than that belongs to a writer
+// that has died. The kernel keeps the start on the boot-time clock (in clock ticks), so the age of the
+// process is measured there. Before the first call by a process that cannot read /proc: its first use.
+timespec processStart() {
+    timespec now{}, boot{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    std::ifstream in("/proc/self/stat");
+    std::string stat;
+    std::getline(in, stat);
+    std::size_t close = stat.rfind(')');
+    if (close != std::string::npos) {
+        std::istringstream fields(stat.substr(close + 1));
+        std::string field;
+        // Field 22 is the start time; the text after ')' begins with field 3.
+        for (int i = 3; i <= 22 && fields >> field; ++i) {
+        }
+        const long ticks = ::sysconf(_SC_CLK_TCK);
+        if (fields && ticks > 0) {
+            const unsigned long long started = std::strtoull(field.c_str(), nullptr, 10);
+            const long double age =
+                (boot.tv_sec + boot.tv_nsec / 1e9L) - static_cast<long double>(started) / ticks;
+            const long double start = (now.tv_sec + now.tv_nsec / 1e9L) - std::max(age, 0.0L);
+            timespec t{};
+            t.tv_sec = static_cast<time_t>(start);
+            t.tv_nsec = static_cast<long>((start - t.tv_sec) * 1e9L);
+            return t;
+        }
+    }
+    static const timespec firstUse = now;
+    return firstUse;
+}
+
+bool before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// The names mkostemp gives our temporary files: <store file>.tmp- and six letters or digits.
+bool isTemporaryOf(const std::string& entry, const std::string& storeFile) {
+    const std::string prefix = storeFile + ".tmp-";
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                       [](unsigned char c) { return std::isalnum(c); });
 }
 
 void syncDirectory(const fs::path& dir) {
@@ -179,6 +301,33 @@ void SharedObject::setDataDirectory(const fs::path& directory) {
 void SharedObject::clearCache() {
     std::lock_guard lock(gMutex);
     gOpen.clear();
+    gReportedFolders.clear();
+}
+
+void SharedObject::failForTesting(Step step, int error) {
+    (step == Step::Open ? gOpenFailure : gWriteFailure).store(error);
+}
+
+bool SharedObject::lockDataDirectory() {
+    static int held = -1;
+    if (held >= 0)
+        return true;
+    const fs::path dir = dataDirectory();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const fs::path file = dir / (std::string(kProgram) + ".lock");
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return true;
+    // Advisory and released by the kernel when the process ends, however it ends. On some network file
+    // systems flock does not lock across machines; two copies there are not caught.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        ::close(fd);
+        return error != EWOULDBLOCK;
+    }
+    held = fd; // kept open for the life of the process
+    return true;
 }
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
@@ -199,31 +348,72 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
 }
 
 void SharedObject::load() {
+    const fs::path dir = mPath.parent_path();
     std::error_code ec;
-    fs::create_directories(mPath.parent_path(), ec);
+    fs::create_directories(dir, ec);
     if (ec) {
-        platform::warn() << "cannot create the data folder " << mPath.parent_path() << ": " << ec.message()
-                         << "; progress will not be saved\n";
-    }
-    auto text = readFile(mPath);
-    if (!text) {
-        if (errno == ENOENT)
-            return; // a new store
-        moveDamagedFileAside("cannot be read: " + errnoText(errno));
+        mWritesRefused = true;
+        if (gReportedFolders.insert(dir.string()).second) {
+            platform::warn() << "the data folder " << dir << " cannot be used: " << ec.message()
+                             << "; progress will not be saved\n";
+        }
         return;
     }
+    removeStaleTemporaryFiles();
+    ReadResult file = readFile(mPath);
+    switch (file.kind) {
+    case ReadResult::Missing:
+        return; // a new store
+    case ReadResult::Unreadable:
+        // A healthy store the user cannot read now (permissions, a failing disk) is no reason to lose it.
+        mWritesRefused = true;
+        platform::warn() << "store " << mPath << " cannot be read: " << errnoText(file.error)
+                         << "; it is left as it is, and this run uses defaults and saves nothing to it\n";
+        return;
+    case ReadResult::Damaged:
+        moveDamagedFileAside(file.reason);
+        return;
+    case ReadResult::Ok:
+        break;
+    }
     std::string reason;
+    bool tooDeep = false;
+    auto callback = [&](int depth, json::parse_event_t event, json& parsed) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= kMaxDepth) {
+            tooDeep = true;
+            return false;
+        }
+        return signedIntegers(depth, event, parsed);
+    };
     try {
-        json parsed = json::parse(*text, signedIntegers);
-        if (parsed.is_object()) {
+        json parsed = json::parse(file.text, callback);
+        if (tooDeep) {
+            reason = "is nested more than " + std::to_string(kMaxDepth) + " levels deep";
+        } else if (parsed.is_object()) {
             mData = std::move(parsed);
             return;
+        } else {
+            reason = "does not hold a JSON object";
         }
-        reason = "does not hold a JSON object";
     } catch (const json::exception& e) {
         reason = std::string("is not valid JSON (") + e.what() + ")";
     }
     moveDamagedFileAside(reason);
+}
+
+void SharedObject::removeStaleTemporaryFiles() {
+    const std::string storeFile = mPath.filename().string();
+    const timespec started = processStart();
+    std::error_code ec;
+    for (fs::directory_iterator it(mPath.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path entry = it->path();
+        if (!isTemporaryOf(entry.filename().string(), storeFile))
+            continue;
+        struct stat st {};
+        if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode) && before(st.st_mtim, started))
+            ::unlink(entry.c_str());
+    }
 }
 
 bool SharedObject::moveDamagedFileAside(const std::string& reason) {
@@ -250,6 +440,8 @@ bool SharedObject::moveDamagedFileAside(const std::string& reason) {
 
 bool SharedObject::flush() {
     PLATFORM_CHECK_MAIN_THREAD("SharedObject::flush");
+    if (mWritesRefused)
+        return false; // reported once, when it was decided
     if (mDamagedFileInPlace && !moveDamagedFileAside("was damaged when opened")) {
         platform::warn() << "store " << mPath << " not saved: the damaged file is still in the way\n";
         return false;
@@ -286,8 +478,10 @@ bool SharedObject::flush() {
             ::unlink(tmp.c_str());
     }
     if (error != 0) {
+        const bool existed = ::access(mPath.c_str(), F_OK) == 0;
         platform::warn() << "store " << mPath << " not saved: cannot " << step << " in " << dir << ": "
-                         << errnoText(error) << "; the previous file is unchanged\n";
+                         << errnoText(error)
+                         << (existed ? "; the previous file is unchanged\n" : "; nothing was saved yet\n");
         return false;
     }
     syncDirectory(dir);
@@ -296,9 +490,14 @@ bool SharedObject::flush() {
 
 fs::path SharedObject::keepAside() {
     PLATFORM_CHECK_MAIN_THREAD("SharedObject::keepAside");
-    auto text = readFile(mPath);
-    if (!text) {
-        platform::warn() << "store " << mPath << " not kept aside: " << errnoText(errno) << "\n";
+    ReadResult file = readFile(mPath);
+    if (file.kind == ReadResult::Missing)
+        return {}; // nothing to protect
+    if (file.kind != ReadResult::Ok) {
+        mWritesRefused = true;
+        platform::warn() << "store " << mPath << " cannot be copied aside ("
+                         << (file.kind == ReadResult::Unreadable ? errnoText(file.error) : file.reason)
+                         << "); it will not be overwritten during this run\n";
         return {};
     }
     std::string time = timestamp();
@@ -307,22 +506,30 @@ fs::path SharedObject::keepAside() {
         int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
-        bool ok = fd >= 0 && writeAll(fd, *text) && ::fsync(fd) == 0;
+        bool ok = fd >= 0 && writeAll(fd, file.text) && ::fsync(fd) == 0;
         int error = errno;
         if (fd >= 0 && ::close(fd) != 0 && ok)
             ok = false, error = errno;
         if (!ok) {
             if (fd >= 0)
                 ::unlink(copy.c_str());
-            platform::warn() << "store " << mPath << " not kept aside: cannot write " << copy << ": "
-                             << errnoText(error) << "\n";
+            // Writing over the only copy of the player's progress is not an option.
+            mWritesRefused = true;
+            const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
+            platform::warn() << "store " << mPath << ": no safety copy could be made (" << errnoText(error)
+                             << ")"
+                             << (full ? "; progress will not be saved until space is freed\n"
+                                      : "; it will not be overwritten during this run\n");
             return {};
         }
         syncDirectory(mPath.parent_path());
         platform::warn() << "kept a copy of store " << mPath << " as " << copy << "\n";
         return copy;
     }
-    platform::warn() << "store " << mPath << " not kept aside: too many copies from this second\n";
+    mWritesRefused = true;
+    platform::warn() << "store " << mPath
+                     << " not kept aside: too many copies from this second; it will not be overwritten "
+                        "during this run\n";
     return {};
 }
 

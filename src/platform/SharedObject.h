@@ -16,8 +16,13 @@ class SharedObject {
   public:
     // The store of that name, read from its file on first use; the same object for the same name (and
     // data directory) for the rest of the run. A name with '/' or '\\', or starting with '.', is refused:
-    // nullptr and a line on stderr. A file that cannot be read or parsed is renamed aside to
+    // nullptr and a line on stderr.
+    // Damage: content that does not parse, is not an object, is nested deeper than 64, is larger than
+    // 16 MB or is not a regular file (a folder, a FIFO, a device) is renamed aside to
     // <name>.json.corrupt-<time> (never deleted), reported on stderr, and the store opens empty.
+    // A file that exists but cannot be read (no permission, an I/O error), or a data folder that cannot
+    // be used, is left where it is: the store opens empty and is not written during this run.
+    // Temporary files of this store left by a writer that died mid-flush are removed.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
 
     ~SharedObject();
@@ -34,8 +39,15 @@ class SharedObject {
     bool flush();
 
     // Copies the store's file as it is now to <name>.json.kept-<time> and names the copy on stderr.
-    // Returns the copy's path, or an empty path when there was nothing to copy or the copy failed.
+    // Returns the copy's path, or an empty path when there was nothing to copy or the copy failed. When
+    // a file exists but cannot be copied (a full disk), the store is not written during this run, so
+    // that the file stays the only copy of what it holds.
     std::filesystem::path keepAside();
+
+    // Takes the data folder for this process for the rest of its life (an advisory lock on a file in
+    // it). False when another process holds it. A folder that cannot be created or locked (some network
+    // file systems do not lock) is not refused here: its stores report what they can.
+    static bool lockDataDirectory();
 
     // Where stores live: the directory set here (from the --data-dir option), else
     // $ARITHMETIC_TRAINER_DATA_DIR, else $XDG_DATA_HOME/arithmetic-trainer, else
@@ -46,9 +58,16 @@ class SharedObject {
     // Tests: forgets every open store, so the next getLocal reads its file again.
     static void clearCache();
 
+    // Tests: from now on every open of a store file for reading (Step::Open) or every write to a file
+    // (Step::Write) fails with the errno value `error`; 0 ends it. Stands in for an unreadable file or
+    // a full disk, which a test running as root cannot otherwise produce.
+    enum class Step { Open, Write };
+    static void failForTesting(Step step, int error);
+
   private:
     SharedObject(std::string name, std::filesystem::path path);
     void load();
+    void removeStaleTemporaryFiles();
     bool moveDamagedFileAside(const std::string& reason);
 
     std::string mName;
@@ -56,6 +75,9 @@ class SharedObject {
     nlohmann::json mData = nlohmann::json::object();
     // A damaged file that could not be moved aside: it must not be overwritten.
     bool mDamagedFileInPlace = false;
+    // The file could not be read or copied, or the folder is unusable: nothing is written this run (the
+    // reason was reported once).
+    bool mWritesRefused = false;
 };
 
 } // namespace platform

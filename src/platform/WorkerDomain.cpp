@@ -47,11 +47,24 @@ void WorkerDomain::addEntry(const std::string& name, std::function<std::shared_p
     r.entries[name] = std::move(entry);
 }
 
-std::shared_ptr<Worker> WorkerDomain::createWorker(const ByteArray& bytes) {
+namespace {
+std::string entryName(const ByteArray& bytes) {
     std::string name(bytes.begin(), bytes.end());
     const char* space = " \t\r\n\v\f";
     name.erase(0, name.find_first_not_of(space));
     name.erase(name.find_last_not_of(space) + 1);
+    return name;
+}
+} // namespace
+
+bool WorkerDomain::hasEntry(const ByteArray& bytes) const {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.entries.count(entryName(bytes)) != 0;
+}
+
+std::shared_ptr<Worker> WorkerDomain::createWorker(const ByteArray& bytes) {
+    const std::string name = entryName(bytes);
 
     static std::once_flag atExit;
     std::call_once(atExit, [] { std::atexit([] { WorkerDomain::shutdown(); }); });

@@ -21,6 +21,9 @@ class WorkerDomain {
     // ignored). An unknown name gives nullptr and one line on stderr.
     std::shared_ptr<Worker> createWorker(const ByteArray& bytes);
 
+    // Whether bytes name a registered entry point, as createWorker reads them; says nothing on stderr.
+    bool hasEntry(const ByteArray& bytes) const;
+
     // Registers an entry point. It runs first on the worker's thread; what it returns (a
     // std::shared_ptr, typically the worker's main object) lives until the worker ends and is destroyed
     // on that thread. An entry returning void keeps nothing.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <iostream>
@@ -32,6 +33,8 @@ std::string keyFor(const std::string& base, int suffix) {
     return suffix == 0 ? base : base + std::to_string(suffix);
 }
 
+// An int, or a number with no fractional part in int range (3.0 is 3): stores edited by hand or by other
+// tools write whole numbers that way.
 bool isInt(const json& v) {
     if (v.is_number_unsigned())
         return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
@@ -39,11 +42,18 @@ bool isInt(const json& v) {
         const std::int64_t i = v.get<std::int64_t>();
         return i >= INT_MIN && i <= INT_MAX;
     }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        return std::isfinite(d) && d == std::trunc(d) && d >= INT_MIN && d <= INT_MAX;
+    }
     return false;
 }
 
 int asInt(const json* v) {
-    return v && isInt(*v) ? static_cast<int>(v->get<std::int64_t>()) : 0;
+    if (!v || !isInt(*v))
+        return 0;
+    return v->is_number_float() ? static_cast<int>(v->get<double>())
+                                : static_cast<int>(v->get<std::int64_t>());
 }
 
 bool isArrayOf(const json& v, std::size_t n) {
@@ -53,20 +63,6 @@ bool isArrayOf(const json& v, std::size_t n) {
 bool isRecord(const json& r) {
     return isArrayOf(r, 4) && isInt(r[GameEngine::TYPE]) && r[GameEngine::UNLOCKED].is_boolean() &&
            isInt(r[GameEngine::NUMBER_OF_STARS]) && isInt(r[GameEngine::NUMBER_OF_STARS_TO_UNLOCK]);
-}
-
-bool isGrid(const json& g) {
-    if (!isArrayOf(g, kRanges))
-        return false;
-    for (const json& range : g) {
-        if (!isArrayOf(range, kTaskTypes))
-            return false;
-        for (const json& type : range) {
-            if (!isArrayOf(type, kLevels) || !std::all_of(type.begin(), type.end(), isRecord))
-                return false;
-        }
-    }
-    return true;
 }
 
 bool isTotals(const json& t) {
@@ -90,6 +86,39 @@ json* find(json& object, const std::string& key) {
 }
 
 enum class Found { Missing, Usable, Damaged };
+
+// Brings `stored` to the shape of `fresh`, `depth` levels of arrays deep: an array keeps its good
+// elements; a leaf that `good` refuses, a missing element or anything that is not the expected array takes
+// its value from `fresh`, and elements past its length are dropped. The paths changed are appended to
+// `changed`, as key[range][type][level].
+void repairAgainst(json& stored, const json& fresh, int depth, const std::function<bool(const json&)>& good,
+                   const std::string& path, std::vector<std::string>& changed) {
+    if (depth == 0) {
+        if (!good(stored)) {
+            stored = fresh;
+            changed.push_back(path);
+        }
+        return;
+    }
+    if (!stored.is_array()) {
+        stored = fresh;
+        changed.push_back(path);
+        return;
+    }
+    for (std::size_t i = fresh.size(); i < stored.size(); ++i)
+        changed.push_back(path + "[" + std::to_string(i) + "]");
+    if (stored.size() > fresh.size())
+        stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(fresh.size()), stored.end());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        const std::string at = path + "[" + std::to_string(i) + "]";
+        if (i < stored.size()) {
+            repairAgainst(stored[i], fresh[i], depth - 1, good, at, changed);
+        } else {
+            stored.push_back(fresh[i]);
+            changed.push_back(at);
+        }
+    }
+}
 
 } // namespace
 
@@ -116,7 +145,8 @@ struct GameEngine::Store {
     }
 
     // A key of the wrong shape is reported, and at the first one the file is copied aside before the
-    // rebuilt key is written over it, so nothing the player had is lost.
+    // rebuilt key is written over it, so nothing the player had is lost. When no copy can be made the
+    // platform keeps the file from being written at all.
     Found check(const std::string& key, const std::function<bool(const json&)>& wellFormed) {
         json* v = find(data(), key);
         if (!v)
@@ -125,11 +155,38 @@ struct GameEngine::Store {
             return Found::Usable;
         platform::warn() << "store " << name << ": \"" << key
                          << "\" does not have the expected shape; it is rebuilt\n";
+        keepFileAside();
+        return Found::Damaged;
+    }
+
+    // A grid or totals key: only the records, ranges or totals that are bad take their defaults from
+    // `fresh`, so one bad value costs one record and not the player's whole progress.
+    Found repair(const std::string& key, const json& fresh, int depth,
+                 const std::function<bool(const json&)>& good) {
+        json* v = find(data(), key);
+        if (!v)
+            return Found::Missing;
+        json repaired = *v;
+        std::vector<std::string> changed;
+        repairAgainst(repaired, fresh, depth, good, key, changed);
+        if (changed.empty())
+            return Found::Usable;
+        {
+            auto line = platform::warn();
+            line << "store " << name << ": bad values reset to their defaults:";
+            for (const std::string& path : changed)
+                line << " " << path;
+        }
+        keepFileAside();
+        data()[key] = std::move(repaired);
+        return Found::Damaged;
+    }
+
+    void keepFileAside() {
         if (so && !keptAside) {
             so->keepAside();
             keptAside = true;
         }
-        return Found::Damaged;
     }
 
     // The stored value replaces `value`; a missing or damaged key gets `value` written instead.
@@ -222,28 +279,38 @@ void GameEngine::initSharedObject() {
     bool created = false;
     // Only the unsuffixed keys, whatever the storage suffix: they are the working grid until a topic is
     // chosen.
-    switch (mSO->check(kGameProgress, isGrid)) {
+    const json grid = freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex);
+    switch (mSO->repair(kGameProgress, grid, 3, isRecord)) {
     case Found::Usable:
         break;
     case Found::Missing:
-        d[kGameProgress] = freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex);
+        d[kGameProgress] = grid;
         d[kTotalNumberOfStars] = freshTotals(mTaskRanges, mTaskTypes);
         created = true;
         break;
     case Found::Damaged:
-        // Rebuilt alone: totals that are still readable keep the player's star count.
-        d[kGameProgress] = freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex);
         created = true;
         break;
     }
     mGameProgress = kGameProgress;
-    if (mSO->check(kTotalNumberOfStars, isTotals) != Found::Usable) {
-        d[kTotalNumberOfStars] = freshTotals(mTaskRanges, mTaskTypes);
-        created = true;
-    }
+    created |= repairOrCreateTotals(kTotalNumberOfStars);
     mTotalNumberOfStars = kTotalNumberOfStars;
     if (created)
         mSO->flush();
+}
+
+bool GameEngine::repairOrCreateTotals(const std::string& key) {
+    const json totals = freshTotals(mTaskRanges, mTaskTypes);
+    switch (mSO->repair(key, totals, 2, isInt)) {
+    case Found::Usable:
+        return false;
+    case Found::Missing:
+        mSO->data()[key] = totals;
+        return true;
+    case Found::Damaged:
+        return true;
+    }
+    return false;
 }
 
 void GameEngine::inializeForBundle() {
@@ -256,7 +323,8 @@ void GameEngine::inializeForBundle() {
     so.syncInt(storageKey(kGameTaskType), mGameTaskType, written, 0, static_cast<int>(kTaskTypes) - 1);
     if (AppSettings::GAME_STORAGE_SUFFIX != 0) {
         const std::string grid = storageKey(kGameProgress);
-        switch (so.check(grid, isGrid)) {
+        switch (so.repair(grid, freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex),
+                          3, isRecord)) {
         case Found::Usable:
             mGameProgress = grid;
             break;
@@ -265,18 +333,13 @@ void GameEngine::inializeForBundle() {
             written = true;
             break;
         case Found::Damaged:
-            so.data()[grid] = freshGrid(mTaskRanges, mTaskTypes, mTotalNumberOfButtons, mStarButtonIndex);
             mGameProgress = grid;
             written = true;
             break;
         }
         const std::string totals = storageKey(kTotalNumberOfStars);
-        if (so.check(totals, isTotals) == Found::Usable) {
-            mTotalNumberOfStars = totals;
-        } else {
-            resetTotalNumberOfStars();
-            written = true;
-        }
+        written |= repairOrCreateTotals(totals);
+        mTotalNumberOfStars = totals;
     }
     if (written)
         so.flush();
@@ -446,9 +509,9 @@ void GameEngine::levelCompleted(int level) {
         }
     }
     json* total = currentTotal();
-    // 64-bit so that even a doctored total at the int limit cannot overflow.
+    // A doctored total at the int limit stays there.
     if (gained && total)
-        *total = static_cast<std::int64_t>(asInt(total)) + 1;
+        *total = std::min<std::int64_t>(static_cast<std::int64_t>(asInt(total)) + 1, INT_MAX);
     // Unconditionally, so a level the refresh unlocks is saved by this flush.
     mApp->updateGameButtons();
     mSO->flush();
@@ -488,8 +551,7 @@ int GameEngine::getTotalNumberOfStarsBundle(int storageSuffix) const {
         return 0;
     if (!isTotals(*totals)) {
         platform::warn() << "store " << mSO->name << ": \"" << key
-                         << "\" does not have the expected shape; counted as 0\n";
-        return 0;
+                         << "\" does not have the expected shape; its bad totals count as 0\n";
     }
     std::int64_t sum = 0;
     for (int r : mTaskRanges) {

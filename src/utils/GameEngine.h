@@ -404,6 +404,8 @@ class GameEngine : public ITaskProgress {
     struct Store;
 
     void openSettingsStore();
+    // Repairs the totals under `key` cell by cell, or creates them; true when the store changed.
+    bool repairOrCreateTotals(const std::string& key);
     // The record of a level in the current range and task type; null, with a line on stderr naming the
     // operation, when the level is not one of 0-14.
     nlohmann::json* levelRecord(int level, const char* operation) const;

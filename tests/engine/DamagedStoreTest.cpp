@@ -1,5 +1,15 @@
 #include "EngineFixture.h"
 
+#include "platform/SharedObject.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
 namespace enginetest {
 namespace {
 
@@ -39,19 +49,22 @@ json gridWith(int range, int type, int level, const json& record) {
     return g;
 }
 
-TEST_F(DamagedStoreTest, AKeyOfTheWrongShapeIsRebuiltAloneAfterTheFileIsKeptAside) {
+TEST_F(DamagedStoreTest, OnlyTheBadPartOfAKeyIsRebuiltAfterTheFileIsKeptAside) {
     json starredGrid = gridWith(0, 0, 0, level(0, true, 2, 0));
     json totalsWithStars = zeroTotals();
     totalsWithStars[0][0] = 2;
     json fiveRanges = freshGrid(32);
     fiveRanges.erase(5);
+    json firstRowKept = zeroTotals();
+    firstRowKept[0] = json::array({1, 2, 3, 4});
 
     struct Case {
         const char* what;
         std::string file;
         json contents;
-        int suffix;   // chosen after the start; 0 for none
-        json rebuilt; // the damaged keys and what they become
+        int suffix;                     // chosen after the start; 0 for none
+        json rebuilt;                   // the damaged keys and what they become
+        std::vector<std::string> named; // on stderr
     };
     const json goodProgress = {{"gameProgress", starredGrid}, {"totalNumberOfStars", totalsWithStars}};
     const json bundle = with(goodProgress, {{"gameProgress9", fiveRanges},
@@ -65,23 +78,27 @@ TEST_F(DamagedStoreTest, AKeyOfTheWrongShapeIsRebuiltAloneAfterTheFileIsKeptAsid
          kProgressFile,
          bundle,
          9,
-         {{"gameProgress9", freshGrid(32)}, {"gameTaskRange9", 0}}},
+         {{"gameProgress9", freshGrid(32)}, {"gameTaskRange9", 0}},
+         {"gameProgress9[5]", "\"gameTaskRange9\""}},
         {"type out of 0-3",
          kProgressFile,
          with(goodProgress, {{"gameTaskType4", 4}, {"gameTaskRange4", 1}}),
          4,
-         {{"gameTaskType4", 0}}},
+         {{"gameTaskType4", 0}},
+         {"\"gameTaskType4\""}},
         {"unsuffixed grid with a number for a flag",
          kProgressFile,
          {{"gameProgress", gridWith(3, 2, 5, json::array({0, 1, 0, 0}))},
           {"totalNumberOfStars", totalsWithStars}},
          0,
-         {{"gameProgress", freshGrid(32)}}},
+         {{"gameProgress", freshGrid(32)}},
+         {"gameProgress[3][2][5]"}},
         {"totals of the wrong length",
          kProgressFile,
          {{"gameProgress", starredGrid}, {"totalNumberOfStars", json::array({json::array({1, 2, 3, 4})})}},
          0,
-         {{"totalNumberOfStars", zeroTotals()}}},
+         {{"totalNumberOfStars", firstRowKept}},
+         {"totalNumberOfStars[1]", "totalNumberOfStars[5]"}},
         {"settings of the wrong types",
          kSettingsFile,
          {{"selectedApp", 2.5},
@@ -94,7 +111,8 @@ TEST_F(DamagedStoreTest, AKeyOfTheWrongShapeIsRebuiltAloneAfterTheFileIsKeptAsid
          {{"selectedApp", 1},
           {"mathLocalization", 2},
           {"firstBirdLaunched", false},
-          {"firstTrickShotCompleted", false}}},
+          {"firstTrickShotCompleted", false}},
+         {"\"selectedApp\"", "\"mathLocalization\"", "\"firstBirdLaunched\"", "\"firstTrickShotCompleted\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,10 +132,10 @@ TEST_F(DamagedStoreTest, AKeyOfTheWrongShapeIsRebuiltAloneAfterTheFileIsKeptAsid
         EXPECT_EQ(readText(kept[0]), original) << "the file as found";
         EXPECT_EQ(flushes()[c.file], 1);
         json expected = c.contents;
-        for (const auto& [key, value] : c.rebuilt.items()) {
-            EXPECT_NE(err.find("\"" + key + "\""), std::string::npos) << key << " not named in: " << err;
+        for (const auto& [key, value] : c.rebuilt.items())
             expected[key] = value;
-        }
+        for (const std::string& name : c.named)
+            EXPECT_NE(err.find(name), std::string::npos) << name << " not named in: " << err;
         const json now = stored(c.file);
         if (c.file == kProgressFile && c.suffix != 0) {
             // The choice writes what it lacked; the damaged keys were checked above.
@@ -136,6 +154,176 @@ TEST_F(DamagedStoreTest, AKeyOfTheWrongShapeIsRebuiltAloneAfterTheFileIsKeptAsid
     EXPECT_NE(testing::internal::GetCapturedStderr().find("totalNumberOfStars5"), std::string::npos);
     EXPECT_EQ(engine->getTotalNumberOfStarsBundle(9), 2);
     EXPECT_EQ(engine->getTotalNumberOfStarsBundle(0), 2);
+}
+
+// A store file as a tester might leave it, and what one start of the program makes of it.
+enum class Outcome {
+    Kept,        // read as it is: nothing written, nothing kept aside
+    Repaired,    // the file as found is kept aside once; only the bad part takes its default
+    SetAside,    // the whole file is moved aside; the store starts fresh
+    LeftInPlace, // the file is left as it is and never written during the run
+};
+
+struct StoreRow {
+    const char* what;
+    std::function<void(const fs::path&)> make; // puts the store file in place
+    Outcome outcome;
+    std::string line;                   // what stderr must say
+    json expected = nullptr;            // Kept, Repaired: the store after the start
+    std::function<void()> seam = [] {}; // an injected failure for the start
+};
+
+// Progress that must survive: stars in two ranges and the totals that go with them.
+json starredProgress() {
+    json g = freshGrid(32);
+    g[0][0][0] = level(0, true, 3, 0);
+    g[0][0][1] = level(0, true, 2, 0);
+    g[0][0][2] = level(0, true, 0, 0);
+    g[2][1][0] = level(0, true, 1, 0);
+    json t = zeroTotals();
+    t[0][0] = 5;
+    t[2][1] = 1;
+    return {{"gameProgress", g}, {"totalNumberOfStars", t}};
+}
+
+json withCell(json store, const json::json_pointer& at, const json& value) {
+    store[at] = value;
+    return store;
+}
+
+std::function<void(const fs::path&)> text(const std::string& contents) {
+    return [contents](const fs::path& file) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << contents;
+    };
+}
+
+struct SeamReset {
+    ~SeamReset() {
+        platform::SharedObject::failForTesting(platform::SharedObject::Step::Open, 0);
+        platform::SharedObject::failForTesting(platform::SharedObject::Step::Write, 0);
+    }
+};
+
+TEST_F(DamagedStoreTest, EachDamagedStoreCostsOnlyItsBadPartAndTheFileAsFoundIsKept) {
+    using platform::SharedObject;
+    const json good = starredProgress();
+    const std::string goodText = good.dump();
+    const json::json_pointer level1Stars("/gameProgress/0/0/1/2");
+    const json repairedLevel1 =
+        withCell(good, json::json_pointer("/gameProgress/0/0/1"), level(0, false, 0, 0));
+    json fiveRanges = good;
+    fiveRanges["gameProgress"].erase(5);
+    std::string deep = R"({"gameProgress":)" + good["gameProgress"].dump() + R"(,"deep":)";
+    deep += std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string big = goodText;
+    big.resize(17u << 20, ' ');
+
+    const std::vector<StoreRow> rows = {
+        {"truncated", text(goodText.substr(0, goodText.size() / 2)), Outcome::SetAside, "is not valid JSON"},
+        {"empty", text(""), Outcome::SetAside, "is not valid JSON"},
+        {"binary", text(std::string("\x89PNG\r\n\x1a\n\0\0\xff", 12)), Outcome::SetAside,
+         "is not valid JSON"},
+        {"stars as the text \"3\"", text(withCell(good, level1Stars, "3").dump()), Outcome::Repaired,
+         "gameProgress[0][0][1]", repairedLevel1},
+        {"stars as 3.0", text(withCell(good, level1Stars, 3.0).dump()), Outcome::Kept, "",
+         withCell(good, level1Stars, 3.0)},
+        {"stars as 2.5", text(withCell(good, level1Stars, 2.5).dump()), Outcome::Repaired,
+         "gameProgress[0][0][1]", repairedLevel1},
+        {"stars as 1e30", text(withCell(good, level1Stars, 1e30).dump()), Outcome::Repaired,
+         "gameProgress[0][0][1]", repairedLevel1},
+        {"total as 1e30", text(withCell(good, json::json_pointer("/totalNumberOfStars/2/1"), 1e30).dump()),
+         Outcome::Repaired, "totalNumberOfStars[2][1]",
+         withCell(good, json::json_pointer("/totalNumberOfStars/2/1"), 0)},
+        {"one range missing", text(fiveRanges.dump()), Outcome::Repaired, "gameProgress[5]", good},
+        {"nested 100,000 deep", text(deep), Outcome::SetAside, "nested more than 64 levels deep"},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, Outcome::SetAside, "is a folder"},
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, Outcome::SetAside,
+         "is a FIFO"},
+        {"a socket",
+         [](const fs::path& f) {
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             ASSERT_LT(f.string().size(), sizeof addr.sun_path);
+             std::strcpy(addr.sun_path, f.c_str());
+             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+             close(fd);
+         },
+         Outcome::SetAside, "is not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         Outcome::SetAside, "is a device"},
+        {"17 MB", text(big), Outcome::SetAside, "more than a store may hold"},
+        {"unreadable", text(goodText), Outcome::LeftInPlace, "cannot be read: Permission denied", json(),
+         [] { SharedObject::failForTesting(SharedObject::Step::Open, EACCES); }},
+        {"full disk during the safety copy", text(withCell(good, level1Stars, "3").dump()),
+         Outcome::LeftInPlace, "progress will not be saved until space is freed", json(),
+         [] { SharedObject::failForTesting(SharedObject::Step::Write, ENOSPC); }},
+    };
+    const json fresh = {{"gameProgress", freshGrid(32)}, {"totalNumberOfStars", zeroTotals()}};
+    const fs::path file = data / kProgressFile;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        SeamReset seamReset;
+        engine.reset();
+        fs::remove_all(data);
+        fs::create_directories(data);
+        writeStore(kSettingsFile, "{}"); // settings are not under test here
+        row.make(file);
+        const std::string before = fs::is_regular_file(fs::symlink_status(file)) ? readText(file) : "";
+
+        row.seam();
+        testing::internal::CaptureStderr();
+        start();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(row.line), std::string::npos) << "stderr: " << err;
+
+        const auto corrupt = filesStartingWith(kProgressFile + ".corrupt-");
+        const auto kept = filesStartingWith(kProgressFile + ".kept-");
+        switch (row.outcome) {
+        case Outcome::Kept:
+            EXPECT_TRUE(corrupt.empty() && kept.empty());
+            EXPECT_EQ(readText(file), before) << "not rewritten";
+            EXPECT_EQ(engine->getLevelNumberOfStars(1), 3) << "3.0 is read as 3";
+            break;
+        case Outcome::Repaired:
+            EXPECT_TRUE(corrupt.empty());
+            ASSERT_EQ(kept.size(), 1u) << err;
+            EXPECT_EQ(readText(kept[0]), before) << "the file as found";
+            EXPECT_EQ(changes(row.expected, stored(kProgressFile)), "[]");
+            break;
+        case Outcome::SetAside: {
+            EXPECT_TRUE(kept.empty());
+            ASSERT_EQ(corrupt.size(), 1u) << err;
+            EXPECT_NE(err.find(corrupt[0].string()), std::string::npos) << err;
+            if (!before.empty()) {
+                EXPECT_EQ(readText(corrupt[0]), before) << "kept byte for byte";
+            }
+            EXPECT_EQ(changes(fresh, stored(kProgressFile)), "[]");
+            break;
+        }
+        case Outcome::LeftInPlace:
+            EXPECT_TRUE(corrupt.empty() && kept.empty());
+            break;
+        }
+        // Play goes on; in place, the file stays as it was found even after a level is won.
+        engine->levelCompleted(0);
+        if (row.outcome == Outcome::LeftInPlace) {
+            EXPECT_EQ(readText(file), before);
+            EXPECT_TRUE(filesStartingWith(kProgressFile + ".tmp-").empty());
+        }
+    }
+}
+
+TEST_F(DamagedStoreTest, ADoctoredTotalAtTheIntLimitStaysThere) {
+    json store = starredProgress();
+    store["totalNumberOfStars"][0][0] = INT_MAX;
+    writeStore(kProgressFile, store.dump());
+    start();
+    engine->levelCompleted(2);
+    EXPECT_EQ(engine->getLevelNumberOfStars(2), 1);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), INT_MAX);
+    EXPECT_EQ(stored(kProgressFile)["totalNumberOfStars"][0][0], INT_MAX);
+    EXPECT_EQ(engine->getTotalNumberOfStarsBundle(0), INT_MAX);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <iterator>
 
 using namespace platform;
+namespace fs = std::filesystem;
 
 TEST(BitmapData, PixelsKeepStraightAlpha) {
     BitmapData bd(4, 4, true, 0);
@@ -201,4 +203,43 @@ TEST(BitmapData, FirstUseStepsRunOnceBeforeThePixelsAreSeen) {
     EXPECT_EQ(copy->getPixel32(0, 0), 0xFF010204u);
     EXPECT_EQ(data->getPixel32(0, 0), 0xFF010204u);
     EXPECT_EQ(runs, 1);
+}
+
+TEST(BitmapData, PngFilesAreCheckedBeforeDecoding) {
+    std::string tmpl = (fs::temp_directory_path() / "png-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    BitmapData small(3, 2, true, 0x80FF0000);
+    const std::vector<std::uint8_t> png = small.encodePng();
+    const std::string good(png.begin(), png.end());
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    };
+    // A header that claims 16384 x 16384: refused from the header alone, not after gigabytes of decoding.
+    std::string huge = good;
+    huge.replace(16, 8, std::string("\0\0\x40\0\0\0\x40\0", 8));
+    ASSERT_EQ(mkfifo((dir / "fifo.png").c_str(), 0600), 0);
+
+    auto loaded = BitmapData::fromPngFile(write("good.png", good));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width(), 3);
+    EXPECT_EQ(loaded->getPixel32(2, 1) >> 24, 0x80u);
+
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {write("garbage.png", std::string(100, 'x')), "is not a PNG image"},
+        {write("empty.png", ""), "is not a PNG image"},
+        {write("huge.png", huge), "16384 x 16384 pixels; images over 8192 on a side are refused"},
+        {write("truncated.png", good.substr(0, good.size() - 20)), "damaged PNG data"},
+        {(dir / "fifo.png").string(), "not a regular file"},
+        {dir.string(), "not a regular file"},
+    };
+    for (const auto& [path, message] : refused) {
+        SCOPED_TRACE(path);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(BitmapData::fromPngFile(path), nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+    }
+    fs::remove_all(dir);
 }

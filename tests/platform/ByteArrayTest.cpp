@@ -1,6 +1,9 @@
 #include "platform/ByteArray.h"
 
 #include <gtest/gtest.h>
+#include <lzma.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <random>
@@ -84,6 +87,44 @@ TEST(ByteArrayTest, BadInputGivesMessageAndNoResult) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(platform::compress(sample(10), "zip").has_value());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("zip"), std::string::npos);
+}
+
+// The .lzma container at the fastest preset: the library's default takes seconds on 64 MB.
+ByteArray lzmaFast(const ByteArray& data) {
+    lzma_options_lzma options;
+    lzma_stream strm = LZMA_STREAM_INIT;
+    if (lzma_lzma_preset(&options, 0) || lzma_alone_encoder(&strm, &options) != LZMA_OK)
+        return {};
+    ByteArray out(data.size() / 64 + 65536);
+    strm.next_in = data.data();
+    strm.avail_in = data.size();
+    strm.next_out = out.data();
+    strm.avail_out = out.size();
+    const lzma_ret rc = lzma_code(&strm, LZMA_FINISH);
+    out.resize(rc == LZMA_STREAM_END ? out.size() - strm.avail_out : 0);
+    lzma_end(&strm);
+    return out;
+}
+
+TEST(ByteArrayTest, ResultsPastTheLimitAreRefused) {
+    // Zeros pack into a few KB: a small input that would inflate past the 64 MB limit.
+    const ByteArray atLimit(64u << 20, 0);
+    const ByteArray pastLimit(atLimit.size() + 1, 0);
+    const std::vector<std::pair<const char*, std::function<ByteArray(const ByteArray&)>>> methods = {
+        {CompressionAlgorithm::ZLIB, [](const ByteArray& d) { return *platform::compress(d, "zlib"); }},
+        {CompressionAlgorithm::LZMA, lzmaFast},
+    };
+    // Exactly at the limit is still accepted (one method: the boundary check is the same in both).
+    auto fits = platform::uncompress(*platform::compress(atLimit, "zlib"), "zlib");
+    ASSERT_TRUE(fits.has_value());
+    EXPECT_EQ(fits->size(), atLimit.size());
+    for (const auto& [method, pack] : methods) {
+        SCOPED_TRACE(method);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(platform::uncompress(pack(pastLimit), method).has_value());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("larger than 64 MB"), std::string::npos) << err;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -53,8 +54,14 @@ TEST_F(FileLoaderTest, CompleteOnALaterFrameWithTheBytes) {
 }
 
 TEST_F(FileLoaderTest, MissingOrRefusedFilesGiveIoErrorAndOneLineNamingThem) {
+    // Things a packaged file must not be: reading them would block or fill the memory.
+    ASSERT_EQ(mkfifo((dir / "workers" / "fifo.swf").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "workers" / "zero.swf");
+    std::ofstream(dir / "workers" / "huge.swf").close();
+    fs::resize_file(dir / "workers" / "huge.swf", 17u << 20);
     for (std::string path :
-         {"workers/missing.swf", "workers", "../outside.txt", "workers/../../x", "/etc/hostname", ""}) {
+         {"workers/missing.swf", "workers", "../outside.txt", "workers/../../x", "/etc/hostname", "",
+          "workers/fifo.swf", "workers/zero.swf", "workers/huge.swf"}) {
         SCOPED_TRACE(path);
         FileLoader loader;
         int complete = 0, errors = 0;

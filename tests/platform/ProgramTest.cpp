@@ -2,44 +2,259 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
-#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-TEST(Program, RunsAndExitsCleanlyWhenTold) {
-    fs::path data = fs::temp_directory_path() / ("program-test-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "program-test-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The program as a player starts it, its stderr in a file. `env` values are set; a null value unsets.
+class Program {
+  public:
+    Program(const fs::path& data, const fs::path& err, std::vector<std::string> args = {},
+            std::map<std::string, const char*> env = {})
+        : mErr(err) {
+        mPid = fork();
+        if (mPid != 0)
+            return;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("ARITHMETIC_TRAINER_DATA_DIR", data.c_str(), 1);
         // The video drivers SDL loads and unloads at run time keep caches the leak checker cannot name
         // or suppress; our own code's leaks are caught by the in-process tests.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        execl(GAME_BINARY, GAME_BINARY, static_cast<char*>(nullptr));
+        for (const auto& [name, value] : env)
+            value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+        int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0)
+            dup2(fd, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(GAME_BINARY)};
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(GAME_BINARY, argv.data());
         _exit(127);
     }
-    // Started: its stores exist once the game is up, however slow the machine is.
-    int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!fs::exists(data / "appData_627.json") && std::chrono::steady_clock::now() < deadline) {
-        ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended during start-up";
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ~Program() {
+        if (mPid > 0 && !mStatus) {
+            kill(mPid, SIGKILL);
+            waitpid(mPid, nullptr, 0);
+        }
     }
-    ASSERT_TRUE(fs::exists(data / "appData_627.json"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
-    kill(pid, SIGTERM);
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    fs::remove_all(data);
-    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    pid_t pid() const { return mPid; }
+    std::string stderrText() const { return readText(mErr); }
+
+    // True once `ready` holds, false when the program ended first or time ran out.
+    bool waitUntil(const std::function<bool()>& ready,
+                   std::chrono::seconds limit = std::chrono::seconds(60)) {
+        const auto deadline = Clock::now() + limit;
+        while (Clock::now() < deadline) {
+            if (ready())
+                return true;
+            if (ended())
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    bool ended() {
+        if (mStatus)
+            return true;
+        int status = 0;
+        if (waitpid(mPid, &status, WNOHANG) == mPid)
+            mStatus = status;
+        return mStatus.has_value();
+    }
+
+    // The exit code, or 128 + the signal that ended it; -1 when it is still running after `limit`.
+    int exitCode(std::chrono::seconds limit = std::chrono::seconds(60)) {
+        const auto deadline = Clock::now() + limit;
+        while (!ended() && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!mStatus)
+            return -1;
+        return WIFEXITED(*mStatus) ? WEXITSTATUS(*mStatus) : 128 + WTERMSIG(*mStatus);
+    }
+
+  private:
+    pid_t mPid = -1;
+    fs::path mErr;
+    std::optional<int> mStatus;
+};
+
+bool isRegularFile(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+// Whether some process holds the data folder's lock.
+bool folderLocked(const fs::path& data) {
+    int fd = ::open((data / "arithmetic-trainer.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
+TEST(Program, RunsAndExitsCleanlyWhenTold) {
+    TempDir dir;
+    Program game(dir.path / "data", dir.path / "err");
+    // Started: its stores exist once the game is up, however slow the machine is.
+    ASSERT_TRUE(game.waitUntil([&] { return fs::exists(dir.path / "data" / "appData_627.json"); }))
+        << game.stderrText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_FALSE(game.ended()) << "the program ended by itself";
+    kill(game.pid(), SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0) << game.stderrText();
+}
+
+TEST(Program, ASecondCopyOnTheSameDataFolderExitsAndTheFirstKeepsItsStores) {
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    const fs::path progress = data / "appData_627.json", settings = data / "appConfig_627.json";
+    Program first(data, dir.path / "first.err");
+    ASSERT_TRUE(first.waitUntil([&] { return fs::exists(progress) && fs::exists(settings); }))
+        << first.stderrText();
+    const std::string progressBefore = readText(progress), settingsBefore = readText(settings);
+
+    const auto started = Clock::now();
+    Program second(data, dir.path / "second.err");
+    EXPECT_EQ(second.exitCode(std::chrono::seconds(2)), 1) << second.stderrText();
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(2));
+    EXPECT_NE(second.stderrText().find("already running with this data folder"), std::string::npos)
+        << second.stderrText();
+    EXPECT_EQ(readText(progress), progressBefore);
+    EXPECT_EQ(readText(settings), settingsBefore);
+
+    // A closed terminal ends the first copy as SIGTERM would.
+    ASSERT_FALSE(first.ended()) << first.stderrText();
+    kill(first.pid(), SIGHUP);
+    EXPECT_EQ(first.exitCode(), 0) << first.stderrText();
+    EXPECT_EQ(readText(progress), progressBefore);
+
+    Program third(data, dir.path / "third.err");
+    EXPECT_TRUE(third.waitUntil([&] { return folderLocked(data); })) << third.stderrText();
+    kill(third.pid(), SIGTERM);
+    EXPECT_EQ(third.exitCode(), 0) << third.stderrText();
+}
+
+TEST(Program, StartsOverStoresThatWouldBlockCrashOrExhaustIt) {
+    struct Start {
+        const char* what;
+        std::function<void(const fs::path& data)> make;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Start> starts = {
+        {"a FIFO and a link to /dev/zero",
+         [](const fs::path& data) {
+             ASSERT_EQ(mkfifo((data / "appData_627.json").c_str(), 0600), 0);
+             fs::create_symlink("/dev/zero", data / "appConfig_627.json");
+         },
+         {"is a FIFO", "is a device"}},
+        {"nested 100,000 deep and 17 MB",
+         [](const fs::path& data) {
+             std::ofstream(data / "appData_627.json")
+                 << R"({"gameProgress":)" << std::string(100000, '[') << std::string(100000, ']') << "}";
+             std::ofstream(data / "appConfig_627.json").close();
+             fs::resize_file(data / "appConfig_627.json", 17u << 20);
+         },
+         {"nested more than 64 levels deep", "more than a store may hold"}},
+    };
+    TempDir dir;
+    std::vector<std::unique_ptr<Program>> games;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const fs::path data = dir.path / std::to_string(i);
+        fs::create_directories(data);
+        starts[i].make(data);
+        games.push_back(std::make_unique<Program>(data, dir.path / (std::to_string(i) + ".err")));
+    }
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        SCOPED_TRACE(starts[i].what);
+        const fs::path data = dir.path / std::to_string(i);
+        Program& game = *games[i];
+        // Up once both stores were written fresh in place of what was there.
+        ASSERT_TRUE(game.waitUntil([&] {
+            return isRegularFile(data / "appData_627.json") && fs::file_size(data / "appData_627.json") > 0 &&
+                   isRegularFile(data / "appConfig_627.json") &&
+                   fs::file_size(data / "appConfig_627.json") < 1000;
+        })) << game.stderrText();
+        kill(game.pid(), SIGTERM);
+        EXPECT_EQ(game.exitCode(), 0) << game.stderrText();
+        const std::string err = game.stderrText();
+        for (const auto& line : starts[i].lines)
+            EXPECT_NE(err.find(line), std::string::npos) << line << " not in: " << err;
+        int corrupt = 0;
+        for (const auto& e : fs::directory_iterator(data))
+            corrupt += e.path().filename().string().find(".corrupt-") != std::string::npos;
+        EXPECT_EQ(corrupt, 2) << "both kept aside";
+    }
+}
+
+TEST(Program, RefusesToStartWithOneClearLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::map<std::string, const char*> env;
+        int code;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"--data-dir"}, {}, 2, "--data-dir needs a folder"},
+        {{"--data-dir", ""}, {}, 2, "--data-dir needs a folder"},
+        {{"--assets"}, {}, 2, "--assets needs a folder"},
+        {{"--assets", "", "--trace"}, {}, 2, "--assets needs a folder"},
+        {{},
+         {{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}},
+         1,
+         "no display found; set DISPLAY or SDL_VIDEODRIVER=offscreen"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SCOPED_TRACE(c.line);
+        Program game(dir.path / "data", dir.path / "err", c.args, c.env);
+        EXPECT_EQ(game.exitCode(), c.code) << game.stderrText();
+        EXPECT_NE(game.stderrText().find(c.line), std::string::npos) << game.stderrText();
+        EXPECT_FALSE(fs::exists(dir.path / "data" / "appData_627.json")) << "nothing was started";
+    }
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -277,18 +278,32 @@ TEST_F(SharedObjectTest, FailedFlushLeavesOldFileAndReports) {
     }
 }
 
-TEST_F(SharedObjectTest, UnusableDataFolderGivesMessageNotCrash) {
+TEST_F(SharedObjectTest, UnusableDataFolderIsReportedOnceAndNothingIsSaved) {
     writeFile(dir.path / "file", "x");
-    SharedObject::setDataDirectory(dir.path / "file" / "data");
-    testing::internal::CaptureStderr();
-    auto so = SharedObject::getLocal("appConfig");
-    ASSERT_NE(so, nullptr);
-    so->data()["mathLocalization"] = 2;
-    EXPECT_FALSE(so->flush());
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("data folder"), std::string::npos) << err;
-    EXPECT_NE(err.find("not saved"), std::string::npos) << err;
-    EXPECT_EQ(so->data()["mathLocalization"], 2) << "the game keeps running on its data";
+    const std::vector<std::pair<const char*, fs::path>> cases = {
+        {"a file in its place", dir.path / "file" / "data"},
+        {"a path too long", dir.path / std::string(300, 'd')},
+    };
+    for (const auto& [what, folder] : cases) {
+        SCOPED_TRACE(what);
+        SharedObject::clearCache();
+        SharedObject::setDataDirectory(folder);
+        testing::internal::CaptureStderr();
+        auto progress = SharedObject::getLocal("appData");
+        auto settings = SharedObject::getLocal("appConfig");
+        ASSERT_NE(progress, nullptr);
+        ASSERT_NE(settings, nullptr);
+        settings->data()["mathLocalization"] = 2;
+        EXPECT_FALSE(settings->flush());
+        EXPECT_FALSE(progress->flush());
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("the data folder \"" + folder.string() + "\""), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot be used"), std::string::npos) << err;
+        EXPECT_NE(err.find("progress will not be saved"), std::string::npos) << err;
+        EXPECT_EQ(settings->data()["mathLocalization"], 2) << "the game keeps running on its data";
+    }
+    EXPECT_EQ(readFile(dir.path / "file"), "x");
 }
 
 TEST(SharedObjectDirectory, OptionThenEnvironmentThenXdgThenHome) {
@@ -396,6 +411,100 @@ TEST_F(SharedObjectTest, KilledWriterAlwaysLeavesOldOrNewContent) {
         lastGeneration = gen;
     }
     EXPECT_GT(roundsWithProgress, 20) << "the children hardly ever got a flush done";
+}
+
+TEST_F(SharedObjectTest, FailedFlushSaysWhetherAnOlderFileRemains) {
+    struct Reset {
+        ~Reset() { SharedObject::failForTesting(SharedObject::Step::Write, 0); }
+    } reset;
+    for (bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "a previous file" : "a first start");
+        SharedObject::clearCache();
+        auto so = SharedObject::getLocal(existed ? "old" : "new");
+        so->data()["stars"] = 1;
+        if (existed)
+            ASSERT_TRUE(so->flush());
+        so->data()["stars"] = 2;
+        SharedObject::failForTesting(SharedObject::Step::Write, ENOSPC);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(so->flush());
+        const std::string err = testing::internal::GetCapturedStderr();
+        SharedObject::failForTesting(SharedObject::Step::Write, 0);
+        EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
+        EXPECT_EQ(err.find("previous file is unchanged") != std::string::npos, existed) << err;
+        EXPECT_EQ(err.find("nothing was saved yet") != std::string::npos, !existed) << err;
+        EXPECT_EQ(fs::exists(so->path()), existed);
+    }
+}
+
+TEST_F(SharedObjectTest, OpeningAStoreRemovesTheTemporaryFilesOfKilledWriters) {
+    std::optional<TempDir> shm;
+    if (access("/dev/shm", W_OK) == 0) {
+        shm.emplace("/dev/shm");
+        SharedObject::setDataDirectory(shm->path);
+    }
+    const fs::path dir = SharedObject::dataDirectory();
+    fs::create_directories(dir);
+    // One left by a crash long ago, so the sweep always has something to do; and files that are not this
+    // store's temporaries.
+    writeFile(dir / "crash.json.tmp-Ab12Cd", "{\"gen\": 1");
+    fs::last_write_time(dir / "crash.json.tmp-Ab12Cd",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::vector<std::string> others = {"crash.json.tmp-notmine", "other.json.tmp-Ab12Cd",
+                                             "crash.json.kept-x"};
+    for (const auto& name : others)
+        writeFile(dir / name, "x");
+
+    std::mt19937 rng(std::random_device{}());
+    std::uniform_int_distribution<int> delayUs(0, 3000);
+    for (int round = 0; round < 30; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SharedObject::clearCache();
+            auto so = SharedObject::getLocal("crash");
+            for (long gen = 0;; ++gen) {
+                so->data()["gen"] = gen;
+                so->data()["rows"] = json::array();
+                for (int i = 0; i < 2000; ++i)
+                    so->data()["rows"].push_back(json::array({gen, i}));
+                so->flush();
+                if (gen == 0 && write(ready[1], "r", 1) != 1)
+                    _exit(2);
+            }
+        }
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    const auto ours = [&] {
+        auto found = filesStartingWith(dir, "crash.json.tmp-");
+        found.erase(std::remove(found.begin(), found.end(), dir / "crash.json.tmp-notmine"), found.end());
+        return found;
+    };
+    EXPECT_LE(ours().size(), 1u) << "each writer's start removed what the ones before it left";
+    // One left by a crash long ago, so that the last start always has something to remove.
+    writeFile(dir / "crash.json.tmp-Ab12Cd", "{\"gen\": 1");
+    fs::last_write_time(dir / "crash.json.tmp-Ab12Cd",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // A new process opens the store.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(inChild([] {
+                  SharedObject::clearCache();
+                  return SharedObject::getLocal("crash") ? 0 : 1;
+              }),
+              0);
+    EXPECT_TRUE(ours().empty());
+    for (const auto& name : others)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_FALSE(json::parse(readFile(dir / "crash.json"), nullptr, false).is_discarded());
 }
 
 } // namespace
