@@ -51,7 +51,6 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) : mImpl(
     if (!mImpl->window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     mImpl->wakeEvent = SDL_RegisterEvents(1);
-    const char* driver = SDL_GetCurrentVideoDriver();
     mImpl->noEventSource =
         driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }

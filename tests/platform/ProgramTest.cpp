@@ -136,6 +136,17 @@ bool folderLocked(const fs::path& data) {
     return locked;
 }
 
+// Whether the process has its own SIGTERM handler yet (its main loop turns the signal into quit).
+bool catchesSigterm(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
+
 TEST(Program, RunsAndExitsCleanlyWhenTold) {
     TempDir dir;
     Program game(dir.path / "data", dir.path / "err");
@@ -173,7 +184,9 @@ TEST(Program, ASecondCopyOnTheSameDataFolderExitsAndTheFirstKeepsItsStores) {
     EXPECT_EQ(readText(progress), progressBefore);
 
     Program third(data, dir.path / "third.err");
-    EXPECT_TRUE(third.waitUntil([&] { return folderLocked(data); })) << third.stderrText();
+    // Up means holding the lock and ready to quit through its main loop.
+    EXPECT_TRUE(third.waitUntil([&] { return folderLocked(data) && catchesSigterm(third.pid()); }))
+        << third.stderrText();
     kill(third.pid(), SIGTERM);
     EXPECT_EQ(third.exitCode(), 0) << third.stderrText();
 }
