@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/IFractionTaskRenderer.h"
 #include "games/ITaskRenderer.h"
 #include "games/TaskManagerId.h"
 
@@ -12,6 +13,12 @@ class KindergartenManager;
 class SecondGradeManager;
 class SecondGradeThreeOperandsManager;
 class SimleMathTaskManager;
+class ThirdGradeFractionsManager;
+class ThirdGradeSimpleFractionsManager;
+class NumbersToFractionsManager;
+class FractionsWholeNumbersManager;
+class ThreeFractionsManager;
+class FractionsToNumbersManager;
 
 // Makes the renderer of a task manager, given that manager; each manager asks for its own once, while it is
 // being constructed, so a renderer may keep the reference but must not read the task yet.
@@ -30,4 +37,12 @@ class ITaskRendererFactory {
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager& taskManager) = 0;
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager& taskManager) = 0;
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& taskManager) = 0;
+    virtual std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeFractionsManager& taskManager) = 0;
+    virtual std::unique_ptr<IFractionTaskRenderer>
+    makeRenderer(ThirdGradeSimpleFractionsManager& taskManager) = 0;
+    virtual std::unique_ptr<IFractionTaskRenderer> makeRenderer(NumbersToFractionsManager& taskManager) = 0;
+    virtual std::unique_ptr<IFractionTaskRenderer>
+    makeRenderer(FractionsWholeNumbersManager& taskManager) = 0;
+    virtual std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager& taskManager) = 0;
 };

@@ -41,3 +41,23 @@ std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SecondGradeThre
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SimleMathTaskManager& taskManager) {
     return std::make_unique<SimpleMathTaskRenderer>(taskManager, mGameView, mApp);
 }
+
+// The fraction managers have no renderers yet; makesRendererFor keeps their routes closed.
+std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeFractionsManager&) {
+    return nullptr;
+}
+std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeSimpleFractionsManager&) {
+    return nullptr;
+}
+std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(NumbersToFractionsManager&) {
+    return nullptr;
+}
+std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(FractionsWholeNumbersManager&) {
+    return nullptr;
+}
+std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThreeFractionsManager&) {
+    return nullptr;
+}
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FractionsToNumbersManager&) {
+    return nullptr;
+}

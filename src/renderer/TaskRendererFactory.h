@@ -21,6 +21,13 @@ class TaskRendererFactory : public ITaskRendererFactory {
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager& taskManager) override;
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager& taskManager) override;
     std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& taskManager) override;
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeFractionsManager& taskManager) override;
+    std::unique_ptr<IFractionTaskRenderer>
+    makeRenderer(ThirdGradeSimpleFractionsManager& taskManager) override;
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(NumbersToFractionsManager& taskManager) override;
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(FractionsWholeNumbersManager& taskManager) override;
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager& taskManager) override;
+    std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager& taskManager) override;
 
     GameView& mGameView;
     IGameEngineHost& mApp;

@@ -4,10 +4,16 @@
 #include "games/firstGrade/FirstGradeManager.h"
 #include "games/firstGrade/FirstGradeRelationManager.h"
 #include "games/firstGrade/FirstGradeThreeOperandsManager.h"
+#include "games/generic/FractionsToNumbersManager.h"
+#include "games/generic/FractionsWholeNumbersManager.h"
+#include "games/generic/NumbersToFractionsManager.h"
 #include "games/generic/SimleMathTaskManager.h"
+#include "games/generic/ThreeFractionsManager.h"
 #include "games/kindergarten/KindergartenManager.h"
 #include "games/secondGrade/SecondGradeManager.h"
 #include "games/secondGrade/SecondGradeThreeOperandsManager.h"
+#include "games/thirdGrade/ThirdGradeFractionsManager.h"
+#include "games/thirdGrade/ThirdGradeSimpleFractionsManager.h"
 #include "platform/Trace.h"
 #include "utils/GameEngine.h"
 
@@ -21,6 +27,12 @@ std::unique_ptr<FirstGradeRelationManager> GameManagerLoader::mFirstGradeRelatio
 std::unique_ptr<SecondGradeManager> GameManagerLoader::mSecondGradeManager;
 std::unique_ptr<SecondGradeThreeOperandsManager> GameManagerLoader::mSecondGradeThreeOperandsManager;
 std::unique_ptr<SimleMathTaskManager> GameManagerLoader::mSimpleMathManager;
+std::unique_ptr<ThirdGradeFractionsManager> GameManagerLoader::mThirdGradeFractionsManager;
+std::unique_ptr<ThirdGradeSimpleFractionsManager> GameManagerLoader::mThirdGradeSimpleFractionsManager;
+std::unique_ptr<NumbersToFractionsManager> GameManagerLoader::mNumbersToFractionsManager;
+std::unique_ptr<FractionsWholeNumbersManager> GameManagerLoader::mFractionsWholeNumbersManager;
+std::unique_ptr<ThreeFractionsManager> GameManagerLoader::mThreeFractionsManager;
+std::unique_ptr<FractionsToNumbersManager> GameManagerLoader::mFractionsToNumbersManager;
 std::optional<TaskContext> GameManagerLoader::sContext;
 
 namespace {
@@ -188,7 +200,13 @@ void GameManagerLoader::reset() {
                                           mFirstGradeRelationManager.get(),
                                           mSecondGradeManager.get(),
                                           mSecondGradeThreeOperandsManager.get(),
-                                          mSimpleMathManager.get()};
+                                          mSimpleMathManager.get(),
+                                          mThirdGradeFractionsManager.get(),
+                                          mThirdGradeSimpleFractionsManager.get(),
+                                          mNumbersToFractionsManager.get(),
+                                          mFractionsWholeNumbersManager.get(),
+                                          mThreeFractionsManager.get(),
+                                          mFractionsToNumbersManager.get()};
         for (const TaskManagerBase* m : owned) {
             if (m && host.mTaskManager == m) {
                 host.mTaskManager = nullptr;
@@ -203,6 +221,12 @@ void GameManagerLoader::reset() {
     mSecondGradeManager.reset();
     mSecondGradeThreeOperandsManager.reset();
     mSimpleMathManager.reset();
+    mThirdGradeFractionsManager.reset();
+    mThirdGradeSimpleFractionsManager.reset();
+    mNumbersToFractionsManager.reset();
+    mFractionsWholeNumbersManager.reset();
+    mThreeFractionsManager.reset();
+    mFractionsToNumbersManager.reset();
     sContext.reset();
 }
 
@@ -240,6 +264,24 @@ void GameManagerLoader::load() {
         break;
     case Id::SimleMathTaskManager:
         manager = obtain(mSimpleMathManager, id, context);
+        break;
+    case Id::ThirdGradeFractionsManager:
+        manager = obtain(mThirdGradeFractionsManager, id, context);
+        break;
+    case Id::ThirdGradeSimpleFractionsManager:
+        manager = obtain(mThirdGradeSimpleFractionsManager, id, context);
+        break;
+    case Id::NumbersToFractionsManager:
+        manager = obtain(mNumbersToFractionsManager, id, context);
+        break;
+    case Id::FractionsWholeNumbersManager:
+        manager = obtain(mFractionsWholeNumbersManager, id, context);
+        break;
+    case Id::ThreeFractionsManager:
+        manager = obtain(mThreeFractionsManager, id, context);
+        break;
+    case Id::FractionsToNumbersManager:
+        manager = obtain(mFractionsToNumbersManager, id, context);
         break;
     default: // a class this program does not have yet
         break;

@@ -13,6 +13,12 @@ class KindergartenManager;
 class SecondGradeManager;
 class SecondGradeThreeOperandsManager;
 class SimleMathTaskManager;
+class ThirdGradeFractionsManager;
+class ThirdGradeSimpleFractionsManager;
+class NumbersToFractionsManager;
+class FractionsWholeNumbersManager;
+class ThreeFractionsManager;
+class FractionsToNumbersManager;
 
 // Installs the task manager of the active game type and mode, and its renderer, into the game screen.
 // Every manager class has at most one instance, made the first time a route leads to it and shared by all
@@ -42,6 +48,12 @@ class GameManagerLoader {
     static std::unique_ptr<SecondGradeManager> mSecondGradeManager;
     static std::unique_ptr<SecondGradeThreeOperandsManager> mSecondGradeThreeOperandsManager;
     static std::unique_ptr<SimleMathTaskManager> mSimpleMathManager;
+    static std::unique_ptr<ThirdGradeFractionsManager> mThirdGradeFractionsManager;
+    static std::unique_ptr<ThirdGradeSimpleFractionsManager> mThirdGradeSimpleFractionsManager;
+    static std::unique_ptr<NumbersToFractionsManager> mNumbersToFractionsManager;
+    static std::unique_ptr<FractionsWholeNumbersManager> mFractionsWholeNumbersManager;
+    static std::unique_ptr<ThreeFractionsManager> mThreeFractionsManager;
+    static std::unique_ptr<FractionsToNumbersManager> mFractionsToNumbersManager;
 
   private:
     static std::optional<TaskContext> sContext;

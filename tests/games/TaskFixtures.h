@@ -12,10 +12,18 @@
 #include "games/firstGrade/FirstGradeManager.h"
 #include "games/firstGrade/FirstGradeRelationManager.h"
 #include "games/firstGrade/FirstGradeThreeOperandsManager.h"
+#include "games/generic/FractionsToNumbersManager.h"
+#include "games/generic/FractionsWholeNumbersManager.h"
+#include "games/generic/NumbersToFractionsManager.h"
 #include "games/generic/SimleMathTaskManager.h"
+#include "games/generic/ThreeFractionsManager.h"
 #include "games/kindergarten/KindergartenManager.h"
 #include "games/secondGrade/SecondGradeManager.h"
 #include "games/secondGrade/SecondGradeThreeOperandsManager.h"
+#include "games/thirdGrade/ThirdGradeFractionsManager.h"
+#include "games/thirdGrade/ThirdGradeSimpleFractionsManager.h"
+#include "renderer/GlyphFixtures.h"
+#include "renderer/Operand.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +111,38 @@ class RecordingRenderer : public ITaskRenderer {
     void step10HideIncorrectAnswer() override {}
 };
 
+// A fraction renderer that records what it is told, with real part sprites; the glyphs a part draws are
+// 60 x 131 blocks while a glyphfixtures::BlockGlyphs lives.
+class RecordingFractionRenderer : public IFractionTaskRenderer {
+  public:
+    std::vector<int> signs;
+    int hides = 0;
+    int prepares = 0;
+    int finalPlacings = 0;
+
+    explicit RecordingFractionRenderer(IGameEngineHost& notation) {
+        for (auto* part : {&mLFracLeftOperand, &mLFracTopOperand, &mLFracBottomOperand, &mRFracLeftOperand,
+                           &mRFracTopOperand, &mRFracBottomOperand, &mResFracLeftOperand, &mResFracTopOperand,
+                           &mResFracBottomOperand})
+            *part = std::make_shared<Operand>(notation);
+    }
+
+    void step1Initialize() override {}
+    void step2HideTask() override { ++hides; }
+    void step3SetOperatorSign(int sign) override { signs.push_back(sign); }
+    void step4PrepareConfiguredTaskForDisplay() override { ++prepares; }
+    void step5ShowTask() override {}
+    void step6OnBoardPaint(double) override {}
+    void step7PositionShiftableObjects() override {}
+    void step8SetAnswerValue(const std::vector<int>&, bool, bool) override {}
+    void step9SetFinalPositionAndShowAnswer() override { ++finalPlacings; }
+    void step10HideIncorrectAnswer() override {}
+};
+
 class RecordingRendererFactory : public ITaskRendererFactory {
   public:
     int made = 0;
+    glyphfixtures::TestNotation notation;
 
     bool makesRendererFor(TaskManagerId) const override { return true; }
     std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager&) override { return make(); }
@@ -115,8 +152,29 @@ class RecordingRendererFactory : public ITaskRendererFactory {
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager&) override { return make(); }
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager&) override { return make(); }
     std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager&) override { return make(); }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeFractionsManager&) override {
+        return makeFraction();
+    }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeSimpleFractionsManager&) override {
+        return makeFraction();
+    }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(NumbersToFractionsManager&) override {
+        return makeFraction();
+    }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(FractionsWholeNumbersManager&) override {
+        return makeFraction();
+    }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager&) override {
+        return makeFraction();
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager&) override { return make(); }
 
   private:
+    std::unique_ptr<IFractionTaskRenderer> makeFraction() {
+        ++made;
+        return std::make_unique<RecordingFractionRenderer>(notation);
+    }
+
     std::unique_ptr<ITaskRenderer> make() {
         ++made;
         return std::make_unique<RecordingRenderer>();
@@ -167,7 +225,10 @@ template <class Manager> class TaskBench {
     TaskBench(const TaskBench&) = delete;
     TaskBench& operator=(const TaskBench&) = delete;
 
-    RecordingRenderer& renderer() { return static_cast<RecordingRenderer&>(*manager.mNativeTaskRenderer); }
+    RecordingRenderer& renderer() { return dynamic_cast<RecordingRenderer&>(*manager.mNativeTaskRenderer); }
+    RecordingFractionRenderer& fractionRenderer() {
+        return dynamic_cast<RecordingFractionRenderer&>(*manager.mNativeTaskRenderer);
+    }
 
     void start(int mode, int type, int range = 0) {
         progress.range = range;

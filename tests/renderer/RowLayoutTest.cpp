@@ -46,6 +46,20 @@ class SpriteRendererFactory : public ITaskRendererFactory {
     }
     std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeThreeOperandsManager&) override { return nullptr; }
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager&) override { return nullptr; }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeFractionsManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeSimpleFractionsManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(NumbersToFractionsManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(FractionsWholeNumbersManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager&) override { return nullptr; }
+    std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager&) override { return nullptr; }
 
   private:
     platform::Sprite& mParent;
