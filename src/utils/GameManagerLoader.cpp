@@ -4,10 +4,17 @@
 #include "games/firstGrade/FirstGradeManager.h"
 #include "games/firstGrade/FirstGradeRelationManager.h"
 #include "games/firstGrade/FirstGradeThreeOperandsManager.h"
+#include "games/fourthGrade/FourthGradeManager.h"
+#include "games/fourthGrade/FourthGradeThreeOperandsManager.h"
+#include "games/generic/NumNumManager.h"
 #include "games/generic/SimleMathTaskManager.h"
 #include "games/kindergarten/KindergartenManager.h"
+#include "games/secondGrade/SecondGradeBalanceEquationsManager.h"
 #include "games/secondGrade/SecondGradeManager.h"
 #include "games/secondGrade/SecondGradeThreeOperandsManager.h"
+#include "games/thirdGrade/ThirdGradeBalanceEquationsManager.h"
+#include "games/thirdGrade/ThirdGradeManager.h"
+#include "games/thirdGrade/ThirdGradeThreeOperandsManager.h"
 #include "platform/Trace.h"
 #include "utils/GameEngine.h"
 
@@ -21,6 +28,13 @@ std::unique_ptr<FirstGradeRelationManager> GameManagerLoader::mFirstGradeRelatio
 std::unique_ptr<SecondGradeManager> GameManagerLoader::mSecondGradeManager;
 std::unique_ptr<SecondGradeThreeOperandsManager> GameManagerLoader::mSecondGradeThreeOperandsManager;
 std::unique_ptr<SimleMathTaskManager> GameManagerLoader::mSimpleMathManager;
+std::unique_ptr<ThirdGradeManager> GameManagerLoader::mThirdGradeManager;
+std::unique_ptr<ThirdGradeThreeOperandsManager> GameManagerLoader::mThirdGradeThreeOperandsManager;
+std::unique_ptr<FourthGradeThreeOperandsManager> GameManagerLoader::mFourthGradeThreeOperandsManager;
+std::unique_ptr<SecondGradeBalanceEquationsManager> GameManagerLoader::mSecondGradeBalanceEquationsManager;
+std::unique_ptr<ThirdGradeBalanceEquationsManager> GameManagerLoader::mThirdGradeBalanceEquationsManager;
+std::unique_ptr<FourthGradeManager> GameManagerLoader::mFourthGradeManager;
+std::unique_ptr<NumNumManager> GameManagerLoader::mNumNumManager;
 std::optional<TaskContext> GameManagerLoader::sContext;
 
 namespace {
@@ -188,7 +202,14 @@ void GameManagerLoader::reset() {
                                           mFirstGradeRelationManager.get(),
                                           mSecondGradeManager.get(),
                                           mSecondGradeThreeOperandsManager.get(),
-                                          mSimpleMathManager.get()};
+                                          mSimpleMathManager.get(),
+                                          mThirdGradeManager.get(),
+                                          mThirdGradeThreeOperandsManager.get(),
+                                          mFourthGradeThreeOperandsManager.get(),
+                                          mSecondGradeBalanceEquationsManager.get(),
+                                          mThirdGradeBalanceEquationsManager.get(),
+                                          mFourthGradeManager.get(),
+                                          mNumNumManager.get()};
         for (const TaskManagerBase* m : owned) {
             if (m && host.mTaskManager == m) {
                 host.mTaskManager = nullptr;
@@ -203,6 +224,13 @@ void GameManagerLoader::reset() {
     mSecondGradeManager.reset();
     mSecondGradeThreeOperandsManager.reset();
     mSimpleMathManager.reset();
+    mThirdGradeManager.reset();
+    mThirdGradeThreeOperandsManager.reset();
+    mFourthGradeThreeOperandsManager.reset();
+    mSecondGradeBalanceEquationsManager.reset();
+    mThirdGradeBalanceEquationsManager.reset();
+    mFourthGradeManager.reset();
+    mNumNumManager.reset();
     sContext.reset();
 }
 
@@ -240,6 +268,27 @@ void GameManagerLoader::load() {
         break;
     case Id::SimleMathTaskManager:
         manager = obtain(mSimpleMathManager, id, context);
+        break;
+    case Id::ThirdGradeManager:
+        manager = obtain(mThirdGradeManager, id, context);
+        break;
+    case Id::ThirdGradeThreeOperandsManager:
+        manager = obtain(mThirdGradeThreeOperandsManager, id, context);
+        break;
+    case Id::FourthGradeThreeOperandsManager:
+        manager = obtain(mFourthGradeThreeOperandsManager, id, context);
+        break;
+    case Id::SecondGradeBalanceEquationsManager:
+        manager = obtain(mSecondGradeBalanceEquationsManager, id, context);
+        break;
+    case Id::ThirdGradeBalanceEquationsManager:
+        manager = obtain(mThirdGradeBalanceEquationsManager, id, context);
+        break;
+    case Id::FourthGradeManager:
+        manager = obtain(mFourthGradeManager, id, context);
+        break;
+    case Id::NumNumManager:
+        manager = obtain(mNumNumManager, id, context);
         break;
     default: // a class this program does not have yet
         break;

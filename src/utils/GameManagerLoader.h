@@ -13,6 +13,13 @@ class KindergartenManager;
 class SecondGradeManager;
 class SecondGradeThreeOperandsManager;
 class SimleMathTaskManager;
+class ThirdGradeManager;
+class ThirdGradeThreeOperandsManager;
+class FourthGradeThreeOperandsManager;
+class SecondGradeBalanceEquationsManager;
+class ThirdGradeBalanceEquationsManager;
+class FourthGradeManager;
+class NumNumManager;
 
 // Installs the task manager of the active game type and mode, and its renderer, into the game screen.
 // Every manager class has at most one instance, made the first time a route leads to it and shared by all
@@ -42,6 +49,13 @@ class GameManagerLoader {
     static std::unique_ptr<SecondGradeManager> mSecondGradeManager;
     static std::unique_ptr<SecondGradeThreeOperandsManager> mSecondGradeThreeOperandsManager;
     static std::unique_ptr<SimleMathTaskManager> mSimpleMathManager;
+    static std::unique_ptr<ThirdGradeManager> mThirdGradeManager;
+    static std::unique_ptr<ThirdGradeThreeOperandsManager> mThirdGradeThreeOperandsManager;
+    static std::unique_ptr<FourthGradeThreeOperandsManager> mFourthGradeThreeOperandsManager;
+    static std::unique_ptr<SecondGradeBalanceEquationsManager> mSecondGradeBalanceEquationsManager;
+    static std::unique_ptr<ThirdGradeBalanceEquationsManager> mThirdGradeBalanceEquationsManager;
+    static std::unique_ptr<FourthGradeManager> mFourthGradeManager;
+    static std::unique_ptr<NumNumManager> mNumNumManager;
 
   private:
     static std::optional<TaskContext> sContext;

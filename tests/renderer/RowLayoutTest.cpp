@@ -2,9 +2,11 @@
 #include "games/TaskFixtures.h"
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
+#include "games/fourthGrade/FourthGradeRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeRenderer.h"
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
 #include "support/HeadlessRuntime.h"
@@ -46,6 +48,21 @@ class SpriteRendererFactory : public ITaskRendererFactory {
     }
     std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeThreeOperandsManager&) override { return nullptr; }
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager&) override { return nullptr; }
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeManager& m) override {
+        return std::make_unique<ThirdGradeRenderer>(m, mParent, mApp);
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager& m) override {
+        return std::make_unique<FourthGradeRenderer>(m, mParent, mApp);
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeThreeOperandsManager&) override { return nullptr; }
+    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeThreeOperandsManager&) override { return nullptr; }
+    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeBalanceEquationsManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager&) override { return nullptr; }
 
   private:
     platform::Sprite& mParent;
