@@ -19,6 +19,13 @@ class NumbersToFractionsManager;
 class FractionsWholeNumbersManager;
 class ThreeFractionsManager;
 class FractionsToNumbersManager;
+class ThirdGradeManager;
+class ThirdGradeThreeOperandsManager;
+class FourthGradeThreeOperandsManager;
+class SecondGradeBalanceEquationsManager;
+class ThirdGradeBalanceEquationsManager;
+class FourthGradeManager;
+class NumNumManager;
 
 // Makes the renderer of a task manager, given that manager; each manager asks for its own once, while it is
 // being constructed, so a renderer may keep the reference but must not read the task yet.
@@ -45,4 +52,11 @@ class ITaskRendererFactory {
     makeRenderer(FractionsWholeNumbersManager& taskManager) = 0;
     virtual std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager& taskManager) = 0;
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeThreeOperandsManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeThreeOperandsManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeBalanceEquationsManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager& taskManager) = 0;
+    virtual std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager& taskManager) = 0;
 };

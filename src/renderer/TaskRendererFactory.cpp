@@ -2,9 +2,11 @@
 
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
+#include "games/fourthGrade/FourthGradeRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeRenderer.h"
 #include "views/GameView.h"
 
 bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
@@ -14,6 +16,8 @@ bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
     case TaskManagerId::FirstGradeRelationManager:
     case TaskManagerId::SecondGradeManager:
     case TaskManagerId::SimleMathTaskManager:
+    case TaskManagerId::ThirdGradeManager:
+    case TaskManagerId::FourthGradeManager:
         return true;
     default:
         return false;
@@ -59,5 +63,26 @@ std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThreeFr
     return nullptr;
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FractionsToNumbersManager&) {
+    return nullptr;
+}
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeManager& taskManager) {
+    return std::make_unique<ThirdGradeRenderer>(taskManager, mGameView, mApp);
+}
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeThreeOperandsManager&) {
+    return nullptr;
+}
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FourthGradeThreeOperandsManager&) {
+    return nullptr;
+}
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SecondGradeBalanceEquationsManager&) {
+    return nullptr;
+}
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeBalanceEquationsManager&) {
+    return nullptr;
+}
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FourthGradeManager& taskManager) {
+    return std::make_unique<FourthGradeRenderer>(taskManager, mGameView, mApp);
+}
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(NumNumManager&) {
     return nullptr;
 }

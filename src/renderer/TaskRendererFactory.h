@@ -28,6 +28,13 @@ class TaskRendererFactory : public ITaskRendererFactory {
     std::unique_ptr<IFractionTaskRenderer> makeRenderer(FractionsWholeNumbersManager& taskManager) override;
     std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager& taskManager) override;
     std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager& taskManager) override;
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeManager& taskManager) override;
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeThreeOperandsManager& taskManager) override;
+    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeThreeOperandsManager& taskManager) override;
+    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeBalanceEquationsManager& taskManager) override;
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager& taskManager) override;
+    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager& taskManager) override;
+    std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager& taskManager) override;
 
     GameView& mGameView;
     IGameEngineHost& mApp;

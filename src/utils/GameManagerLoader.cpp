@@ -4,16 +4,23 @@
 #include "games/firstGrade/FirstGradeManager.h"
 #include "games/firstGrade/FirstGradeRelationManager.h"
 #include "games/firstGrade/FirstGradeThreeOperandsManager.h"
+#include "games/fourthGrade/FourthGradeManager.h"
+#include "games/fourthGrade/FourthGradeThreeOperandsManager.h"
 #include "games/generic/FractionsToNumbersManager.h"
 #include "games/generic/FractionsWholeNumbersManager.h"
+#include "games/generic/NumNumManager.h"
 #include "games/generic/NumbersToFractionsManager.h"
 #include "games/generic/SimleMathTaskManager.h"
 #include "games/generic/ThreeFractionsManager.h"
 #include "games/kindergarten/KindergartenManager.h"
+#include "games/secondGrade/SecondGradeBalanceEquationsManager.h"
 #include "games/secondGrade/SecondGradeManager.h"
 #include "games/secondGrade/SecondGradeThreeOperandsManager.h"
+#include "games/thirdGrade/ThirdGradeBalanceEquationsManager.h"
 #include "games/thirdGrade/ThirdGradeFractionsManager.h"
+#include "games/thirdGrade/ThirdGradeManager.h"
 #include "games/thirdGrade/ThirdGradeSimpleFractionsManager.h"
+#include "games/thirdGrade/ThirdGradeThreeOperandsManager.h"
 #include "platform/Trace.h"
 #include "utils/GameEngine.h"
 
@@ -33,6 +40,13 @@ std::unique_ptr<NumbersToFractionsManager> GameManagerLoader::mNumbersToFraction
 std::unique_ptr<FractionsWholeNumbersManager> GameManagerLoader::mFractionsWholeNumbersManager;
 std::unique_ptr<ThreeFractionsManager> GameManagerLoader::mThreeFractionsManager;
 std::unique_ptr<FractionsToNumbersManager> GameManagerLoader::mFractionsToNumbersManager;
+std::unique_ptr<ThirdGradeManager> GameManagerLoader::mThirdGradeManager;
+std::unique_ptr<ThirdGradeThreeOperandsManager> GameManagerLoader::mThirdGradeThreeOperandsManager;
+std::unique_ptr<FourthGradeThreeOperandsManager> GameManagerLoader::mFourthGradeThreeOperandsManager;
+std::unique_ptr<SecondGradeBalanceEquationsManager> GameManagerLoader::mSecondGradeBalanceEquationsManager;
+std::unique_ptr<ThirdGradeBalanceEquationsManager> GameManagerLoader::mThirdGradeBalanceEquationsManager;
+std::unique_ptr<FourthGradeManager> GameManagerLoader::mFourthGradeManager;
+std::unique_ptr<NumNumManager> GameManagerLoader::mNumNumManager;
 std::optional<TaskContext> GameManagerLoader::sContext;
 
 namespace {
@@ -206,7 +220,14 @@ void GameManagerLoader::reset() {
                                           mNumbersToFractionsManager.get(),
                                           mFractionsWholeNumbersManager.get(),
                                           mThreeFractionsManager.get(),
-                                          mFractionsToNumbersManager.get()};
+                                          mFractionsToNumbersManager.get(),
+                                          mThirdGradeManager.get(),
+                                          mThirdGradeThreeOperandsManager.get(),
+                                          mFourthGradeThreeOperandsManager.get(),
+                                          mSecondGradeBalanceEquationsManager.get(),
+                                          mThirdGradeBalanceEquationsManager.get(),
+                                          mFourthGradeManager.get(),
+                                          mNumNumManager.get()};
         for (const TaskManagerBase* m : owned) {
             if (m && host.mTaskManager == m) {
                 host.mTaskManager = nullptr;
@@ -227,6 +248,13 @@ void GameManagerLoader::reset() {
     mFractionsWholeNumbersManager.reset();
     mThreeFractionsManager.reset();
     mFractionsToNumbersManager.reset();
+    mThirdGradeManager.reset();
+    mThirdGradeThreeOperandsManager.reset();
+    mFourthGradeThreeOperandsManager.reset();
+    mSecondGradeBalanceEquationsManager.reset();
+    mThirdGradeBalanceEquationsManager.reset();
+    mFourthGradeManager.reset();
+    mNumNumManager.reset();
     sContext.reset();
 }
 
@@ -282,6 +310,27 @@ void GameManagerLoader::load() {
         break;
     case Id::FractionsToNumbersManager:
         manager = obtain(mFractionsToNumbersManager, id, context);
+        break;
+    case Id::ThirdGradeManager:
+        manager = obtain(mThirdGradeManager, id, context);
+        break;
+    case Id::ThirdGradeThreeOperandsManager:
+        manager = obtain(mThirdGradeThreeOperandsManager, id, context);
+        break;
+    case Id::FourthGradeThreeOperandsManager:
+        manager = obtain(mFourthGradeThreeOperandsManager, id, context);
+        break;
+    case Id::SecondGradeBalanceEquationsManager:
+        manager = obtain(mSecondGradeBalanceEquationsManager, id, context);
+        break;
+    case Id::ThirdGradeBalanceEquationsManager:
+        manager = obtain(mThirdGradeBalanceEquationsManager, id, context);
+        break;
+    case Id::FourthGradeManager:
+        manager = obtain(mFourthGradeManager, id, context);
+        break;
+    case Id::NumNumManager:
+        manager = obtain(mNumNumManager, id, context);
         break;
     default: // a class this program does not have yet
         break;

@@ -19,6 +19,13 @@ class NumbersToFractionsManager;
 class FractionsWholeNumbersManager;
 class ThreeFractionsManager;
 class FractionsToNumbersManager;
+class ThirdGradeManager;
+class ThirdGradeThreeOperandsManager;
+class FourthGradeThreeOperandsManager;
+class SecondGradeBalanceEquationsManager;
+class ThirdGradeBalanceEquationsManager;
+class FourthGradeManager;
+class NumNumManager;
 
 // Installs the task manager of the active game type and mode, and its renderer, into the game screen.
 // Every manager class has at most one instance, made the first time a route leads to it and shared by all
@@ -54,6 +61,13 @@ class GameManagerLoader {
     static std::unique_ptr<FractionsWholeNumbersManager> mFractionsWholeNumbersManager;
     static std::unique_ptr<ThreeFractionsManager> mThreeFractionsManager;
     static std::unique_ptr<FractionsToNumbersManager> mFractionsToNumbersManager;
+    static std::unique_ptr<ThirdGradeManager> mThirdGradeManager;
+    static std::unique_ptr<ThirdGradeThreeOperandsManager> mThirdGradeThreeOperandsManager;
+    static std::unique_ptr<FourthGradeThreeOperandsManager> mFourthGradeThreeOperandsManager;
+    static std::unique_ptr<SecondGradeBalanceEquationsManager> mSecondGradeBalanceEquationsManager;
+    static std::unique_ptr<ThirdGradeBalanceEquationsManager> mThirdGradeBalanceEquationsManager;
+    static std::unique_ptr<FourthGradeManager> mFourthGradeManager;
+    static std::unique_ptr<NumNumManager> mNumNumManager;
 
   private:
     static std::optional<TaskContext> sContext;

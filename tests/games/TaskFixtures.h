@@ -12,16 +12,23 @@
 #include "games/firstGrade/FirstGradeManager.h"
 #include "games/firstGrade/FirstGradeRelationManager.h"
 #include "games/firstGrade/FirstGradeThreeOperandsManager.h"
+#include "games/fourthGrade/FourthGradeManager.h"
+#include "games/fourthGrade/FourthGradeThreeOperandsManager.h"
 #include "games/generic/FractionsToNumbersManager.h"
 #include "games/generic/FractionsWholeNumbersManager.h"
+#include "games/generic/NumNumManager.h"
 #include "games/generic/NumbersToFractionsManager.h"
 #include "games/generic/SimleMathTaskManager.h"
 #include "games/generic/ThreeFractionsManager.h"
 #include "games/kindergarten/KindergartenManager.h"
+#include "games/secondGrade/SecondGradeBalanceEquationsManager.h"
 #include "games/secondGrade/SecondGradeManager.h"
 #include "games/secondGrade/SecondGradeThreeOperandsManager.h"
+#include "games/thirdGrade/ThirdGradeBalanceEquationsManager.h"
 #include "games/thirdGrade/ThirdGradeFractionsManager.h"
+#include "games/thirdGrade/ThirdGradeManager.h"
 #include "games/thirdGrade/ThirdGradeSimpleFractionsManager.h"
+#include "games/thirdGrade/ThirdGradeThreeOperandsManager.h"
 #include "renderer/GlyphFixtures.h"
 #include "renderer/Operand.h"
 
@@ -168,6 +175,17 @@ class RecordingRendererFactory : public ITaskRendererFactory {
         return makeFraction();
     }
     std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager&) override { return make(); }
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeManager&) override { return make(); }
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeThreeOperandsManager&) override { return make(); }
+    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeThreeOperandsManager&) override { return make(); }
+    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeBalanceEquationsManager&) override {
+        return make();
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager&) override {
+        return make();
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager&) override { return make(); }
+    std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager&) override { return make(); }
 
   private:
     std::unique_ptr<IFractionTaskRenderer> makeFraction() {
@@ -255,6 +273,24 @@ inline std::vector<double> taskFields(const SecondGradeThreeOperandsManager& m) 
 inline std::vector<double> taskFields(const FirstGradeRelationManager& m) {
     return {m.mNumTask1Operand1, m.mNumTask1Operand2, m.mNumTask1Result,
             m.mNumTask2Operand1, m.mNumTask2Operand2, m.mNumTask2Result};
+}
+inline std::vector<double> taskFields(const ThirdGradeManager& m) {
+    return {m.mNumOperand1, m.mNumOperand2, m.mNumResult};
+}
+inline std::vector<double> taskFields(const FourthGradeManager& m) {
+    return {m.mNumOperand1, m.mNumOperand2, m.mNumResult};
+}
+inline std::vector<double> taskFields(const ThirdGradeThreeOperandsManager& m) {
+    return {m.mNumOperand1, m.mNumOperand2, m.mNumOperand3, m.mNumResult};
+}
+inline std::vector<double> taskFields(const FourthGradeThreeOperandsManager& m) {
+    return {m.mNumOperand1, m.mNumOperand2, m.mNumOperand3, m.mNumResult};
+}
+inline std::vector<double> taskFields(const BalanceEquationsManager& m) {
+    return {m.mNumLeftOperand1, m.mNumLeftOperand2, m.mNumRightOperand1, m.mNumRightOperand2};
+}
+inline std::vector<double> taskFields(const NumNumManager& m) {
+    return {m.mNumOperand1, m.mNumResult};
 }
 inline std::vector<double> taskFields(const SimleMathTaskManager& m) {
     return {double(m.mMathOperand1), double(m.mMathOperand2), double(m.mMathResult)};

@@ -2,9 +2,11 @@
 #include "games/TaskFixtures.h"
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
+#include "games/fourthGrade/FourthGradeRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeRenderer.h"
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
 #include "support/HeadlessRuntime.h"
@@ -60,6 +62,21 @@ class SpriteRendererFactory : public ITaskRendererFactory {
     }
     std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager&) override { return nullptr; }
     std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager&) override { return nullptr; }
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeManager& m) override {
+        return std::make_unique<ThirdGradeRenderer>(m, mParent, mApp);
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager& m) override {
+        return std::make_unique<FourthGradeRenderer>(m, mParent, mApp);
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeThreeOperandsManager&) override { return nullptr; }
+    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeThreeOperandsManager&) override { return nullptr; }
+    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeBalanceEquationsManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager&) override { return nullptr; }
 
   private:
     platform::Sprite& mParent;
@@ -118,7 +135,7 @@ std::string layout(std::initializer_list<const Operand*> operands) {
     return out.str();
 }
 
-enum class Kind { Kindergarten, FirstGrade, SecondGrade, SimpleMath };
+enum class Kind { Kindergarten, FirstGrade, SecondGrade, SimpleMath, ThirdGrade, FourthGrade };
 
 struct RowCase {
     const char* name;
@@ -185,6 +202,12 @@ TEST_P(RowLayoutTest, PlacesEverySprite) {
     case Kind::SimpleMath:
         actual = layoutAfter<SimleMathTaskManager>(screen, c);
         break;
+    case Kind::ThirdGrade:
+        actual = layoutAfter<ThirdGradeManager>(screen, c);
+        break;
+    case Kind::FourthGrade:
+        actual = layoutAfter<FourthGradeManager>(screen, c);
+        break;
     }
     EXPECT_EQ(actual, c.expected);
 }
@@ -246,6 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "50,220 170,220 230,220 350,220 0,220"},
         RowCase{"SecondGradeRoveRozo", Kind::SecondGrade, true, RIGHT, 45, 12, 33, "4 5 r:12",
                 "50,220 170,220 320,220 530,220 590,220"},
+        RowCase{"ThirdGradeTrainer", Kind::ThirdGrade, false, LEFT, 45, 12, 33, "4 5 r:45",
+                "280,220 400,220 460,220 580,220 640,220"},
+        RowCase{"ThirdGradeRoveRozo", Kind::ThirdGrade, true, RIGHT, 45, 12, 33, "4 5 r:12",
+                "50,220 170,220 320,220 530,220 590,220"},
+        RowCase{"FourthGradeTrainer", Kind::FourthGrade, false, RESULT, 45, 12, 33, "4 5 r:33",
+                "50,220 170,220 230,220 350,220 410,220"},
+        RowCase{"FourthGradeRoveRozo", Kind::FourthGrade, true, LEFT, 45, 12, 33, "4",
+                "0,220- 400,220- 460,220- 580,220- 640,220-"},
         RowCase{"SimpleMathTrainer", Kind::SimpleMath, false, LEFT, 100, 25, 75, "4 5 r:100",
                 "220,220 400,220 460,220 580,220 640,220"},
         RowCase{"SimpleMathRoveRozo", Kind::SimpleMath, true, RESULT, 100, 25, 75, "4 5 r:75",

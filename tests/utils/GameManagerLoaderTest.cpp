@@ -4,9 +4,11 @@
 #include "games/TaskFixtures.h"
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
+#include "games/fourthGrade/FourthGradeRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeRenderer.h"
 #include "platform/Assets.h"
 #include "platform/Trace.h"
 #include "renderer/TaskRendererFactory.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -299,6 +302,73 @@ TEST_F(GameManagerLoaderTest, TheGameScreenRunsATaskCycleThroughTheInstalledMana
     EXPECT_EQ(renderer.hides, 1);
     EXPECT_EQ(renderer.prepares, 1);
     EXPECT_EQ(manager.mNumOperand1 - manager.mNumOperand2, manager.mNumResult);
+}
+
+TEST_F(GameManagerLoaderTest, GradeThreeAndFourRowsOpenWhileTheirOtherManagersWaitForRenderers) {
+    testsupport::HeadlessRuntime rt;
+    platform::Assets::setDirectory(GAME_ASSET_DIR);
+    Notation notation;
+    GameView view(nullptr);
+    TaskRendererFactory programFactory(view, notation);
+    ResetLoader guard;
+    GameManagerLoader::setContext({view, progress, programFactory});
+
+    // Every game type of each manager shares its one instance and its renderer.
+    for (int gameType : {668, 671, 686, 694, 702}) {
+        load(gameType, gameType == 702 ? 86 : 49);
+        ASSERT_NE(view.mTaskRenderer, nullptr) << gameType;
+        EXPECT_EQ(typeid(*view.mTaskRenderer), typeid(ThirdGradeRenderer)) << gameType;
+        EXPECT_EQ(view.mTaskManager, GameManagerLoader::mThirdGradeManager.get()) << gameType;
+    }
+    load(719, 90);
+    ASSERT_NE(view.mTaskRenderer, nullptr);
+    EXPECT_EQ(typeid(*view.mTaskRenderer), typeid(FourthGradeRenderer));
+    EXPECT_EQ(view.mTaskManager, GameManagerLoader::mFourthGradeManager.get());
+    EXPECT_TRUE(lines.empty());
+
+    struct Closed {
+        int gameType, mode;
+        const char* named;
+    };
+    const ITaskRenderer* before = view.mTaskRenderer;
+    for (const Closed& c :
+         {Closed{668, 51, "ThirdGradeThreeOperandsManager"},
+          Closed{829, 201, "FourthGradeThreeOperandsManager"},
+          Closed{645, 120, "SecondGradeBalanceEquationsManager"},
+          Closed{671, 59, "ThirdGradeBalanceEquationsManager"}, Closed{763, 148, "NumNumManager"}}) {
+        lines.clear();
+        load(c.gameType, c.mode);
+        EXPECT_EQ(view.mTaskRenderer, before) << c.named;
+        ASSERT_EQ(lines.size(), 1u) << c.named;
+        EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(GameManagerLoader::mThirdGradeThreeOperandsManager, nullptr);
+    EXPECT_EQ(GameManagerLoader::mNumNumManager, nullptr);
+}
+
+TEST_F(GameManagerLoaderTest, GradeThreeAndFourRoutesInstallTheirOwnManagers) {
+    struct Route {
+        int gameType, mode;
+        std::function<const TaskManagerBase*()> slot;
+    };
+    const Route routes[] = {
+        {694, 212, [] { return GameManagerLoader::mThirdGradeManager.get(); }},
+        {686, 67, [] { return GameManagerLoader::mThirdGradeThreeOperandsManager.get(); }},
+        {763, 144, [] { return GameManagerLoader::mThirdGradeThreeOperandsManager.get(); }},
+        {719, 97, [] { return GameManagerLoader::mFourthGradeThreeOperandsManager.get(); }},
+        {829, 200, [] { return GameManagerLoader::mFourthGradeThreeOperandsManager.get(); }},
+        {645, 120, [] { return GameManagerLoader::mSecondGradeBalanceEquationsManager.get(); }},
+        {668, 119, [] { return GameManagerLoader::mThirdGradeBalanceEquationsManager.get(); }},
+        {719, 96, [] { return GameManagerLoader::mFourthGradeManager.get(); }},
+        {763, 203, [] { return GameManagerLoader::mNumNumManager.get(); }},
+    };
+    for (const Route& r : routes) {
+        load(r.gameType, r.mode);
+        ASSERT_NE(r.slot(), nullptr) << r.gameType << "/" << r.mode;
+        EXPECT_EQ(installed(), r.slot()) << r.gameType << "/" << r.mode;
+    }
+    EXPECT_EQ(factory.made, 7);
+    EXPECT_TRUE(lines.empty());
 }
 
 } // namespace
