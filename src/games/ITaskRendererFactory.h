@@ -12,6 +12,8 @@ class KindergartenManager;
 class SecondGradeManager;
 class SecondGradeThreeOperandsManager;
 class SimleMathTaskManager;
+class ThreeNumbersManager;
+class ThreeNumbersRenderer;
 
 // Makes the renderer of a task manager, given that manager; each manager asks for its own once, while it is
 // being constructed, so a renderer may keep the reference but must not read the task yet.
@@ -30,4 +32,6 @@ class ITaskRendererFactory {
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager& taskManager) = 0;
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager& taskManager) = 0;
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& taskManager) = 0;
+    // Typed, since that manager redraws a written answer into the renderer's second number itself.
+    virtual std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& taskManager) = 0;
 };

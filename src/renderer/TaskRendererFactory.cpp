@@ -3,6 +3,7 @@
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
 #include "views/GameView.h"
@@ -14,6 +15,7 @@ bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
     case TaskManagerId::FirstGradeRelationManager:
     case TaskManagerId::SecondGradeManager:
     case TaskManagerId::SimleMathTaskManager:
+    case TaskManagerId::ThreeNumbersManager:
         return true;
     default:
         return false;
@@ -40,4 +42,7 @@ std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SecondGradeThre
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SimleMathTaskManager& taskManager) {
     return std::make_unique<SimpleMathTaskRenderer>(taskManager, mGameView, mApp);
+}
+std::unique_ptr<ThreeNumbersRenderer> TaskRendererFactory::makeRenderer(ThreeNumbersManager& taskManager) {
+    return std::make_unique<ThreeNumbersRenderer>(taskManager, mGameView, mApp);
 }

@@ -21,6 +21,7 @@ class TaskRendererFactory : public ITaskRendererFactory {
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager& taskManager) override;
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager& taskManager) override;
     std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& taskManager) override;
+    std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& taskManager) override;
 
     GameView& mGameView;
     IGameEngineHost& mApp;

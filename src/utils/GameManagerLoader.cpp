@@ -5,6 +5,7 @@
 #include "games/firstGrade/FirstGradeRelationManager.h"
 #include "games/firstGrade/FirstGradeThreeOperandsManager.h"
 #include "games/generic/SimleMathTaskManager.h"
+#include "games/generic/ThreeNumbersManager.h"
 #include "games/kindergarten/KindergartenManager.h"
 #include "games/secondGrade/SecondGradeManager.h"
 #include "games/secondGrade/SecondGradeThreeOperandsManager.h"
@@ -21,6 +22,7 @@ std::unique_ptr<FirstGradeRelationManager> GameManagerLoader::mFirstGradeRelatio
 std::unique_ptr<SecondGradeManager> GameManagerLoader::mSecondGradeManager;
 std::unique_ptr<SecondGradeThreeOperandsManager> GameManagerLoader::mSecondGradeThreeOperandsManager;
 std::unique_ptr<SimleMathTaskManager> GameManagerLoader::mSimpleMathManager;
+std::unique_ptr<ThreeNumbersManager> GameManagerLoader::mThreeNumbersManager;
 std::optional<TaskContext> GameManagerLoader::sContext;
 
 namespace {
@@ -188,7 +190,8 @@ void GameManagerLoader::reset() {
                                           mFirstGradeRelationManager.get(),
                                           mSecondGradeManager.get(),
                                           mSecondGradeThreeOperandsManager.get(),
-                                          mSimpleMathManager.get()};
+                                          mSimpleMathManager.get(),
+                                          mThreeNumbersManager.get()};
         for (const TaskManagerBase* m : owned) {
             if (m && host.mTaskManager == m) {
                 host.mTaskManager = nullptr;
@@ -203,6 +206,7 @@ void GameManagerLoader::reset() {
     mSecondGradeManager.reset();
     mSecondGradeThreeOperandsManager.reset();
     mSimpleMathManager.reset();
+    mThreeNumbersManager.reset();
     sContext.reset();
 }
 
@@ -240,6 +244,9 @@ void GameManagerLoader::load() {
         break;
     case Id::SimleMathTaskManager:
         manager = obtain(mSimpleMathManager, id, context);
+        break;
+    case Id::ThreeNumbersManager:
+        manager = obtain(mThreeNumbersManager, id, context);
         break;
     default: // a class this program does not have yet
         break;

@@ -13,6 +13,7 @@ class KindergartenManager;
 class SecondGradeManager;
 class SecondGradeThreeOperandsManager;
 class SimleMathTaskManager;
+class ThreeNumbersManager;
 
 // Installs the task manager of the active game type and mode, and its renderer, into the game screen.
 // Every manager class has at most one instance, made the first time a route leads to it and shared by all
@@ -42,6 +43,7 @@ class GameManagerLoader {
     static std::unique_ptr<SecondGradeManager> mSecondGradeManager;
     static std::unique_ptr<SecondGradeThreeOperandsManager> mSecondGradeThreeOperandsManager;
     static std::unique_ptr<SimleMathTaskManager> mSimpleMathManager;
+    static std::unique_ptr<ThreeNumbersManager> mThreeNumbersManager;
 
   private:
     static std::optional<TaskContext> sContext;
