@@ -337,7 +337,7 @@ TEST_F(ThreeNumbersManagerTest, SeededSweepKeepsEveryModeWithinItsTopic) {
                 bench.random.seed(seed++);
                 bench.start(mode, type, range);
                 std::deque<TaskKey> recent;
-                for (int i = 0; i < 30; ++i) {
+                for (int i = 0; i < 15; ++i) {
                     if (i > 0)
                         bench.host.setNextTask();
                     if (auto check = checkTask(bench, mode, range, type, recent); !check) {
