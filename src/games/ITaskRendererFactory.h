@@ -26,6 +26,8 @@ class SecondGradeBalanceEquationsManager;
 class ThirdGradeBalanceEquationsManager;
 class FourthGradeManager;
 class NumNumManager;
+class ThreeNumbersManager;
+class ThreeNumbersRenderer;
 
 // Makes the renderer of a task manager, given that manager; each manager asks for its own once, while it is
 // being constructed, so a renderer may keep the reference but must not read the task yet.
@@ -59,4 +61,6 @@ class ITaskRendererFactory {
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager& taskManager) = 0;
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager& taskManager) = 0;
     virtual std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager& taskManager) = 0;
+    // Typed, since that manager redraws a written answer into the renderer's second number itself.
+    virtual std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& taskManager) = 0;
 };

@@ -19,13 +19,13 @@ class RowRenderer : public ITaskRenderer {
     ~RowRenderer() override = default;
 
     void step1Initialize() final;
-    void step2HideTask() final;
-    void step3SetOperatorSign(int sign) final;
-    void step4PrepareConfiguredTaskForDisplay() final;
+    void step2HideTask() override;
+    void step3SetOperatorSign(int sign) override;
+    void step4PrepareConfiguredTaskForDisplay() override;
     void step5ShowTask() final;
     void step6OnBoardPaint(double x) final;
     void step7PositionShiftableObjects() final;
-    void step8SetAnswerValue(const std::vector<int>& result, bool showInRed, bool showInGreen) final;
+    void step8SetAnswerValue(const std::vector<int>& result, bool showInRed, bool showInGreen) override;
     void step9SetFinalPositionAndShowAnswer() final;
     void step10HideIncorrectAnswer() final;
 

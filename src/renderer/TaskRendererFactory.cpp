@@ -4,6 +4,7 @@
 #include "games/firstGrade/FirstGradeRenderer.h"
 #include "games/fourthGrade/FourthGradeRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
 #include "games/thirdGrade/ThirdGradeRenderer.h"
@@ -18,6 +19,7 @@ bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
     case TaskManagerId::SimleMathTaskManager:
     case TaskManagerId::ThirdGradeManager:
     case TaskManagerId::FourthGradeManager:
+    case TaskManagerId::ThreeNumbersManager:
         return true;
     default:
         return false;
@@ -85,4 +87,7 @@ std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FourthGradeMana
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(NumNumManager&) {
     return nullptr;
+}
+std::unique_ptr<ThreeNumbersRenderer> TaskRendererFactory::makeRenderer(ThreeNumbersManager& taskManager) {
+    return std::make_unique<ThreeNumbersRenderer>(taskManager, mGameView, mApp);
 }

@@ -35,6 +35,7 @@ class TaskRendererFactory : public ITaskRendererFactory {
     std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager& taskManager) override;
     std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager& taskManager) override;
     std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager& taskManager) override;
+    std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& taskManager) override;
 
     GameView& mGameView;
     IGameEngineHost& mApp;

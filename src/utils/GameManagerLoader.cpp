@@ -12,6 +12,7 @@
 #include "games/generic/NumbersToFractionsManager.h"
 #include "games/generic/SimleMathTaskManager.h"
 #include "games/generic/ThreeFractionsManager.h"
+#include "games/generic/ThreeNumbersManager.h"
 #include "games/kindergarten/KindergartenManager.h"
 #include "games/secondGrade/SecondGradeBalanceEquationsManager.h"
 #include "games/secondGrade/SecondGradeManager.h"
@@ -47,6 +48,7 @@ std::unique_ptr<SecondGradeBalanceEquationsManager> GameManagerLoader::mSecondGr
 std::unique_ptr<ThirdGradeBalanceEquationsManager> GameManagerLoader::mThirdGradeBalanceEquationsManager;
 std::unique_ptr<FourthGradeManager> GameManagerLoader::mFourthGradeManager;
 std::unique_ptr<NumNumManager> GameManagerLoader::mNumNumManager;
+std::unique_ptr<ThreeNumbersManager> GameManagerLoader::mThreeNumbersManager;
 std::optional<TaskContext> GameManagerLoader::sContext;
 
 namespace {
@@ -227,7 +229,8 @@ void GameManagerLoader::reset() {
                                           mSecondGradeBalanceEquationsManager.get(),
                                           mThirdGradeBalanceEquationsManager.get(),
                                           mFourthGradeManager.get(),
-                                          mNumNumManager.get()};
+                                          mNumNumManager.get(),
+                                          mThreeNumbersManager.get()};
         for (const TaskManagerBase* m : owned) {
             if (m && host.mTaskManager == m) {
                 host.mTaskManager = nullptr;
@@ -255,6 +258,7 @@ void GameManagerLoader::reset() {
     mThirdGradeBalanceEquationsManager.reset();
     mFourthGradeManager.reset();
     mNumNumManager.reset();
+    mThreeNumbersManager.reset();
     sContext.reset();
 }
 
@@ -331,6 +335,9 @@ void GameManagerLoader::load() {
         break;
     case Id::NumNumManager:
         manager = obtain(mNumNumManager, id, context);
+        break;
+    case Id::ThreeNumbersManager:
+        manager = obtain(mThreeNumbersManager, id, context);
         break;
     default: // a class this program does not have yet
         break;

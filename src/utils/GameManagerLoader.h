@@ -26,6 +26,7 @@ class SecondGradeBalanceEquationsManager;
 class ThirdGradeBalanceEquationsManager;
 class FourthGradeManager;
 class NumNumManager;
+class ThreeNumbersManager;
 
 // Installs the task manager of the active game type and mode, and its renderer, into the game screen.
 // Every manager class has at most one instance, made the first time a route leads to it and shared by all
@@ -68,6 +69,7 @@ class GameManagerLoader {
     static std::unique_ptr<ThirdGradeBalanceEquationsManager> mThirdGradeBalanceEquationsManager;
     static std::unique_ptr<FourthGradeManager> mFourthGradeManager;
     static std::unique_ptr<NumNumManager> mNumNumManager;
+    static std::unique_ptr<ThreeNumbersManager> mThreeNumbersManager;
 
   private:
     static std::optional<TaskContext> sContext;

@@ -95,7 +95,7 @@ Check keyIsNew(std::deque<TaskKey>& recent, const TaskKey& key) {
     return testing::AssertionSuccess();
 }
 
-Check signIs(const RecordingRenderer& renderer, int sign) {
+Check signIs(const RendererRecord& renderer, int sign) {
     if (renderer.signs.empty() || renderer.signs.back() != sign)
         return testing::AssertionFailure() << "wrong sign";
     return testing::AssertionSuccess();

@@ -20,6 +20,8 @@
 #include "games/generic/NumbersToFractionsManager.h"
 #include "games/generic/SimleMathTaskManager.h"
 #include "games/generic/ThreeFractionsManager.h"
+#include "games/generic/ThreeNumbersManager.h"
+#include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenManager.h"
 #include "games/secondGrade/SecondGradeBalanceEquationsManager.h"
 #include "games/secondGrade/SecondGradeManager.h"
@@ -29,15 +31,19 @@
 #include "games/thirdGrade/ThirdGradeManager.h"
 #include "games/thirdGrade/ThirdGradeSimpleFractionsManager.h"
 #include "games/thirdGrade/ThirdGradeThreeOperandsManager.h"
+#include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
 #include "renderer/Operand.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -91,19 +97,24 @@ class TestRandom {
     std::size_t mTaken = 0;
 };
 
-class RecordingRenderer : public ITaskRenderer {
-  public:
+// What a recording renderer was told.
+struct RendererRecord {
     struct Answer {
         std::vector<int> result;
         bool showInRed;
         bool showInGreen;
     };
 
+    virtual ~RendererRecord() = default;
+
     std::vector<int> signs;
     std::vector<Answer> answers;
     int hides = 0;
     int prepares = 0;
+};
 
+class RecordingRenderer : public ITaskRenderer, public RendererRecord {
+  public:
     void step1Initialize() override {}
     void step2HideTask() override { ++hides; }
     void step3SetOperatorSign(int sign) override { signs.push_back(sign); }
@@ -146,6 +157,37 @@ class RecordingFractionRenderer : public IFractionTaskRenderer {
     void step10HideIncorrectAnswer() override {}
 };
 
+// The real row of the three-number manager, recording what it is told; at step 8 it also notes what its
+// second number showed just before.
+class RecordingThreeNumbersRenderer : public ThreeNumbersRenderer, public RendererRecord {
+  public:
+    struct Operand2AtStep8 {
+        std::string glyphs;
+        bool brackets;
+    };
+    std::vector<Operand2AtStep8> operand2AtStep8;
+
+    using ThreeNumbersRenderer::ThreeNumbersRenderer;
+
+    void step2HideTask() override {
+        ++hides;
+        ThreeNumbersRenderer::step2HideTask();
+    }
+    void step3SetOperatorSign(int sign) override {
+        signs.push_back(sign);
+        ThreeNumbersRenderer::step3SetOperatorSign(sign);
+    }
+    void step4PrepareConfiguredTaskForDisplay() override {
+        ++prepares;
+        ThreeNumbersRenderer::step4PrepareConfiguredTaskForDisplay();
+    }
+    void step8SetAnswerValue(const std::vector<int>& result, bool showInRed, bool showInGreen) override {
+        answers.push_back({result, showInRed, showInGreen});
+        operand2AtStep8.push_back({glyphfixtures::glyphs(*mOperand2), mOperand2->mWrapInBrackets});
+        ThreeNumbersRenderer::step8SetAnswerValue(result, showInRed, showInGreen);
+    }
+};
+
 class RecordingRendererFactory : public ITaskRendererFactory {
   public:
     int made = 0;
@@ -186,6 +228,13 @@ class RecordingRendererFactory : public ITaskRendererFactory {
     }
     std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager&) override { return make(); }
     std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager&) override { return make(); }
+    // Onto a plain sprite, with 60 x 131 glyphs while this factory lives.
+    std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& m) override {
+        ++made;
+        if (!mBlocks)
+            mBlocks.emplace();
+        return std::make_unique<RecordingThreeNumbersRenderer>(m, *mParent, mNotation);
+    }
 
   private:
     std::unique_ptr<IFractionTaskRenderer> makeFraction() {
@@ -197,6 +246,15 @@ class RecordingRendererFactory : public ITaskRendererFactory {
         ++made;
         return std::make_unique<RecordingRenderer>();
     }
+
+    std::optional<glyphfixtures::BlockGlyphs> mBlocks;
+    glyphfixtures::TestNotation mNotation;
+    // A game screen with its bottom child, above which the rows go.
+    std::shared_ptr<platform::Sprite> mParent = [] {
+        auto parent = std::make_shared<platform::Sprite>();
+        parent->addChild(std::make_shared<platform::Sprite>());
+        return parent;
+    }();
 };
 
 // The game screen's task cycle: hide, draw through the installed manager, prepare.
@@ -243,7 +301,7 @@ template <class Manager> class TaskBench {
     TaskBench(const TaskBench&) = delete;
     TaskBench& operator=(const TaskBench&) = delete;
 
-    RecordingRenderer& renderer() { return dynamic_cast<RecordingRenderer&>(*manager.mNativeTaskRenderer); }
+    RendererRecord& renderer() { return dynamic_cast<RendererRecord&>(*manager.mNativeTaskRenderer); }
     RecordingFractionRenderer& fractionRenderer() {
         return dynamic_cast<RecordingFractionRenderer&>(*manager.mNativeTaskRenderer);
     }
@@ -292,6 +350,9 @@ inline std::vector<double> taskFields(const BalanceEquationsManager& m) {
 inline std::vector<double> taskFields(const NumNumManager& m) {
     return {m.mNumOperand1, m.mNumResult};
 }
+inline std::vector<double> taskFields(const ThreeNumbersManager& m) {
+    return {m.mNumOperand1, m.mNumOperand2, m.mNumResult};
+}
 inline std::vector<double> taskFields(const SimleMathTaskManager& m) {
     return {double(m.mMathOperand1), double(m.mMathOperand2), double(m.mMathResult)};
 }
@@ -302,11 +363,24 @@ inline double drawFor(int value, int from, int to) {
     return (value - from + 0.5) / (to - from + 1);
 }
 
-// The recogniser's reply for a written whole number: status -1, its digits from slot 1, the minus flag, no
-// comma.
-inline std::vector<int> replyFor(long long value) {
+// The recogniser's reply for a written number: status -1, its digits from slot 1 (a decimal with its
+// leading 0 and at most six places), the minus flag and the number of digits before the comma.
+inline std::vector<int> replyFor(double value) {
     std::vector<int> reply(9, -1);
-    const std::string digits = std::to_string(value < 0 ? -value : value);
+    char text[64];
+    char* end = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed, 6).ptr;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    std::string digits;
+    int beforeComma = -1;
+    for (const char* c = text; c != end; ++c) {
+        if (*c == '.')
+            beforeComma = static_cast<int>(digits.size());
+        else
+            digits += *c;
+    }
     if (digits.size() > 6) {
         ADD_FAILURE() << value << " has more digits than a reply holds";
         return reply;
@@ -315,6 +389,7 @@ inline std::vector<int> replyFor(long long value) {
         reply[1 + i] = digits[i] - '0';
     if (value < 0)
         reply[7] = 1;
+    reply[8] = beforeComma;
     return reply;
 }
 

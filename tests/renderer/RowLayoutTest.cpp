@@ -4,6 +4,7 @@
 #include "games/firstGrade/FirstGradeRenderer.h"
 #include "games/fourthGrade/FourthGradeRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
 #include "games/thirdGrade/ThirdGradeRenderer.h"
@@ -45,6 +46,9 @@ class SpriteRendererFactory : public ITaskRendererFactory {
     }
     std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& m) override {
         return std::make_unique<SimpleMathTaskRenderer>(m, mParent, mApp);
+    }
+    std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& m) override {
+        return std::make_unique<ThreeNumbersRenderer>(m, mParent, mApp);
     }
     std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeThreeOperandsManager&) override { return nullptr; }
     std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager&) override { return nullptr; }
@@ -135,7 +139,7 @@ std::string layout(std::initializer_list<const Operand*> operands) {
     return out.str();
 }
 
-enum class Kind { Kindergarten, FirstGrade, SecondGrade, SimpleMath, ThirdGrade, FourthGrade };
+enum class Kind { Kindergarten, FirstGrade, SecondGrade, SimpleMath, ThirdGrade, FourthGrade, ThreeNumbers };
 
 struct RowCase {
     const char* name;
@@ -207,6 +211,9 @@ TEST_P(RowLayoutTest, PlacesEverySprite) {
         break;
     case Kind::FourthGrade:
         actual = layoutAfter<FourthGradeManager>(screen, c);
+        break;
+    case Kind::ThreeNumbers:
+        actual = layoutAfter<ThreeNumbersManager>(screen, c);
         break;
     }
     EXPECT_EQ(actual, c.expected);
@@ -280,7 +287,15 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"SimpleMathTrainer", Kind::SimpleMath, false, LEFT, 100, 25, 75, "4 5 r:100",
                 "220,220 400,220 460,220 580,220 640,220"},
         RowCase{"SimpleMathRoveRozo", Kind::SimpleMath, true, RESULT, 100, 25, 75, "4 5 r:75",
-                "50,220 230,220 290,220 410,220 470,220"}),
+                "50,220 230,220 290,220 410,220 470,220"},
+        // The first grade's row at its own height; a negative second number is four glyphs wide with its
+        // brackets.
+        RowCase{"ThreeNumbersTrainer", Kind::ThreeNumbers, false, RIGHT, 7, 4, 3, "4",
+                "50,250- 110,250- 0,250- 470,250- 530,250-"},
+        RowCase{"ThreeNumbersRoveRozo", Kind::ThreeNumbers, true, LEFT, 7, 4, 3, "4 5 r:7",
+                "340,220 400,220 460,220 520,220 580,220"},
+        RowCase{"ThreeNumbersNegativeSecond", Kind::ThreeNumbers, false, RESULT, 7, -4, 11, "4 5 r:11",
+                "50,250 110,250 170,250 410,250 470,250"}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(RowGlyphs, ShowsTheTaskWithoutTheAnswerThenTheJudgedAnswer) {
@@ -410,3 +425,33 @@ TEST(RelationLayout, ReducedGlyphsKeepTheFixedDistances) {
 }
 
 } // namespace
+
+TEST(ThreeNumbersRow, BracketsTheSecondNumberAndItsGapOnlyWhenNegative) {
+    AppSettings::writeDefaults();
+    Screen screen;
+    ThreeNumbersManager manager(screen.context);
+    auto& renderer = dynamic_cast<ThreeNumbersRenderer&>(*manager.mNativeTaskRenderer);
+    auto bracketed = [](const Operand& o) { return glyphs(o).find("Bracket") != std::string::npos; };
+    // -8 - (-5) = -3: only b in brackets.
+    manager.mTaskType = TaskManagerBase::TASK_TYPE_RESULT;
+    manager.mNumOperand1 = -8;
+    manager.mNumOperand2 = -5;
+    manager.mNumResult = -3;
+    renderer.step4PrepareConfiguredTaskForDisplay();
+    EXPECT_TRUE(bracketed(*renderer.mOperand2));
+    EXPECT_FALSE(bracketed(*renderer.mOperand1));
+    renderer.step8SetAnswerValue(replyFor(-3), false, true);
+    EXPECT_FALSE(bracketed(*renderer.mResult));
+
+    // An unrecognised answer in the gap of b: a red question mark, bracketed exactly when b < 0.
+    const std::vector<int> unrecognised{10, 10, -1, -1, -1, -1, -1, -1, -1};
+    manager.mTaskType = TaskManagerBase::TASK_TYPE_RIGHT_OPERAND;
+    for (double b : {-5.0, 5.0}) {
+        manager.mNumOperand2 = b;
+        manager.mNumResult = -8 - b;
+        renderer.step4PrepareConfiguredTaskForDisplay();
+        renderer.step8SetAnswerValue(unrecognised, true, false);
+        EXPECT_NE(glyphs(*renderer.mOperand2).find("ImgQuestion"), std::string::npos) << b;
+        EXPECT_EQ(bracketed(*renderer.mOperand2), b < 0) << b;
+    }
+}

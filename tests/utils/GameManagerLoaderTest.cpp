@@ -6,6 +6,7 @@
 #include "games/firstGrade/FirstGradeRenderer.h"
 #include "games/fourthGrade/FourthGradeRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
 #include "games/thirdGrade/ThirdGradeRenderer.h"
@@ -22,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,9 +212,7 @@ TEST_F(GameManagerLoaderTest, WithoutAManagerTheInstalledOneStaysAndOneLineSaysW
         const char* named; // in the line
     };
     for (const Closed& c :
-         {Closed{3, 0, "game type 3"}, Closed{808, 180, "game type 808"}, Closed{999, 18, "game type 999"},
-          // A class this program does not have yet.
-          Closed{829, 199, "ThreeNumbersManager"}}) {
+         {Closed{3, 0, "game type 3"}, Closed{808, 180, "game type 808"}, Closed{999, 18, "game type 999"}}) {
         lines.clear();
         EXPECT_NO_THROW(load(c.gameType, c.mode));
         EXPECT_EQ(installed(), before) << c.gameType;
@@ -372,3 +372,23 @@ TEST_F(GameManagerLoaderTest, GradeThreeAndFourRoutesInstallTheirOwnManagers) {
 }
 
 } // namespace
+
+TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
+    testsupport::HeadlessRuntime rt;
+    platform::Assets::setDirectory(GAME_ASSET_DIR);
+    Notation notation;
+    GameView view(nullptr);
+    TaskRendererFactory programFactory(view, notation);
+    ResetLoader guard;
+    GameManagerLoader::setContext({view, progress, programFactory});
+
+    for (auto [gameType, mode] : {std::pair{741, 125}, {835, 215}, {763, 142}, {777, 157}, {829, 199}}) {
+        load(gameType, mode);
+        ASSERT_NE(view.mTaskRenderer, nullptr) << gameType;
+        EXPECT_EQ(typeid(*view.mTaskRenderer), typeid(ThreeNumbersRenderer)) << gameType;
+        EXPECT_EQ(view.mTaskManager, GameManagerLoader::mThreeNumbersManager.get()) << gameType;
+    }
+    // One manager and one row for all of them.
+    EXPECT_EQ(view.numChildren(), 1 + 5);
+    EXPECT_TRUE(lines.empty());
+}
