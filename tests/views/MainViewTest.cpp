@@ -231,19 +231,26 @@ TEST_F(ViewTest, LevelButtonsStartTheirLevelAfterTheManagerStarts) {
     app.mGameView->mTaskManager = nullptr;
 }
 
-TEST_F(ViewTest, StartIsRefusedWithoutATaskManager) {
+TEST_F(ViewTest, StartIsRefusedWithNowhereToPlay) {
     Main& app = launch();
     choose(app, 1, GameTypeSelectionDialog::Trainer);
+    RecordingTaskManager manager(app);
+    // No task manager installed; drag and drop chosen in an edition without its screen.
+    for (bool dragAndDrop : {false, true}) {
+        app.mGameView->mTaskManager = dragAndDrop ? &manager : nullptr;
+        AppSettings::USE_DRAG_N_DROP = dragAndDrop;
+        const int before = clicks();
+        std::vector<std::string> lines;
+        platform::setTraceCapture([&](const std::string& line) { lines.push_back(line); });
+        click(*app.mMainView->mBtn[1]);
+        platform::setTraceCapture({});
+        EXPECT_EQ(lines.size(), 1u) << dragAndDrop;
+        EXPECT_EQ(app.mCurrentView, app.VIEW_MAIN) << dragAndDrop;
+        EXPECT_TRUE(app.mMainView->visible()) << dragAndDrop;
+        EXPECT_EQ(clicks(), before) << dragAndDrop;
+    }
+    EXPECT_TRUE(manager.starts.empty());
     app.mGameView->mTaskManager = nullptr;
-    const int before = clicks();
-    std::vector<std::string> lines;
-    platform::setTraceCapture([&](const std::string& line) { lines.push_back(line); });
-    click(*app.mMainView->mBtn[1]);
-    platform::setTraceCapture({});
-    EXPECT_EQ(lines.size(), 1u);
-    EXPECT_EQ(app.mCurrentView, app.VIEW_MAIN);
-    EXPECT_TRUE(app.mMainView->visible());
-    EXPECT_EQ(clicks(), before);
 }
 
 TEST_F(ViewTest, OptionRowsFollowTheTopic) {
@@ -349,4 +356,22 @@ TEST_F(ViewTest, NewUserPlaysTheFirstLevelOfTheFirstTopic) {
     EXPECT_TRUE(app.mGameView->visible());
     EXPECT_FALSE(app.mMainView->visible());
     EXPECT_EQ(clicks(), 3);
+}
+
+TEST(BitmapButtonTest, NewFacesKeepTheStateShown) {
+    auto face = [] { return std::make_shared<platform::Sprite>(); };
+    BitmapButton button(face(), face(), nullptr);
+    EXPECT_TRUE(button.mSkipLocked);
+    EXPECT_TRUE(button.mEnabled->visible());
+    EXPECT_FALSE(button.mActive->visible());
+    button.setActive();
+    auto active = face(), enabled = face();
+    button.update(active, enabled, nullptr);
+    ASSERT_EQ(button.numChildren(), 2);
+    EXPECT_EQ(button.getChildAt(0), active);
+    EXPECT_TRUE(active->visible());
+    EXPECT_FALSE(enabled->visible());
+    button.setEnabled();
+    EXPECT_FALSE(active->visible());
+    EXPECT_TRUE(enabled->visible());
 }
