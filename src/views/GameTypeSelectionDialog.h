@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EventDispatcher.h"
 #include "platform/Sprite.h"
 
 #include <array>
@@ -61,6 +62,6 @@ class GameTypeSelectionDialog : public platform::Sprite {
     int mCurrentButton = 0;
 
   private:
-    std::array<std::uint64_t, KindCount> mKindListeners{};
+    std::array<platform::ListenerId, KindCount> mKindListeners{};
     bool mListening = false;
 };
