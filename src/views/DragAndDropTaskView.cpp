@@ -8,7 +8,7 @@ DragAndDropTaskView::DragAndDropTaskView(Main* app)
     addChild(mBtnBack);
 }
 
-void DragAndDropTaskView::activate() {
+void DragAndDropTaskView::activate(unsigned) {
     mApp->mCurrentView = mApp->VIEW_DRAG_N_DROP;
     setVisible(true);
 }

@@ -11,7 +11,8 @@ class DragAndDropTaskView : public platform::Sprite {
   public:
     explicit DragAndDropTaskView(Main* app);
 
-    void activate();
+    // The level is not used yet.
+    void activate(unsigned gameLevel);
     void deactivate();
     void updateOffset();
 

@@ -2,29 +2,153 @@
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
+#include "games/ITaskManager.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
+#include "platform/KeyboardEvent.h"
+#include "platform/MouseEvent.h"
+#include "platform/NativeApplication.h"
+#include "platform/Runtime.h"
+#include "platform/SimpleButton.h"
+#include "platform/Trace.h"
+#include "utils/AssetFactory.h"
+#include "utils/GameEngine.h"
 #include "utils/MyStats.h"
+#include "utils/SoundManager.h"
+#include "utils/StartGameButton.h"
+#include "views/ButtonLockManager.h"
+#include "views/DragAndDropTaskView.h"
+#include "views/GameView.h"
+#include "views/InfoView.h"
+#include "views/SelectionView.h"
+
+namespace {
+const AssetClass* const kLevelImages[15] = {nullptr,
+                                            &AssetFactory::ImgBtn_1,
+                                            &AssetFactory::ImgBtn_2,
+                                            &AssetFactory::ImgBtn_3,
+                                            &AssetFactory::ImgBtn_4,
+                                            &AssetFactory::ImgBtn_5,
+                                            &AssetFactory::ImgBtn_6,
+                                            &AssetFactory::ImgBtn_7,
+                                            &AssetFactory::ImgBtn_8,
+                                            &AssetFactory::ImgBtn_9,
+                                            &AssetFactory::ImgBtn_10,
+                                            &AssetFactory::ImgBtn_11,
+                                            &AssetFactory::ImgBtn_12,
+                                            &AssetFactory::ImgBtn_13,
+                                            &AssetFactory::ImgBtn_14};
+const AssetClass* const kLevelImagesH[15] = {nullptr,
+                                             &AssetFactory::ImgBtn_1_H,
+                                             &AssetFactory::ImgBtn_2_H,
+                                             &AssetFactory::ImgBtn_3_H,
+                                             &AssetFactory::ImgBtn_4_H,
+                                             &AssetFactory::ImgBtn_5_H,
+                                             &AssetFactory::ImgBtn_6_H,
+                                             &AssetFactory::ImgBtn_7_H,
+                                             &AssetFactory::ImgBtn_8_H,
+                                             &AssetFactory::ImgBtn_9_H,
+                                             &AssetFactory::ImgBtn_10_H,
+                                             &AssetFactory::ImgBtn_11_H,
+                                             &AssetFactory::ImgBtn_12_H,
+                                             &AssetFactory::ImgBtn_13_H,
+                                             &AssetFactory::ImgBtn_14_H};
+
+// Up, over and hit show the normal image, down the pressed one.
+std::shared_ptr<platform::SimpleButton> imageButton(const std::shared_ptr<platform::Bitmap>& normal,
+                                                    const std::shared_ptr<platform::Bitmap>& pressed) {
+    normal->setSmoothing(true);
+    pressed->setSmoothing(true);
+    return std::make_shared<platform::SimpleButton>(normal, normal, pressed, normal);
+}
+} // namespace
+
+std::array<std::pair<double, double>, 15> MainView::cells() {
+    const double xs[] = {AppSettings::column1X, AppSettings::column2X, AppSettings::column3X,
+                         AppSettings::column4X, AppSettings::column5X};
+    const double ys[] = {AppSettings::row1Y, AppSettings::row2Y, AppSettings::row3Y};
+    std::array<std::pair<double, double>, 15> result;
+    for (int i = 0; i < 15; ++i)
+        result[static_cast<std::size_t>(i)] = {xs[i % 5], ys[i / 5]};
+    return result;
+}
+
+int MainView::lastLevelButton() const {
+    return AppSettings::BUNDLE_MODE ? 13 : 14;
+}
 
 MainView::MainView(Main* app) : mApp(app) {
+    mImgBtn_Info = AssetFactory::ImgBtn_Info.newBitmap();
+    mImgBtn_Info_H = AssetFactory::ImgBtn_Info.newBitmap();
+    for (int n = 1; n <= 14; ++n) {
+        mImgBtn[n] = kLevelImages[n]->newBitmap();
+        mImgBtn_H[n] = kLevelImagesH[n]->newBitmap();
+    }
+    mImgBtn_Star_1 = AssetFactory::ImgBtn_Star.newBitmap();
+    mImgBtn_Star_1_H = AssetFactory::ImgBtn_Star_H.newBitmap();
     setVisible(false);
+
+    AppSettings::updateColor(*mImgBtn_Info, AppSettings::DESIGN_BUTTON_COLOR);
+    AppSettings::updateColor(*mImgBtn_Info_H, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    mBtn_Info = imageButton(mImgBtn_Info, mImgBtn_Info_H);
+
+    if (AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS &&
+        AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM) {
+        const platform::Rectangle area{0, 0, mImgBtn[1]->width(), mImgBtn[1]->height()};
+        const auto& ct = *AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM;
+        for (int n = 1; n <= 14; ++n) {
+            mImgBtn[n]->bitmapData()->colorTransform(area, ct);
+            mImgBtn_H[n]->bitmapData()->colorTransform(area, ct);
+        }
+        mImgBtn_Star_1->bitmapData()->colorTransform(area, ct);
+        mImgBtn_Star_1_H->bitmapData()->colorTransform(area, ct);
+    }
+
+    for (int n = 1; n <= lastLevelButton(); ++n) {
+        mBtn[n] = imageButton(mImgBtn[n], mImgBtn_H[n]);
+        mBtn_Container[n] = std::make_shared<StartGameButton>(app, mBtn[n], static_cast<unsigned>(n - 1));
+    }
+    mBtn_Star_1 = imageButton(mImgBtn_Star_1, mImgBtn_Star_1_H);
+    mBtn_Star_1_Container = std::make_shared<StartGameButton>(app, mBtn_Star_1, 14u);
+
+    const auto grid = cells();
+    if (AppSettings::BUNDLE_MODE) {
+        ImgBtn_BackToSelection = AssetFactory::ImgBtn_BackToSelection.newBitmap();
+        ImgBtn_BackToSelection_H = AssetFactory::ImgBtn_BackToSelection.newBitmap();
+        AppSettings::updateColor(*ImgBtn_BackToSelection, AppSettings::DESIGN_BUTTON_COLOR);
+        AppSettings::updateColor(*ImgBtn_BackToSelection_H, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+        mBtn_BackToSelection = imageButton(ImgBtn_BackToSelection, ImgBtn_BackToSelection_H);
+        // Centred in the first cell on the size of a level button.
+        mBtn_BackToSelection->setX(AppSettings::column1X +
+                                   (mImgBtn[1]->width() - ImgBtn_BackToSelection->width()) / 2);
+        mBtn_BackToSelection->setY(AppSettings::row1Y +
+                                   (mImgBtn[1]->height() - ImgBtn_BackToSelection->height()) / 2);
+        addChild(mBtn_BackToSelection);
+    }
+    const int firstCell = AppSettings::BUNDLE_MODE ? 1 : 0;
+    for (int n = 1; n <= lastLevelButton(); ++n) {
+        const auto& [x, y] = grid[static_cast<std::size_t>(firstCell + n - 1)];
+        mBtn_Container[n]->setX(x);
+        mBtn_Container[n]->setY(y);
+    }
+    mBtn_Star_1_Container->setX(grid[14].first);
+    mBtn_Star_1_Container->setY(grid[14].second);
+
+    mButtonLockManager = std::make_unique<ButtonLockManager>(app, this);
+    mButtonLockManager->initialize();
+
+    mBtn_Info->setX(1046);
+    mBtn_Info->setY(693);
+    addChild(mBtn_Info);
+    for (int n = 1; n <= lastLevelButton(); ++n)
+        addChild(mBtn_Container[n]);
+    addChild(mBtn_Star_1_Container);
+
+    mButtonLockManager->updateOptionButtons(false);
 }
 
-void MainView::activate() {
-    mApp->mCurrentView = mApp->VIEW_MAIN;
-    setVisible(true);
-    enableInteractivity();
-}
-
-void MainView::deactivate() {
+MainView::~MainView() {
     disableInteractivity();
-    setVisible(false);
-}
-
-void MainView::enableInteractivity() {
-    setMouseChildren(true);
-}
-
-void MainView::disableInteractivity() {
-    setMouseChildren(false);
 }
 
 void MainView::addStats() {
@@ -36,4 +160,119 @@ void MainView::addStats() {
     AppSettings::COMPRESS_METHOD = "lzma";
 }
 
-void MainView::updateGameButtons() {}
+void MainView::activate() {
+    mApp->mCurrentView = mApp->VIEW_MAIN;
+    enableInteractivity();
+    mBtn_Info->setVisible(AppSettings::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW ||
+                          AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW ||
+                          mApp->mGameEngine->hasGameProgress());
+    setVisible(true);
+}
+
+void MainView::deactivate() {
+    disableInteractivity();
+    setVisible(false);
+    mApp->mSoundManager->playClick();
+}
+
+void MainView::enableInteractivity() {
+    if (mListening)
+        return;
+    mListening = true;
+    for (int n = 1; n <= 13; ++n)
+        mBtn[n]->setEnabled(true);
+    if (AppSettings::BUNDLE_MODE) {
+        mBtn_BackToSelection->setEnabled(true);
+        mBtn_BackToSelection->addEventListener(platform::MouseEvent::CLICK, this,
+                                               &MainView::onBtnBackToSelectionClick);
+    } else {
+        mBtn[14]->setEnabled(true);
+    }
+    mBtn_Star_1->setEnabled(true);
+    for (int n = 1; n <= lastLevelButton(); ++n)
+        mLevelListeners[n] =
+            mBtn[n]->addEventListener(platform::MouseEvent::CLICK,
+                                      [this, n](platform::Event&) { launch(static_cast<unsigned>(n - 1)); });
+    mStarListener =
+        mBtn_Star_1->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { launch(14); });
+    mButtonLockManager->enableInteractivity();
+    mBtn_Info->addEventListener(platform::MouseEvent::CLICK, this, &MainView::onInfoButtonClick);
+    if (AppSettings::BUNDLE_MODE)
+        platform::NativeApplication::nativeApplication().addEventListener(platform::KeyboardEvent::KEY_DOWN,
+                                                                          this, &MainView::onKeyPress);
+}
+
+void MainView::disableInteractivity() {
+    if (!mListening)
+        return;
+    mListening = false;
+    for (int n = 1; n <= 13; ++n)
+        mBtn[n]->setEnabled(false);
+    if (AppSettings::BUNDLE_MODE) {
+        mBtn_BackToSelection->setEnabled(false);
+        mBtn_BackToSelection->removeEventListener(platform::MouseEvent::CLICK, this,
+                                                  &MainView::onBtnBackToSelectionClick);
+    } else {
+        mBtn[14]->setEnabled(false);
+    }
+    mBtn_Star_1->setEnabled(false);
+    for (int n = 1; n <= lastLevelButton(); ++n)
+        mBtn[n]->removeEventListener(platform::MouseEvent::CLICK, mLevelListeners[n]);
+    mBtn_Star_1->removeEventListener(platform::MouseEvent::CLICK, mStarListener);
+    mButtonLockManager->disableInteractivity();
+    // The info button stays enabled: only its listener goes.
+    mBtn_Info->removeEventListener(platform::MouseEvent::CLICK, this, &MainView::onInfoButtonClick);
+    if (AppSettings::BUNDLE_MODE) {
+        if (auto* rt = platform::Runtime::current())
+            rt->nativeApplication().removeEventListener(platform::KeyboardEvent::KEY_DOWN, this,
+                                                        &MainView::onKeyPress);
+    }
+}
+
+void MainView::onKeyPress(platform::KeyboardEvent& event) {
+    if (event.keyCode != platform::Keyboard::BACK)
+        return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    platform::MouseEvent click(platform::MouseEvent::CLICK);
+    onBtnBackToSelectionClick(click);
+}
+
+void MainView::updateGameButtons() {
+    for (int n = 1; n <= lastLevelButton(); ++n)
+        mBtn_Container[n]->update();
+    mBtn_Star_1_Container->update();
+}
+
+void MainView::onBtnBackToSelectionClick(platform::MouseEvent&) {
+    deactivate();
+    mApp->mSelectionView->activate();
+}
+
+void MainView::launch(unsigned gameLevel) {
+    // Neither can happen in this edition; refusing keeps the child on this screen.
+    if (AppSettings::USE_DRAG_N_DROP && !mApp->mDragAndDropView) {
+        platform::warn()
+            << "level screen: drag and drop is chosen but there is no drag-and-drop screen; level "
+            << gameLevel << " not started\n";
+        return;
+    }
+    if (!AppSettings::USE_DRAG_N_DROP && !mApp->mGameView->mTaskManager) {
+        platform::warn() << "level screen: no task manager is installed for game type "
+                         << AppSettings::ACTIVE_GAME_TYPE << ", mode " << AppSettings::GAME_MODE << "; level "
+                         << gameLevel << " not started\n";
+        return;
+    }
+    deactivate();
+    if (AppSettings::USE_DRAG_N_DROP) {
+        mApp->mDragAndDropView->activate(gameLevel);
+        return;
+    }
+    mApp->mGameView->mTaskManager->step2Start(AppSettings::GAME_MODE, mApp->mGameEngine->getGameTaskType());
+    mApp->mGameView->activate(gameLevel);
+}
+
+void MainView::onInfoButtonClick(platform::MouseEvent&) {
+    deactivate();
+    mApp->mInfoView->activate();
+}

@@ -46,6 +46,19 @@ class RecordingSelectionView : public ISelectionView {
     void setSideButtonWidth(double v) override { note("SideWidth", v); }
     void setTitleFontSize(double v) override { note("TitleFont", v); }
     void setStarCountFontSize(double v) override { note("StarFont", v); }
+    void setButtonHSpace(double v) override { note("HSpace", v); }
+    void addDialogButtonRight(const std::string& title, int, int, int, int, double) override {
+        calls.push_back("right " + title);
+    }
+    void addButtonNextLine(const std::string& title, bool, double) override {
+        calls.push_back("plain " + title);
+    }
+    void addButtonRight(const std::string& title, bool, bool, double, double) override {
+        calls.push_back("plain right " + title);
+    }
+    void addDoubleButtonNextLine(const std::string& title, double) override {
+        calls.push_back("double " + title);
+    }
     void addDialogButtonNextLine(const std::string& title, int trainer, int roveRozo, int dezuzaz,
                                  int trickShot, double titleXAdjustment) override {
         std::ostringstream s;

@@ -15,6 +15,7 @@
 #include "platform/Trace.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
+#include "support/AppFixture.h"
 #include "support/HeadlessRuntime.h"
 #include "support/OptionModel.h"
 #include "utils/AssetFactory.h"
@@ -34,41 +35,7 @@
 
 namespace fs = std::filesystem;
 
-class StartupTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        AppSettings::writeDefaults();
-        Main::sAfterEditionConfig = nullptr;
-        platform::Capabilities::setDebugger(false);
-        platform::Assets::setDirectory(GAME_ASSET_DIR);
-        mDataDir = fs::temp_directory_path() /
-                   ("startup-test-" + std::to_string(::getpid()) + "-" + std::to_string(sCounter++));
-        fs::remove_all(mDataDir);
-        platform::SharedObject::setDataDirectory(mDataDir);
-        platform::SharedObject::clearCache();
-        setenv("LANGUAGE", "en", 1);
-    }
-    void TearDown() override {
-        if (mApp)
-            rt.stage().removeChild(mApp);
-        mApp.reset();
-        Main::sAfterEditionConfig = nullptr;
-        platform::Capabilities::setDebugger(false);
-        platform::SharedObject::clearCache();
-        fs::remove_all(mDataDir);
-        unsetenv("LANGUAGE");
-    }
-    Main& start() {
-        mApp = std::make_shared<Main>();
-        rt.stage().addChild(mApp);
-        return *mApp;
-    }
-
-    testsupport::HeadlessRuntime rt;
-    std::shared_ptr<Main> mApp;
-    fs::path mDataDir;
-    static inline int sCounter = 0;
-};
+class StartupTest : public testsupport::AppFixture {};
 
 TEST_F(StartupTest, FirstFrameShowsTheSelectionScreenOverTheEditionBackground) {
     Main& app = start();
