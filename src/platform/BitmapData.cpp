@@ -2,14 +2,11 @@
 #include "platform/Trace.h"
 
 #include "platform/DisplayObject.h"
+#include "platform/internal/BoundedRead.h"
 #include "platform/internal/RenderContext.h"
 #include "platform/internal/ScaledCopies.h"
 
 #include <cairo.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -77,42 +74,13 @@ std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
            std::uint32_t(std::uint8_t(b[at + 2])) << 8 | std::uint32_t(std::uint8_t(b[at + 3]));
 }
 
-// The bytes of an image file, at most `limit` of them; only a regular file of at most MAX_PNG_BYTES
-// is read, so a FIFO, a device or a huge file never blocks or floods start-up. Warns and returns
-// false when the file cannot be used.
+// The bytes of an image file, at most `limit` of them; warns and returns false when the file cannot be
+// used.
 bool readPngBytes(const std::string& path, std::size_t limit, std::string& bytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        platform::warn() << "cannot read image " << path << ": " << std::strerror(errno);
-        return false;
-    }
-    struct stat st {};
-    std::string problem;
-    if (::fstat(fd, &st) != 0)
-        problem = std::strerror(errno);
-    else if (!S_ISREG(st.st_mode))
-        problem = "not a regular file";
-    else if (static_cast<std::uint64_t>(st.st_size) > MAX_PNG_BYTES)
-        problem = "larger than " + std::to_string(MAX_PNG_BYTES) + " bytes";
-    char buf[65536];
-    while (problem.empty() && bytes.size() < limit) {
-        ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - bytes.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            problem = std::strerror(errno);
-        if (n <= 0)
-            break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    if (problem.empty() && limit >= MAX_PNG_BYTES && bytes.size() > MAX_PNG_BYTES)
-        problem = "larger than " + std::to_string(MAX_PNG_BYTES) + " bytes";
-    if (!problem.empty()) {
+    const std::string problem = readRegularFile(path, MAX_PNG_BYTES, limit, bytes);
+    if (!problem.empty())
         platform::warn() << "cannot read image " << path << ": " << problem;
-        return false;
-    }
-    return true;
+    return problem.empty();
 }
 
 // Size and transparency from the chunks before the pixel data. Warns and returns false for what is
@@ -165,7 +133,7 @@ cairo_surface_t* decodePng(const std::string& path) {
     std::string bytes;
     int w = 0, h = 0;
     bool transparent = true;
-    if (!readPngBytes(path, MAX_PNG_BYTES + 1, bytes) || !readPngHeader(path, bytes, w, h, transparent))
+    if (!readPngBytes(path, MAX_PNG_BYTES, bytes) || !readPngHeader(path, bytes, w, h, transparent))
         return nullptr;
     PngSource src{&bytes};
     cairo_surface_t* png = cairo_image_surface_create_from_png_stream(readPngStream, &src);
