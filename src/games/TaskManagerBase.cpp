@@ -1,5 +1,6 @@
 #include "games/TaskManagerBase.h"
 #include "platform/Trace.h"
+#include "utils/FixedRounding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -81,22 +82,7 @@ int TaskManagerBase::toInt(double value) {
 }
 
 double TaskManagerBase::roundToSixPlaces(double value) {
-    if (!std::isfinite(value))
-        return value;
-    const double magnitude = std::fabs(value);
-    char text[400]; // the longest fixed form of a double with seven decimals fits
-    char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 6).ptr;
-    // to_chars settles an exact tie to even, toFixed away from zero. A tie at the sixth decimal needs a value
-    // with exactly seven binary places (an odd multiple of 1/128): its seven decimals end in 25 or 75, so
-    // dropping the 5 and raising the digit before it never carries.
-    const double in128ths = magnitude * 128;
-    if (std::trunc(in128ths) == in128ths && std::fmod(in128ths, 2) == 1) {
-        end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 7).ptr - 1;
-        ++end[-1];
-    }
-    double rounded = 0;
-    std::from_chars(text, end, rounded);
-    return value < 0 ? -rounded : rounded;
+    return roundToPlaces(value, 6);
 }
 
 void TaskManagerBase::drawUntilNew(const DrawRound& drawRound) {

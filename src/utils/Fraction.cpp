@@ -1,4 +1,5 @@
 #include "utils/Fraction.h"
+#include "utils/FixedRounding.h"
 
 #include "games/TaskManagerBase.h"
 
@@ -125,19 +126,5 @@ Fraction Fraction::divideIntegerByFraction(double intNum, const Fraction& f1) {
 }
 
 double Fraction::rounded(double value) {
-    if (!std::isfinite(value))
-        return value;
-    const double magnitude = std::fabs(value);
-    char text[400]; // the longest fixed form of a double with thirteen decimals fits
-    char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 12).ptr;
-    // to_chars settles an exact tie to even, toFixed away from zero. A tie at the twelfth decimal needs an
-    // odd multiple of 2^-13: its thirteen decimals end in 25 or 75, so raising the twelfth never carries.
-    const double in8192ths = magnitude * 8192;
-    if (std::trunc(in8192ths) == in8192ths && std::fmod(in8192ths, 2) == 1) {
-        end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 13).ptr - 1;
-        ++end[-1];
-    }
-    double result = 0;
-    std::from_chars(text, end, result);
-    return value < 0 ? -result : result;
+    return roundToPlaces(value, 12);
 }
