@@ -150,6 +150,10 @@ Main::Main() {
         loadVC();
     }
 
+    // Once the first frame is shown, the images later screens wait for are decoded a few a frame, so
+    // the tap that opens a screen does not wait for them.
+    addEventListener(platform::Event::ENTER_FRAME, this, &Main::prepareImages);
+
     if (AppSettings::ENABLE_SCREEN_SHOTS) {
         platform::NativeApplication::nativeApplication().addEventListener(platform::KeyboardEvent::KEY_DOWN,
                                                                           this, &Main::saveFrame);
@@ -177,6 +181,15 @@ Main::~Main() {
 void Main::loadWorkerFile(platform::Event&) {
     removeEventListener(platform::Event::ENTER_FRAME, this, &Main::loadWorkerFile);
     mWorkerLoader->load("workers/vecl.swf");
+}
+
+void Main::prepareImages(platform::Event&) {
+    if (mFramesBeforePreparing > 0) {
+        --mFramesBeforePreparing;
+        return;
+    }
+    if (!platform::BitmapData::preparePending(2))
+        removeEventListener(platform::Event::ENTER_FRAME, this, &Main::prepareImages);
 }
 
 void Main::workerLoadComplete(platform::Event&) {

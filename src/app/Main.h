@@ -79,8 +79,10 @@ class Main : public platform::Sprite, public IGameEngineHost {
 
   private:
     void loadWorkerFile(platform::Event& event);
+    void prepareImages(platform::Event& event);
 
     std::unique_ptr<AppConfig> mAppConfig;
     std::unique_ptr<TaskRendererFactory> mTaskRendererFactory;
     std::unique_ptr<platform::FileLoader> mWorkerLoader;
+    int mFramesBeforePreparing = 1;
 };

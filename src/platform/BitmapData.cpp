@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 
 namespace platform {
@@ -32,6 +33,8 @@ namespace {
 constexpr int MAX_SIDE = 16384;
 
 std::atomic<std::uint64_t> gDecodedImages{0};
+// Bitmaps that wait for their first use, oldest first; main thread only.
+std::deque<std::weak_ptr<BitmapData>> gPending;
 std::atomic<std::uint64_t> gDecodedBytes{0};
 
 cairo_surface_t* asSurface(void* p) {
@@ -217,12 +220,29 @@ std::shared_ptr<BitmapData> BitmapData::fromPngFileOnUse(const std::string& path
         return nullptr;
     auto store = std::make_shared<PixelStore>();
     store->pngPath = path;
-    return std::shared_ptr<BitmapData>(new BitmapData(std::move(store), w, h, transparent));
+    std::shared_ptr<BitmapData> data(new BitmapData(std::move(store), w, h, transparent));
+    gPending.push_back(data);
+    return data;
 }
 
 void BitmapData::whenFirstUsed(std::function<void(BitmapData&)> step) {
-    if (step)
-        mFirstUse.push_back(std::move(step));
+    if (!step)
+        return;
+    mFirstUse.push_back(std::move(step));
+    if (auto self = weak_from_this(); !self.expired())
+        gPending.push_back(std::move(self));
+}
+
+bool BitmapData::preparePending(int count) {
+    while (count > 0 && !gPending.empty()) {
+        auto data = gPending.front().lock();
+        gPending.pop_front();
+        if (data && ((data->mStore && !data->mStore->surface) || !data->mFirstUse.empty())) {
+            data->readable();
+            --count;
+        }
+    }
+    return !gPending.empty();
 }
 
 bool BitmapData::uniformColor(std::uint32_t& premultiplied) const {

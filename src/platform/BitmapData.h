@@ -24,7 +24,7 @@ struct PixelStore;
 // every read, write and colour transform converts. Several bitmaps may show one BitmapData.
 // Pixels are made when first needed: a plain fill holds only its colour, a clone shares its source's
 // pixels until one of them is written, and an image file is decoded on first use.
-class BitmapData {
+class BitmapData : public std::enable_shared_from_this<BitmapData> {
   public:
     // Sizes must be 1..16384; anything else throws std::invalid_argument.
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
@@ -39,6 +39,11 @@ class BitmapData {
     static std::shared_ptr<BitmapData> fromPngFileOnUse(const std::string& path);
 
     // Images decoded so far in this process, and their decoded size in bytes.
+    // Prepares (decodes, runs first-use steps) up to `count` shared bitmaps still waiting for their
+    // first use; false once none wait. For the idle frames after the first one, so that a later screen
+    // does not decode its images on the tap that opens it.
+    static bool preparePending(int count);
+
     static std::uint64_t decodedImages();
     static std::uint64_t decodedBytes();
 

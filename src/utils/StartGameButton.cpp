@@ -55,9 +55,11 @@ StartGameButton::StartGameButton(Main* app, std::shared_ptr<platform::SimpleButt
         if (AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS &&
             AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM) {
             const platform::Rectangle area{0, 0, mStarBtnCompleted->width(), mStarBtnCompleted->height()};
+            const auto tint = [area, ct = *AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM](
+                                  platform::BitmapData& d) { d.colorTransform(area, ct); };
             for (auto* b :
                  {&mStarBtnCompleted, &mStarBtnCompletedH, &mStarBtnNotCompleted, &mStarBtnNotCompletedH})
-                (*b)->bitmapData()->colorTransform(area, *AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM);
+                (*b)->bitmapData()->whenFirstUsed(tint);
         }
         for (auto* b :
              {&mStarBtnCompleted, &mStarBtnCompletedH, &mStarBtnNotCompleted, &mStarBtnNotCompletedH})

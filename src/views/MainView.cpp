@@ -95,13 +95,15 @@ MainView::MainView(Main* app) : mApp(app) {
     if (AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS &&
         AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM) {
         const platform::Rectangle area{0, 0, mImgBtn[1]->width(), mImgBtn[1]->height()};
-        const auto& ct = *AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM;
+        // Tinted when first drawn, so the start does not decode the level screen's images.
+        const auto tint = [area, ct = *AppSettings::DEISGN_MAIN_VIEW_COLOR_TRANSFORM](
+                              platform::BitmapData& d) { d.colorTransform(area, ct); };
         for (int n = 1; n <= 14; ++n) {
-            mImgBtn[n]->bitmapData()->colorTransform(area, ct);
-            mImgBtn_H[n]->bitmapData()->colorTransform(area, ct);
+            mImgBtn[n]->bitmapData()->whenFirstUsed(tint);
+            mImgBtn_H[n]->bitmapData()->whenFirstUsed(tint);
         }
-        mImgBtn_Star_1->bitmapData()->colorTransform(area, ct);
-        mImgBtn_Star_1_H->bitmapData()->colorTransform(area, ct);
+        mImgBtn_Star_1->bitmapData()->whenFirstUsed(tint);
+        mImgBtn_Star_1_H->bitmapData()->whenFirstUsed(tint);
     }
 
     for (int n = 1; n <= lastLevelButton(); ++n) {

@@ -243,3 +243,35 @@ TEST(BitmapData, PngFilesAreCheckedBeforeDecoding) {
     }
     fs::remove_all(dir);
 }
+
+TEST(BitmapData, PendingBitmapsArePreparedAFewAtATime) {
+    // Whatever earlier tests left waiting is prepared first.
+    while (BitmapData::preparePending(100)) {
+    }
+    auto file = writePng("pending", 4, 3, false, 0xFF0000FF);
+    auto a = BitmapData::fromPngFileOnUse(file.string());
+    auto gone = BitmapData::fromPngFileOnUse(file.string());
+    auto tinted = std::make_shared<BitmapData>(2, 2, false, 0xFF808080);
+    int tints = 0;
+    tinted->whenFirstUsed([&](BitmapData& d) {
+        ++tints;
+        d.setPixel32(0, 0, 0xFF000000);
+    });
+    ASSERT_TRUE(a && gone);
+    gone.reset(); // a bitmap nobody holds any more is skipped
+    const auto before = BitmapData::decodedImages();
+
+    EXPECT_TRUE(BitmapData::preparePending(1));
+    EXPECT_EQ(BitmapData::decodedImages(), before + 1);
+    EXPECT_EQ(tints, 0);
+    EXPECT_FALSE(BitmapData::preparePending(1));
+    EXPECT_EQ(tints, 1);
+    EXPECT_EQ(BitmapData::decodedImages(), before + 1);
+
+    // Prepared means ready: using them now decodes nothing and runs no step again.
+    EXPECT_EQ(a->getPixel32(1, 1), 0xFF0000FFu);
+    EXPECT_EQ(tinted->getPixel32(0, 0), 0xFF000000u);
+    EXPECT_EQ(BitmapData::decodedImages(), before + 1);
+    EXPECT_EQ(tints, 1);
+    std::filesystem::remove(file);
+}
