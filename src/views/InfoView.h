@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
 
 #include <memory>
@@ -8,7 +9,6 @@ namespace platform {
 class Bitmap;
 class KeyboardEvent;
 class MouseEvent;
-class SimpleButton;
 } // namespace platform
 class LocalizationButton;
 class Main;
