@@ -508,3 +508,16 @@ TEST(NotepadTest, StampsEveryFourPixelsFromTheStartPoint) {
     EXPECT_EQ(scripted.mImgBoardBitmapData->getPixel32(100, 100), 0u);
     platform::Random::script({});
 }
+
+TEST_F(GameViewTest, WideScreenKeepsTheCornerControlsAtTheEdges) {
+    rt.backend().resize(2436, 1125);
+    GameView& gv = startTrainer();
+    const double scale = 1125.0 / 800;
+    const auto back = gv.mBtnBack->getBounds(&rt.stage());
+    const auto notepad = gv.mBtnShowNotepad->getBounds(&rt.stage());
+    EXPECT_NEAR(back.x, 5 * scale, 0.5);
+    EXPECT_NEAR(back.y, 5 * scale, 0.5);
+    EXPECT_NEAR(notepad.x + notepad.width, 2436 - 5 * scale, 0.5);
+    EXPECT_NEAR(notepad.y, 5 * scale, 0.5);
+    writeShot(rt, "game-2436x1125.png");
+}
