@@ -47,14 +47,15 @@ void show(const std::shared_ptr<platform::DisplayObject>& o, bool visible) {
         o->setVisible(visible);
 }
 
-double screenLeft(const Main& app) {
-    return -app.mXOffset / app.mScale;
+// The visible field in design coordinates; without a document object, the design itself.
+double screenLeft(const Main* app) {
+    return app ? -app->mXOffset / app->mScale : 0;
 }
-double screenTop(const Main& app) {
-    return -app.mYOffset / app.mScale;
+double screenTop(const Main* app) {
+    return app ? -app->mYOffset / app->mScale : 0;
 }
-double screenRight(const Main& app) {
-    return Main::GAME_WIDTH + app.mXOffset / app.mScale;
+double screenRight(const Main* app) {
+    return Main::GAME_WIDTH + (app ? app->mXOffset / app->mScale : 0);
 }
 
 } // namespace
@@ -87,7 +88,7 @@ GameView::GameView(Main* app) {
 
     mApp = app;
     mProgressBar = std::make_shared<ProgressBar>(Main::GAME_WIDTH, Main::GAME_HEIGHT);
-    mProgressBar->setY(15 + screenTop(*mApp));
+    mProgressBar->setY(15 + screenTop(mApp));
     mBoard = std::make_shared<Board>(mApp, this);
     mFracBoardTop = std::make_shared<FractionBoard>(mApp, this);
     mFracBoardBottom = std::make_shared<FractionBoard>(mApp, this);
@@ -102,20 +103,20 @@ GameView::GameView(Main* app) {
     AppSettings::updateColor(*mImgBtnBack, AppSettings::DESIGN_BUTTON_COLOR);
     AppSettings::updateColor(*mImgBtnBackH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     mBtnBack = twoFaceButton(mImgBtnBack, mImgBtnBackH);
-    mBtnBack->setX(5 + screenLeft(*mApp));
-    mBtnBack->setY(5 + screenTop(*mApp));
+    mBtnBack->setX(5 + screenLeft(mApp));
+    mBtnBack->setY(5 + screenTop(mApp));
 
     AppSettings::updateColor(*mImgRecreateLevel, AppSettings::DESIGN_BUTTON_COLOR);
     AppSettings::updateColor(*mImgRecreateLevelH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     mBtnRecreateLevel = twoFaceButton(mImgRecreateLevel, mImgRecreateLevelH);
-    mBtnRecreateLevel->setX(screenRight(*mApp) - 5 - mBtnRecreateLevel->width());
-    mBtnRecreateLevel->setY(5 + screenTop(*mApp));
+    mBtnRecreateLevel->setX(screenRight(mApp) - 5 - mBtnRecreateLevel->width());
+    mBtnRecreateLevel->setY(5 + screenTop(mApp));
 
     AppSettings::updateColor(*mImgShowNotepad, AppSettings::DESIGN_BUTTON_COLOR);
     AppSettings::updateColor(*mImgShowNotepadH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     mBtnShowNotepad = twoFaceButton(mImgShowNotepad, mImgShowNotepadH);
-    mBtnShowNotepad->setX(screenRight(*mApp) - 5 - mImgShowNotepad->width());
-    mBtnShowNotepad->setY(5 + screenTop(*mApp));
+    mBtnShowNotepad->setX(screenRight(mApp) - 5 - mImgShowNotepad->width());
+    mBtnShowNotepad->setY(5 + screenTop(mApp));
 
     if (AppSettings::DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD) {
         AppSettings::updateColor(*mImgHideNotepad, AppSettings::DESIGN_MAIN_BG_COLOR);
@@ -724,7 +725,7 @@ void GameView::setupWorker() {
 // ---- layout and input ----
 
 void GameView::updateOffset() {
-    const double left = screenLeft(*mApp), top = screenTop(*mApp), right = screenRight(*mApp);
+    const double left = screenLeft(mApp), top = screenTop(mApp), right = screenRight(mApp);
     mBtnBack->setX(5 + left);
     mBtnBack->setY(5 + top);
     mProgressBar->setY(15 + top);
