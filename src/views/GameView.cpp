@@ -1,45 +1,424 @@
 #include "views/GameView.h"
 
+#include "app/AppSettings.h"
 #include "app/Main.h"
 #include "games/ITaskManager.h"
 #include "games/ITaskRenderer.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
 #include "platform/Event.h"
+#include "platform/KeyboardEvent.h"
 #include "platform/MessageChannel.h"
+#include "platform/MouseEvent.h"
+#include "platform/NativeApplication.h"
+#include "platform/Runtime.h"
+#include "platform/SimpleButton.h"
+#include "platform/Timer.h"
+#include "platform/TimerEvent.h"
 #include "platform/Trace.h"
 #include "platform/Worker.h"
+#include "utils/AssetFactory.h"
+#include "utils/BitmapSprite.h"
+#include "utils/Board.h"
+#include "utils/FractionBoard.h"
+#include "utils/GameEngine.h"
+#include "utils/ProgressBar.h"
+#include "utils/SoundManager.h"
+#include "utils/physics/UI/YouLost.h"
+#include "utils/physics/UI/YouWon.h"
 #include "views/MainView.h"
+#include "views/Notepad.h"
+#include "workers/RecognitionMessages.h"
 
 #include <stdexcept>
 
-GameView::GameView(Main* app) : mApp(app), mBtnBack(std::make_shared<platform::Sprite>()) {
+namespace {
+
+using platform::Bitmap;
+using platform::SimpleButton;
+
+std::shared_ptr<SimpleButton> twoFaceButton(const std::shared_ptr<platform::DisplayObject>& up,
+                                            const std::shared_ptr<platform::DisplayObject>& down) {
+    return std::make_shared<SimpleButton>(up, up, down, up);
+}
+
+void show(const std::shared_ptr<platform::DisplayObject>& o, bool visible) {
+    if (o)
+        o->setVisible(visible);
+}
+
+// The visible field in design coordinates; without a document object, the design itself.
+double screenLeft(const Main* app) {
+    return app ? -app->mXOffset / app->mScale : 0;
+}
+double screenTop(const Main* app) {
+    return app ? -app->mYOffset / app->mScale : 0;
+}
+double screenRight(const Main* app) {
+    return Main::GAME_WIDTH + (app ? app->mXOffset / app->mScale : 0);
+}
+
+} // namespace
+
+GameView::GameView(Main* app) {
+    mImgBtnBack = AssetFactory::ImgBtn_BackToSelection.newBitmap();
+    mImgBtnBackH = AssetFactory::ImgBtn_BackToSelection.newBitmap();
+    mImgRecreateLevel = AssetFactory::ImgBtnRecreateLevel.newBitmap();
+    mImgRecreateLevelH = AssetFactory::ImgBtnRecreateLevel.newBitmap();
+    mImgBtnResetTop = Notepad::ImgBtnResetNotepadTop().newBitmap();
+    mImgBtnResetBoard = Notepad::ImgBtnResetNotepad().newBitmap();
+    mImgShowNotepad = Notepad::ImgBtnShowNotepad().newBitmap();
+    mImgShowNotepadH = Notepad::ImgBtnShowNotepad().newBitmap();
+    mImgHideNotepad = Notepad::ImgBtnHideNotepad().newBitmap();
+    mImgHideNotepadH = Notepad::ImgBtnHideNotepad().newBitmap();
+    mImgHideNotepadTop = Notepad::ImgBtnHideNotepadTop().newBitmap();
+    mImgResetNotepad = Notepad::ImgBtnResetNotepad().newBitmap();
+    mImgPencilTop = AssetFactory::ImgBtnPencilTop.newBitmap();
+    mImgCheckTop = AssetFactory::ImgBtnCheckTop.newBitmap();
+    for (auto* body : {&mImgShowFracLeft, &mImgShowFracLeftH, &mImgShowFracTop, &mImgShowFracTopH,
+                       &mImgShowFracBottom, &mImgShowFracBottomH, &mImgCloseFracBoard, &mImgCloseFracBoardH})
+        *body = AssetFactory::ImgBtnBottom.newBitmap();
+    mImgResetFracBoard = Notepad::ImgBtnResetNotepad().newBitmap();
+    mImgHint = AssetFactory::ImgHint.newBitmap();
+    mImgBtn_Clock = AssetFactory::ImgBtn_Clock.newBitmap();
+    mBtnSplitWheelTop = AssetFactory::ImgBtnSplitWheelTop.newBitmap();
+    mBtnSplitBirdTop = AssetFactory::ImgBtnSplitTop.newBitmap();
+    for (auto* bird : {&mBtnSplitBird1, &mBtnSplitBird2, &mBtnSplitBird3, &mBtnSplitBird4})
+        *bird = AssetFactory::Bird.newBitmap();
+
+    mApp = app;
+    mProgressBar = std::make_shared<ProgressBar>(Main::GAME_WIDTH, Main::GAME_HEIGHT);
+    mProgressBar->setY(15 + screenTop(mApp));
+    mBoard = std::make_shared<Board>(mApp, this);
+    mFracBoardTop = std::make_shared<FractionBoard>(mApp, this);
+    mFracBoardBottom = std::make_shared<FractionBoard>(mApp, this);
+    mFracBoardLeft = std::make_shared<FractionBoard>(mApp, this);
+    mBoard->setKeepAliveCoordiantes(10, 10);
+    mFracBoardTop->setKeepAliveCoordiantes(10, 10);
+    mFracBoardBottom->setKeepAliveCoordiantes(10, 10);
+    mFracBoardLeft->setKeepAliveCoordiantes(10, 10);
     setVisible(false);
-    // The task renderers insert their glyphs at index 1, above this first child.
+    AppSettings::updateColor(*mImgBtnResetTop, AppSettings::DESIGN_MAIN_BG_COLOR);
+
+    AppSettings::updateColor(*mImgBtnBack, AppSettings::DESIGN_BUTTON_COLOR);
+    AppSettings::updateColor(*mImgBtnBackH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    mBtnBack = twoFaceButton(mImgBtnBack, mImgBtnBackH);
+    mBtnBack->setX(5 + screenLeft(mApp));
+    mBtnBack->setY(5 + screenTop(mApp));
+
+    AppSettings::updateColor(*mImgRecreateLevel, AppSettings::DESIGN_BUTTON_COLOR);
+    AppSettings::updateColor(*mImgRecreateLevelH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    mBtnRecreateLevel = twoFaceButton(mImgRecreateLevel, mImgRecreateLevelH);
+    mBtnRecreateLevel->setX(screenRight(mApp) - 5 - mBtnRecreateLevel->width());
+    mBtnRecreateLevel->setY(5 + screenTop(mApp));
+
+    AppSettings::updateColor(*mImgShowNotepad, AppSettings::DESIGN_BUTTON_COLOR);
+    AppSettings::updateColor(*mImgShowNotepadH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    mBtnShowNotepad = twoFaceButton(mImgShowNotepad, mImgShowNotepadH);
+    mBtnShowNotepad->setX(screenRight(mApp) - 5 - mImgShowNotepad->width());
+    mBtnShowNotepad->setY(5 + screenTop(mApp));
+
+    if (AppSettings::DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD) {
+        AppSettings::updateColor(*mImgHideNotepad, AppSettings::DESIGN_MAIN_BG_COLOR);
+        AppSettings::updateColor(*mImgHideNotepadTop, AppSettings::DESIGN_BUTTON_COLOR);
+    } else {
+        AppSettings::updateColor(*mImgHideNotepad, AppSettings::DESIGN_BUTTON_COLOR);
+        AppSettings::updateColor(*mImgHideNotepadTop, AppSettings::DESIGN_MAIN_BG_COLOR);
+    }
+    AppSettings::updateColor(*mImgHideNotepadH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    mBtnHideNotepad = twoFaceButton(
+        AppSettings::drawOneBitmapOverAnotherSprite(*mImgHideNotepad, *mImgHideNotepadTop, 7, 0),
+        AppSettings::drawOneBitmapOverAnotherSprite(*mImgHideNotepadH, *mImgHideNotepadTop, 7, 0));
+    mBtnHideNotepad->setX(mBtnShowNotepad->x());
+    mBtnHideNotepad->setY(mBtnShowNotepad->y());
+
+    mBtnResetNotepad = resetButton(mImgResetNotepad);
+    mBtnResetNotepad->setX(mBtnShowNotepad->x());
+    mBtnResetNotepad->setY(Main::GAME_HEIGHT / 2 - mBtnResetNotepad->height() / 2);
+
+    AppSettings::updateColor(*mImgBtn_Clock, AppSettings::DESIGN_BUTTON_COLOR);
+    mBtnClock = std::make_shared<BitmapSprite>(mImgBtn_Clock, false, 0, true);
+    mBtnClock->setX(mBtnShowNotepad->x() - mBtnShowNotepad->width() - 5);
+    mBtnClock->setY(mBtnShowNotepad->y());
+
+    mBtnResetBoard = resetButton(mImgBtnResetBoard);
+    mBtnResetBoard->setX(mBtnResetNotepad->x());
+    mBtnResetBoard->setY(mBtnResetNotepad->y());
+
+    AppSettings::updateColor(*mImgPencilTop, AppSettings::DESIGN_MAIN_BG_COLOR);
+    AppSettings::updateColor(*mImgCheckTop, AppSettings::DESIGN_MAIN_BG_COLOR);
+    for (const auto& body : {mImgShowFracLeft, mImgShowFracTop, mImgShowFracBottom, mImgCloseFracBoard})
+        AppSettings::updateColor(*body, AppSettings::DESIGN_BUTTON_COLOR);
+    for (const auto& body : {mImgShowFracLeftH, mImgShowFracTopH, mImgShowFracBottomH, mImgCloseFracBoardH})
+        AppSettings::updateColor(*body, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    auto pencilButton = [this](const std::shared_ptr<Bitmap>& up, const std::shared_ptr<Bitmap>& down) {
+        return twoFaceButton(AppSettings::drawOneBitmapOverAnotherSprite(*up, *mImgPencilTop, 0, 0),
+                             AppSettings::drawOneBitmapOverAnotherSprite(*down, *mImgPencilTop, 0, 0));
+    };
+    mBtnFracInputLeft = pencilButton(mImgShowFracLeft, mImgShowFracLeftH);
+    mBtnFracInputTop = pencilButton(mImgShowFracTop, mImgShowFracTopH);
+    mBtnFracInputBottom = pencilButton(mImgShowFracBottom, mImgShowFracBottomH);
+    mBtnCloseFracBoard =
+        twoFaceButton(AppSettings::drawOneBitmapOverAnotherSprite(*mImgCloseFracBoard, *mImgCheckTop, 0, 0),
+                      AppSettings::drawOneBitmapOverAnotherSprite(*mImgCloseFracBoardH, *mImgCheckTop, 0, 0));
+    mBtnCloseFracBoard->setX(mBtnShowNotepad->x());
+    mBtnCloseFracBoard->setY(mBtnShowNotepad->y());
+
+    mBtnResetFracBoard = resetButton(mImgResetFracBoard);
+    mBtnResetFracBoard->setX(mBtnResetNotepad->x());
+    mBtnResetFracBoard->setY(mBtnResetNotepad->y());
+
+    // The game worlds come with the physics games; until then their slots stay empty.
+    for (const auto& world : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack}) {
+        if (world)
+            addChild(world);
+    }
+
+    // The Rove Rozo strip beyond the right edge of the design.
+    mImgExtraBg =
+        std::make_shared<Bitmap>(std::make_shared<platform::BitmapData>(
+                                     200, 800, false, 0xFF000000 | AppSettings::DESIGN_MAIN_BG_COLOR),
+                                 "auto", false);
+    mImgExtraBg->setX(Main::GAME_WIDTH + 300);
+    mImgExtraBg->setY(0);
+    addChild(mImgExtraBg);
+    addChild(mProgressBar);
+    for (const std::shared_ptr<platform::Sprite>& board :
+         {std::static_pointer_cast<platform::Sprite>(mBoard),
+          std::static_pointer_cast<platform::Sprite>(mFracBoardTop),
+          std::static_pointer_cast<platform::Sprite>(mFracBoardBottom),
+          std::static_pointer_cast<platform::Sprite>(mFracBoardLeft)}) {
+        board->setX(-100);
+        board->setY(-100);
+        addChild(board);
+        board->setVisible(false);
+    }
     addChild(mBtnBack);
+    mImgHint->setSmoothing(true);
+    mImgHint->setVisible(false);
+    addChild(mImgHint);
+    addChild(mBtnResetBoard);
+    mNotepad = std::make_shared<Notepad>(app);
+    mNotepad->setX(-300);
+    mNotepad->setY(-100);
+    addChild(mNotepad);
+    mNotepad->setVisible(false);
+    for (const std::shared_ptr<platform::DisplayObject>& b :
+         {std::static_pointer_cast<platform::DisplayObject>(mBtnShowNotepad),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnHideNotepad),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnResetNotepad),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnClock)})
+        addChild(b);
+    mBtnShowNotepad->setVisible(false);
+    mBtnHideNotepad->setVisible(false);
+    mBtnResetNotepad->setVisible(false);
+    mBtnClock->setVisible(false);
+    for (const std::shared_ptr<platform::DisplayObject>& b :
+         {std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputLeft),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputTop),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputBottom),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnCloseFracBoard),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnResetFracBoard)}) {
+        addChild(b);
+        b->setVisible(false);
+    }
+    addChild(mBtnRecreateLevel);
+    mBtnRecreateLevel->setVisible(false);
+
+    mYouWonPanel = std::make_shared<YouWon>(this, mApp ? mApp->mGameEngine.get() : nullptr);
+    mYouWonPanel->setY(200);
+    mYouWonPanel->setX(Main::GAME_WIDTH / 2 - mYouWonPanel->width() / 2);
+    mYouWonPanel->setVisible(false);
+    addChild(mYouWonPanel);
+    mYouLostPanel = std::make_shared<YouLost>(this);
+    mYouLostPanel->setY(200);
+    mYouLostPanel->setX(Main::GAME_WIDTH / 2 - mYouLostPanel->width() / 2);
+    mYouLostPanel->setVisible(false);
+    addChild(mYouLostPanel);
+
+    mYouLostTimer = std::make_unique<platform::Timer>(2000, 1);
+    mYouLostTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouLostTimer);
+    mYouWonTimer = std::make_unique<platform::Timer>(2000, 1);
+    mYouWonTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouWonTimer);
+    mShowNextTaskTimer = std::make_unique<platform::Timer>(2000, 1);
+    mShowNextTaskTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onShowNextTask);
 }
 
 GameView::~GameView() {
     if (mWorkerToMain)
         mWorkerToMain->removeEventListeners(this);
+    if (platform::Runtime::current())
+        platform::NativeApplication::nativeApplication().removeEventListeners(this);
+    mYouLostTimer->removeEventListeners(this);
+    mYouWonTimer->removeEventListeners(this);
+    mShowNextTaskTimer->removeEventListeners(this);
 }
 
-void GameView::activate(unsigned level) {
-    mCurrentGameLevel = level;
+std::shared_ptr<platform::Sprite> GameView::resetButton(const std::shared_ptr<Bitmap>& body) {
+    AppSettings::updateColor(*body, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    return AppSettings::drawOneBitmapOverAnotherSprite(*body, *mImgBtnResetTop, 0, 0);
+}
+
+void GameView::setVisibleIf(const std::shared_ptr<platform::Sprite>& world, bool visible) {
+    show(world, visible);
+}
+
+// ---- level flow ----
+
+void GameView::activate(unsigned gameLevel) {
+    mStopped = false;
+    // A next task still pending from an earlier run must not land in this one.
+    mShowNextTaskTimer->reset();
     mApp->mCurrentView = mApp->VIEW_GAME;
+
+    show(mApp->mImgBgColor, false);
+    if (AppSettings::DESIGN_USE_CUTOM_BITMAP_BACKGROUND)
+        show(mApp->mImgBgCustom, false);
+    show(mApp->mImgBgSky, false);
+    if (AppSettings::USE_GLOBAL_BACKGROUND)
+        show(mApp->mImgBgColor, true);
+    else
+        show(mApp->mImgBgSky, true);
+
+    if (AppSettings::USE_ROVE_ROZO) {
+        setVisibleIf(mPhysx, true);
+        mImgExtraBg->setVisible(true);
+        for (const auto& w : {mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack})
+            setVisibleIf(w, false);
+        mProgressBar->setVisible(false);
+    } else if (AppSettings::USE_MATH_DEZUZAZ) {
+        setVisibleIf(mPhysxDezuzaz, true);
+        mProgressBar->setVisible(true);
+        for (const auto& w : {mPhysx, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack})
+            setVisibleIf(w, false);
+        mImgExtraBg->setVisible(false);
+        if (mPhysxDezuzaz)
+            setChildIndex(mPhysxDezuzaz.get(), 1);
+    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
+        setVisibleIf(mPhysxTrickShot, true);
+        mProgressBar->setVisible(true);
+        for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxAirShot, mPhysxMathAttack})
+            setVisibleIf(w, false);
+        mImgExtraBg->setVisible(false);
+        if (mPhysxTrickShot)
+            setChildIndex(mPhysxTrickShot.get(), 1);
+    } else if (AppSettings::USE_MATH_TRAINER) {
+        mProgressBar->setVisible(true);
+        for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack})
+            setVisibleIf(w, false);
+        mImgExtraBg->setVisible(false);
+    } else if (AppSettings::USE_MATH_AIR_SHOT) {
+        setVisibleIf(mPhysxAirShot, true);
+        mProgressBar->setVisible(true);
+        show(mApp->mImgBgBottom, true);
+        for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxMathAttack})
+            setVisibleIf(w, false);
+        mImgExtraBg->setVisible(false);
+    } else if (AppSettings::USE_MATH_ATTACK) {
+        setVisibleIf(mPhysxMathAttack, true);
+        show(mApp->mImgBgBottom, true);
+        for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot})
+            setVisibleIf(w, false);
+        mProgressBar->setVisible(false);
+        mImgExtraBg->setVisible(false);
+    }
+
+    mBtnResetBoard->setVisible(false);
+    mNotepad->setVisible(false);
+    mBtnHideNotepad->setVisible(false);
+    mBtnResetNotepad->setVisible(false);
+    mBtnClock->setVisible(false);
+    mBtnBack->setVisible(true);
+    mBtnShowNotepad->setVisible(true);
+
+    if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK) {
+        mBtnClock->setX(mBtnShowNotepad->x() - mBtnShowNotepad->width() - 5);
+        mBtnClock->setY(mBtnShowNotepad->y());
+    }
+    mNotepad->setAlpha(AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK ? 0.85 : 0.94);
+
+    mBoard->setVisible(false);
+    mBoard->deactivateKeepAlive();
+    for (const auto& b : {mFracBoardBottom, mFracBoardLeft, mFracBoardTop}) {
+        b->setVisible(false);
+        b->deactivateKeepAlive();
+    }
+    for (const std::shared_ptr<platform::DisplayObject>& b :
+         {std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputLeft),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputTop),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputBottom),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnCloseFracBoard),
+          std::static_pointer_cast<platform::DisplayObject>(mBtnResetFracBoard)})
+        b->setVisible(false);
+    mVisibleFracInputTop = mVisibleFracInputBottom = mVisibleFracInputLeft = false;
+    mVisibleFracResetTop = mVisibleFracResetBottom = mVisibleFracResetLeft = false;
+
+    if (AppSettings::USE_MULTI_BOARD_INPUT) {
+        mFracBoardBottom->resetBoard();
+        mFracBoardLeft->resetBoard();
+        mFracBoardTop->resetBoard();
+    } else {
+        mBoard->setVisible(true);
+        mBoard->resetBoard();
+        mBoard->activateKeepAlive();
+    }
+
     setVisible(true);
+    enableInteractivity();
+    showTask(true);
+    hideYouLostPanel();
+    hideYouWonPanel();
+    mCurrentGameLevel = gameLevel;
+    startKind();
+    mBtnRecreateLevel->setVisible(false);
+}
+
+void GameView::startKind() {
+    auto runLength = [this] {
+        GameEngine& engine = *mApp->mGameEngine;
+        const int level = static_cast<int>(mCurrentGameLevel);
+        engine.mNumberOfQuestions =
+            static_cast<int>(double(level) + 10 + double(engine.getLevelNumberOfStars(level)));
+        mProgressBar->initialize(engine.mNumberOfQuestions);
+    };
+    // The worlds' own starts follow each row once the physics games exist.
+    if (AppSettings::USE_ROVE_ROZO) {
+        mCorrectAnswersToUnlockTimeWarp = 3;
+        mCorrectAnswerCount = 0;
+        mTimeWarpActive = false;
+    } else if (AppSettings::USE_MATH_DEZUZAZ) {
+        runLength();
+    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
+        runLength();
+    } else if (AppSettings::USE_MATH_TRAINER) {
+        runLength();
+    } else if (AppSettings::USE_MATH_AIR_SHOT) {
+        runLength();
+    } else if (AppSettings::USE_MATH_ATTACK) {
+        mCorrectAnswersToUnlockTimeWarp = 3;
+        mCorrectAnswerCount = 0;
+        mTimeWarpActive = false;
+    }
 }
 
 void GameView::deactivate() {
+    show(mApp->mImgBgColor, false);
+    if (AppSettings::DESIGN_USE_CUTOM_BITMAP_BACKGROUND)
+        show(mApp->mImgBgCustom, false);
+    show(mApp->mImgBgSky, false);
+    show(mApp->mImgBgBottom, false);
+    if (AppSettings::DESIGN_USE_CUTOM_BITMAP_BACKGROUND)
+        show(mApp->mImgBgCustom, true);
+    else
+        show(mApp->mImgBgColor, true);
+    disableInteractivity();
+    mBoard->deactivateKeepAlive();
+    mBoard->setVisible(false);
+    for (const auto& b : {mFracBoardBottom, mFracBoardLeft, mFracBoardTop}) {
+        b->deactivateKeepAlive();
+        b->setVisible(false);
+    }
     setVisible(false);
-}
-
-void GameView::updateOffset() {
-    mBtnBack->setX(5 - mApp->mXOffset / mApp->mScale);
-    mBtnBack->setY(5 - mApp->mYOffset / mApp->mScale);
-}
-
-void GameView::goBackToMainMenu() {
-    deactivate();
-    mApp->mMainView->activate();
 }
 
 void GameView::setNextTask() {
@@ -52,6 +431,284 @@ void GameView::setNextTask() {
     mTaskRenderer->step4PrepareConfiguredTaskForDisplay();
 }
 
+void GameView::showTask(bool enablePainting) {
+    mCurrentTaskCorrectlyAndwered = false;
+    mDontEnableFracInputButtonsOnStep5 = AppSettings::USE_MULTI_BOARD_INPUT && !enablePainting;
+    mShowFracInputTopOnEnableAnswerInput = false;
+    mShowFracInputBottomOnEnableAnswerInput = false;
+    mShowFracInputLeftOnEnableAnswerInput = false;
+    if (mTaskRenderer)
+        mTaskRenderer->step5ShowTask();
+    if (enablePainting && !AppSettings::USE_MULTI_BOARD_INPUT)
+        mBoard->enablePainting();
+    mNewTaskShown = true;
+    mBtnShowNotepad->setVisible(true);
+    if ((AppSettings::USE_MATH_TRICK_SHOT || AppSettings::USE_MATH_DEZUZAZ) &&
+        !AppSettings::USE_MULTI_BOARD_INPUT)
+        mBoard->setVisible(true);
+    if (AppSettings::USE_MATH_DEZUZAZ) {
+        if (mPhysxDezuzaz)
+            mPhysxDezuzaz->setAlpha(0.3);
+    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
+        if (mPhysxTrickShot)
+            mPhysxTrickShot->setAlpha(0.3);
+    }
+}
+
+void GameView::enableAnswerInput() {
+    if (AppSettings::USE_MULTI_BOARD_INPUT) {
+        if (mShowFracInputTopOnEnableAnswerInput)
+            mBtnFracInputTop->setVisible(true);
+        if (mShowFracInputBottomOnEnableAnswerInput)
+            mBtnFracInputBottom->setVisible(true);
+        if (mShowFracInputLeftOnEnableAnswerInput)
+            mBtnFracInputLeft->setVisible(true);
+        mShowFracInputTopOnEnableAnswerInput = false;
+        mShowFracInputBottomOnEnableAnswerInput = false;
+        mShowFracInputLeftOnEnableAnswerInput = false;
+    } else {
+        mBoard->enablePainting();
+    }
+}
+
+void GameView::onRecognitionComplete(platform::Event&) {
+    if (!mWorkerToMain || !mWorkerToMain->messageAvailable())
+        return;
+    // Taken off the channel before anything is tested: a reply that is not judged is gone.
+    std::optional<RecognitionReply> received = mWorkerToMain->receive<RecognitionReply>();
+    if (!received || received->empty())
+        return;
+    // A level left or stopped judges nothing more.
+    if (mStopped || mApp->mCurrentView != mApp->VIEW_GAME)
+        return;
+    const RecognitionReply& reply = *received;
+    if (mYouLostPanel->visible() || mYouWonPanel->visible())
+        return;
+    if (!mTaskManager || !mTaskRenderer)
+        return;
+    if (AppSettings::USE_MULTI_BOARD_INPUT) {
+        mBtnResetFracBoard->setVisible(true);
+        mTaskRenderer->step8SetAnswerValue(reply, false, false);
+        return;
+    }
+    if (mCurrentTaskCorrectlyAndwered)
+        return;
+    if (reply[0] == 10) {
+        mBtnResetBoard->setVisible(true);
+        mTaskRenderer->step8SetAnswerValue(reply, true, false);
+        mTaskRenderer->step9SetFinalPositionAndShowAnswer();
+        return;
+    }
+    const bool right = mTaskManager->step4ProcessAnswer(reply);
+    mTaskRenderer->step9SetFinalPositionAndShowAnswer();
+    if (!right) {
+        mBtnResetBoard->setVisible(true);
+        return;
+    }
+    mBoard->disablePainting();
+    mBoard->resetBoard();
+    mBtnResetBoard->setVisible(false);
+    mBtnShowNotepad->setVisible(false);
+
+    auto clockCount = [this] {
+        ++mCorrectAnswerCount;
+        if (!mBtnClock->visible() && !mTimeWarpActive &&
+            mCorrectAnswerCount >= mCorrectAnswersToUnlockTimeWarp) {
+            mCorrectAnswerCount = 0;
+            ++mCorrectAnswersToUnlockTimeWarp;
+            showClockButton();
+        }
+    };
+    // The slings' reloads and the worlds' next levels join these rows with the physics games.
+    if (AppSettings::USE_ROVE_ROZO) {
+        clockCount();
+    } else if (AppSettings::USE_MATH_DEZUZAZ) {
+        mBoard->setVisible(false);
+        if (mPhysxDezuzaz)
+            mPhysxDezuzaz->setAlpha(1);
+    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
+        mBoard->setVisible(false);
+        if (mPhysxTrickShot)
+            mPhysxTrickShot->setAlpha(1);
+    } else if (AppSettings::USE_MATH_AIR_SHOT) {
+    } else if (AppSettings::USE_MATH_ATTACK) {
+        clockCount();
+    }
+
+    mCurrentTaskCorrectlyAndwered = true;
+    if (AppSettings::USE_MATH_TRAINER) {
+        mProgressBar->questionAnswered();
+        // start() alone: a one-shot timer that has fired runs again.
+        mShowNextTaskTimer->start();
+    } else {
+        setNextTask();
+    }
+}
+
+void GameView::onShowNextTask(platform::TimerEvent&) {
+    if (mProgressBar->allTasksCompleted()) {
+        stopGame();
+        platform::TimerEvent event(platform::TimerEvent::TIMER);
+        onYouWonTimer(event);
+    } else {
+        setNextTask();
+        showTask(true);
+    }
+}
+
+void GameView::showYouWonPanel() {
+    mYouWonTimer->reset();
+    mYouWonTimer->start();
+}
+
+void GameView::showYouLostPanel() {
+    mYouLostTimer->reset();
+    mYouLostTimer->start();
+}
+
+void GameView::onYouWonTimer(platform::TimerEvent&) {
+    mApp->mGameEngine->levelCompleted(static_cast<int>(mCurrentGameLevel));
+    mYouWonPanel->displayLevelCompletedStars();
+    mYouWonPanel->setVisible(true);
+    mApp->mSoundManager->playWon();
+    mBtnShowNotepad->setVisible(false);
+}
+
+void GameView::onYouLostTimer(platform::TimerEvent&) {
+    mYouLostPanel->setVisible(true);
+    mApp->mSoundManager->playLost();
+}
+
+void GameView::hideYouWonPanel() {
+    mYouWonTimer->stop();
+    mYouWonPanel->setVisible(false);
+}
+
+void GameView::hideYouLostPanel() {
+    mYouLostTimer->stop();
+    mYouLostPanel->setVisible(false);
+}
+
+void GameView::restart() {
+    mStopped = false;
+    mApp->mSoundManager->playClick();
+    mTaskManager->resetDontRepeatArray();
+    setNextTask();
+    mBoard->activateKeepAlive();
+    mBtnResetBoard->setVisible(false);
+    mNotepad->setVisible(false);
+    mBtnHideNotepad->setVisible(false);
+    mBtnResetNotepad->setVisible(false);
+    mBtnClock->setVisible(false);
+    mBtnBack->setVisible(true);
+    mBtnShowNotepad->setVisible(true);
+    showTask(true);
+    startKind();
+}
+
+void GameView::stopGame() {
+    mStopped = true;
+    if (AppSettings::USE_MULTI_BOARD_INPUT) {
+        for (const auto& b : {mFracBoardBottom, mFracBoardLeft, mFracBoardTop}) {
+            b->deactivateKeepAlive();
+            b->setVisible(false);
+        }
+        for (const std::shared_ptr<platform::DisplayObject>& b :
+             {std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputLeft),
+              std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputTop),
+              std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputBottom),
+              std::static_pointer_cast<platform::DisplayObject>(mBtnCloseFracBoard),
+              std::static_pointer_cast<platform::DisplayObject>(mBtnResetFracBoard)})
+            b->setVisible(false);
+        mCurrentFracBoard = FRAC_BOARD_NONE;
+    } else {
+        mBoard->deactivateKeepAlive();
+        mBoard->disablePainting();
+        mBoard->resetBoard();
+    }
+    if (mTaskRenderer)
+        mTaskRenderer->step2HideTask();
+    mBtnResetBoard->setVisible(false);
+    // The worlds' stops join these rows with the physics games.
+    if (AppSettings::USE_ROVE_ROZO) {
+        hideClockButton();
+        mTimeWarpActive = false;
+    } else if (AppSettings::USE_MATH_DEZUZAZ || AppSettings::USE_MATH_TRICK_SHOT ||
+               AppSettings::USE_MATH_AIR_SHOT) {
+    } else if (AppSettings::USE_MATH_ATTACK) {
+        hideClockButton();
+        mTimeWarpActive = false;
+    } else if (AppSettings::USE_MATH_TRAINER) {
+        mShowNextTaskTimer->reset();
+    }
+    mBtnBack->setVisible(true);
+    mNotepad->setVisible(false);
+    mBtnShowNotepad->setVisible(false);
+    mBtnHideNotepad->setVisible(false);
+    mBtnResetNotepad->setVisible(false);
+    mBtnRecreateLevel->setVisible(false);
+}
+
+void GameView::goBackToMainMenu() {
+    if (!mApp->mGameEngine->mFirstBirdLaunched)
+        hideHint();
+    stopGame();
+    hideYouLostPanel();
+    hideYouWonPanel();
+    deactivate();
+    mApp->mMainView->activate();
+}
+
+void GameView::onBackButtonClick(platform::MouseEvent&) {
+    if (AppSettings::INCREMENT_PROGRESS_ON_RETURN_TO_MAIN)
+        mApp->mGameEngine->levelCompleted(static_cast<int>(mCurrentGameLevel));
+    const GameEngine& engine = *mApp->mGameEngine;
+    if (AppSettings::USE_ROVE_ROZO) {
+        if (!engine.mFirstBirdLaunched)
+            hideHint();
+    } else if (AppSettings::USE_MATH_DEZUZAZ) {
+        if (!engine.mFirstDezuzazCompleted)
+            hideHint();
+    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
+        if (!engine.mFirstTrickShotCompleted)
+            hideHint();
+    } else if (AppSettings::USE_MATH_AIR_SHOT || AppSettings::USE_MATH_ATTACK) {
+        if (!engine.mFirstBirdLaunched)
+            hideHint();
+    }
+    mApp->mSoundManager->playClick();
+    stopGame();
+    hideYouLostPanel();
+    hideYouWonPanel();
+    deactivate();
+    mApp->mMainView->activate();
+}
+
+void GameView::onKeyPress(platform::KeyboardEvent& event) {
+    if (event.keyCode != platform::Keyboard::BACK)
+        return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    platform::MouseEvent click(platform::MouseEvent::CLICK);
+    onBackButtonClick(click);
+}
+
+void GameView::onResetBoardButtonClick(platform::MouseEvent&) {
+    mBtnResetBoard->setVisible(false);
+    if (!AppSettings::USE_MULTI_BOARD_INPUT) {
+        if (mTaskRenderer)
+            mTaskRenderer->step10HideIncorrectAnswer();
+        mBoard->resetBoard();
+    }
+}
+
+void GameView::deactivateBoardResetButton() {
+    if (AppSettings::USE_MULTI_BOARD_INPUT)
+        mBtnResetFracBoard->setVisible(false);
+    else
+        mBtnResetBoard->setVisible(false);
+}
+
 void GameView::setupWorker() {
     auto worker = mApp->mVCWorker;
     if (!worker)
@@ -61,11 +718,128 @@ void GameView::setupWorker() {
     mMainToWorker = self->createMessageChannel(worker);
     worker->setSharedProperty("workerToMain", mWorkerToMain);
     worker->setSharedProperty("mainToWorker", mMainToWorker);
-    mWorkerToMain->addEventListener(platform::Event::CHANNEL_MESSAGE, this, &GameView::onWorkerMessage);
+    mWorkerToMain->addEventListener(platform::Event::CHANNEL_MESSAGE, this, &GameView::onRecognitionComplete);
     worker->start();
 }
 
-void GameView::onWorkerMessage(platform::Event&) {
-    // Nothing judges answers yet: take the reply off the channel and let it go.
-    mWorkerToMain->receive();
+// ---- layout and input ----
+
+void GameView::updateOffset() {
+    const double left = screenLeft(mApp), top = screenTop(mApp), right = screenRight(mApp);
+    mBtnBack->setX(5 + left);
+    mBtnBack->setY(5 + top);
+    mProgressBar->setY(15 + top);
+    mBtnResetBoard->setX(right - 5 - mBtnResetBoard->width());
+    mBtnShowNotepad->setX(mBtnResetBoard->x());
+    mBtnShowNotepad->setY(5 + top);
+    for (const auto& b : {mBtnRecreateLevel, mBtnHideNotepad, mBtnCloseFracBoard}) {
+        b->setX(mBtnShowNotepad->x());
+        b->setY(mBtnShowNotepad->y());
+    }
+    mBtnClock->setX(mBtnShowNotepad->x() - mBtnShowNotepad->width() - 5);
+    mBtnClock->setY(mBtnShowNotepad->y());
+    mBtnResetNotepad->setX(mBtnResetBoard->x());
+    mBtnResetFracBoard->setX(mBtnResetBoard->x());
+}
+
+void GameView::setListeners(bool add) {
+    using platform::MouseEvent;
+    auto listen = [add, this](auto& target, const char* type, auto method) {
+        if (add)
+            target.addEventListener(type, this, method);
+        else
+            target.removeEventListener(type, this, method);
+    };
+    listen(*mBtnBack, MouseEvent::CLICK, &GameView::onBackButtonClick);
+    // The fraction inputs' handlers come with the fraction answers.
+    if (!AppSettings::USE_MULTI_BOARD_INPUT)
+        listen(*mBtnResetBoard, MouseEvent::MOUSE_DOWN, &GameView::onResetBoardButtonClick);
+    listen(*mBtnShowNotepad, MouseEvent::CLICK, &GameView::onShowNotepadClick);
+    listen(*mBtnHideNotepad, MouseEvent::CLICK, &GameView::onHideNotepadClick);
+    listen(*mBtnResetNotepad, MouseEvent::MOUSE_DOWN, &GameView::onResetNotepadClick);
+    listen(platform::NativeApplication::nativeApplication(), platform::KeyboardEvent::KEY_DOWN,
+           &GameView::onKeyPress);
+}
+
+void GameView::enableInteractivity() {
+    mBtnBack->setEnabled(true);
+    setListeners(true);
+}
+
+void GameView::disableInteractivity() {
+    mBtnBack->setEnabled(false);
+    setListeners(false);
+}
+
+void GameView::hideInputButtons(bool hideBackButton) {
+    mShowResetBoardOnReturnFromNotepad = false;
+    mVisibleFracInputTop = mVisibleFracInputBottom = mVisibleFracInputLeft = false;
+    if (mBtnResetBoard->visible()) {
+        mBtnResetBoard->setVisible(false);
+        mShowResetBoardOnReturnFromNotepad = true;
+    }
+    if (mBtnFracInputTop->visible()) {
+        mBtnFracInputTop->setVisible(false);
+        mVisibleFracInputTop = true;
+    }
+    if (mBtnFracInputBottom->visible()) {
+        mBtnFracInputBottom->setVisible(false);
+        mVisibleFracInputBottom = true;
+    }
+    if (mBtnFracInputLeft->visible()) {
+        mBtnFracInputLeft->setVisible(false);
+        mVisibleFracInputLeft = true;
+    }
+    mBtnShowNotepad->setVisible(false);
+    if (hideBackButton)
+        mBtnBack->setVisible(false);
+}
+
+void GameView::restoreInputButtons() {
+    if (mShowResetBoardOnReturnFromNotepad)
+        mBtnResetBoard->setVisible(true);
+    if (mVisibleFracInputTop)
+        mBtnFracInputTop->setVisible(true);
+    if (mVisibleFracInputBottom)
+        mBtnFracInputBottom->setVisible(true);
+    if (mVisibleFracInputLeft)
+        mBtnFracInputLeft->setVisible(true);
+    mBtnShowNotepad->setVisible(true);
+    mBtnBack->setVisible(true);
+}
+
+void GameView::onShowNotepadClick(platform::MouseEvent&) {
+    mNotepad->setVisible(true);
+    mNotepad->enablePainting();
+    mBtnHideNotepad->setVisible(true);
+    hideInputButtons(true);
+    if (mNotepad->mSomethingPainted) {
+        if (mNewTaskShown)
+            mNotepad->resetBoard();
+        else
+            mBtnResetNotepad->setVisible(true);
+    }
+    mNewTaskShown = false;
+    mApp->mSoundManager->playClick();
+    if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK) {
+        // The time warp while the notepad is open comes with the physics games.
+        mShowClockButtonOnHidingNotepad = mBtnClock->visible();
+        mBtnClock->setVisible(false);
+    }
+}
+
+void GameView::onHideNotepadClick(platform::MouseEvent&) {
+    restoreInputButtons();
+    mNotepad->setVisible(false);
+    mNotepad->disablePainting();
+    mBtnHideNotepad->setVisible(false);
+    mBtnResetNotepad->setVisible(false);
+    mApp->mSoundManager->playClick();
+    if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK)
+        mBtnClock->setVisible(mShowClockButtonOnHidingNotepad);
+}
+
+void GameView::onResetNotepadClick(platform::MouseEvent&) {
+    mNotepad->resetBoard();
+    mBtnResetNotepad->setVisible(false);
 }

@@ -2,36 +2,154 @@
 
 #include "games/ITaskHost.h"
 #include "platform/Sprite.h"
+#include "utils/IBoardHost.h"
 
 #include <memory>
 
 namespace platform {
+class Bitmap;
 class Event;
+class KeyboardEvent;
 class MessageChannel;
+class MouseEvent;
+class SimpleButton;
+class Timer;
+class TimerEvent;
 } // namespace platform
 
+class Board;
+class BitmapSprite;
+class FractionBoard;
 class Main;
+class Notepad;
+class ProgressBar;
+class YouLost;
+class YouWon;
 
-// The game screen. For now: the task slots the loader fills, the corner controls that follow the
-// screen fit, going back to the level screen, and the connection to the recogniser worker.
-class GameView : public platform::Sprite, public ITaskHost {
+// The game screen and the controller of the level being played: it asks the task manager for tasks,
+// lets the child write the answer on the board, has each recognised answer judged, moves the run on
+// and ends it with the won or lost panel.
+class GameView : public platform::Sprite, public ITaskHost, public IBoardHost {
   public:
+    static constexpr unsigned FRAC_BOARD_NONE = 0;
+    static constexpr unsigned FRAC_BOARD_TOP = 1;
+    static constexpr unsigned FRAC_BOARD_BOTTOM = 2;
+    static constexpr unsigned FRAC_BOARD_LEFT = 3;
+
     explicit GameView(Main* app);
     ~GameView() override;
 
-    void activate(unsigned level);
+    // Level flow.
+    void activate(unsigned gameLevel);
     void deactivate();
-    void updateOffset();
-    void goBackToMainMenu();
     void setNextTask() override;
+    void showTask(bool enablePainting);
+    void enableAnswerInput();
+    void onRecognitionComplete(platform::Event& event);
+    void onShowNextTask(platform::TimerEvent& event);
+    void showYouWonPanel();
+    void showYouLostPanel();
+    void onYouWonTimer(platform::TimerEvent& event);
+    void onYouLostTimer(platform::TimerEvent& event);
+    void hideYouWonPanel();
+    void hideYouLostPanel();
+    void restart();
+    void stopGame();
+    void goBackToMainMenu();
+    void onBackButtonClick(platform::MouseEvent& event);
+    void onKeyPress(platform::KeyboardEvent& event);
+    void onResetBoardButtonClick(platform::MouseEvent& event);
+    void deactivateBoardResetButton() override;
     // Connects the worker in Main::mVCWorker: two one-way channels, published to it, then started.
     void setupWorker();
 
-    Main* mApp;
-    std::shared_ptr<platform::MessageChannel> mMainToWorker;
+    // Layout and input.
+    void updateOffset();
+    void enableInteractivity();
+    void disableInteractivity();
+    void hideInputButtons(bool hideBackButton);
+    void restoreInputButtons();
+    void onShowNotepadClick(platform::MouseEvent& event);
+    void onHideNotepadClick(platform::MouseEvent& event);
+    void onResetNotepadClick(platform::MouseEvent& event);
+
+    // The physics games' controls; they come with the games.
+    void showClockButton() {}
+    void hideClockButton() {}
+    void hideHint() {}
+
+    platform::MessageChannel* requestChannel() override { return mMainToWorker.get(); }
+    ITaskRenderer* taskRenderer() override { return mTaskRenderer; }
+
     std::shared_ptr<platform::MessageChannel> mWorkerToMain;
-    std::shared_ptr<platform::Sprite> mBtnBack;
+    std::shared_ptr<platform::MessageChannel> mMainToWorker;
+    std::shared_ptr<Board> mBoard;
+    std::shared_ptr<FractionBoard> mFracBoardTop, mFracBoardBottom, mFracBoardLeft;
+    unsigned mCurrentFracBoard = FRAC_BOARD_NONE;
+    std::shared_ptr<Notepad> mNotepad;
+    std::shared_ptr<platform::Bitmap> mImgBtnBack, mImgBtnBackH;
+    std::shared_ptr<platform::Bitmap> mImgRecreateLevel, mImgRecreateLevelH;
+    std::shared_ptr<platform::SimpleButton> mBtnRecreateLevel;
+    std::shared_ptr<platform::Bitmap> mImgBtnResetTop;
+    std::shared_ptr<platform::Bitmap> mImgBtnResetBoard;
+    std::shared_ptr<platform::Sprite> mBtnResetBoard;
+    std::shared_ptr<platform::Bitmap> mImgShowNotepad, mImgShowNotepadH;
+    std::shared_ptr<platform::Bitmap> mImgHideNotepad, mImgHideNotepadH, mImgHideNotepadTop;
+    std::shared_ptr<platform::Bitmap> mImgResetNotepad;
+    std::shared_ptr<platform::Bitmap> mImgPencilTop, mImgCheckTop;
+    std::shared_ptr<platform::Bitmap> mImgShowFracLeft, mImgShowFracLeftH, mImgShowFracTop, mImgShowFracTopH,
+        mImgShowFracBottom, mImgShowFracBottomH;
+    std::shared_ptr<platform::Bitmap> mImgCloseFracBoard, mImgCloseFracBoardH;
+    std::shared_ptr<platform::Bitmap> mImgResetFracBoard;
+    std::shared_ptr<platform::Bitmap> mImgHint;
+    std::shared_ptr<platform::SimpleButton> mBtnBack;
+    std::shared_ptr<platform::SimpleButton> mBtnShowNotepad, mBtnHideNotepad;
+    std::shared_ptr<platform::Sprite> mBtnResetNotepad;
+    bool mShowClockButtonOnHidingNotepad = false;
+    bool mShowResetBoardOnReturnFromNotepad = false;
+    std::shared_ptr<platform::Bitmap> mImgBtn_Clock;
+    std::shared_ptr<BitmapSprite> mBtnClock;
+    std::shared_ptr<platform::SimpleButton> mBtnFracInputLeft, mBtnFracInputTop, mBtnFracInputBottom;
+    std::shared_ptr<platform::SimpleButton> mBtnCloseFracBoard;
+    std::shared_ptr<platform::Sprite> mBtnResetFracBoard;
+    bool mVisibleFracInputTop = false, mVisibleFracInputBottom = false, mVisibleFracInputLeft = false;
+    bool mVisibleFracResetTop = false, mVisibleFracResetBottom = false, mVisibleFracResetLeft = false;
+    Main* mApp;
+    // The game worlds and their slings; empty until the physics games exist, and every step that
+    // would use one skips it while it is empty.
+    std::shared_ptr<platform::Sprite> mPhysx, mSling;
+    std::shared_ptr<platform::Sprite> mPhysxDezuzaz, mSlingDezuzaz;
+    std::shared_ptr<platform::Sprite> mPhysxTrickShot, mSlingTrickShot;
+    std::shared_ptr<platform::Sprite> mPhysxAirShot, mSlingAirShot;
+    std::shared_ptr<platform::Sprite> mPhysxMathAttack, mSlingMathAttack;
+    std::shared_ptr<YouLost> mYouLostPanel;
+    std::shared_ptr<YouWon> mYouWonPanel;
+    std::unique_ptr<platform::Timer> mYouWonTimer, mYouLostTimer;
+    std::shared_ptr<platform::Bitmap> mImgExtraBg;
+    std::shared_ptr<platform::Bitmap> mBtnSplitWheelTop;
+    int mSplitWheelUseCount = 0;
+    std::shared_ptr<platform::Bitmap> mBtnSplitBirdTop, mBtnSplitBird1, mBtnSplitBird2, mBtnSplitBird3,
+        mBtnSplitBird4;
+
+    // Level flow state.
+    bool mCurrentTaskCorrectlyAndwered = false;
+    bool mNewTaskShown = false;
+    int mCorrectAnswersToUnlockTimeWarp = 0;
+    int mCorrectAnswerCount = 0;
+    bool mTimeWarpActive = false;
+    bool mDontEnableFracInputButtonsOnStep5 = false;
+    bool mShowFracInputTopOnEnableAnswerInput = false;
+    bool mShowFracInputBottomOnEnableAnswerInput = false;
+    bool mShowFracInputLeftOnEnableAnswerInput = false;
+    std::shared_ptr<ProgressBar> mProgressBar;
+    std::unique_ptr<platform::Timer> mShowNextTaskTimer;
+    // Set by stopGame, cleared by activate and restart: replies for an abandoned level are not judged.
+    bool mStopped = false;
 
   private:
-    void onWorkerMessage(platform::Event& event);
+    // The one-face reset buttons: the body in the pressed colour with the reset symbol over it.
+    std::shared_ptr<platform::Sprite> resetButton(const std::shared_ptr<platform::Bitmap>& body);
+    void startKind();
+    void setListeners(bool add);
+    void setVisibleIf(const std::shared_ptr<platform::Sprite>& world, bool visible);
 };

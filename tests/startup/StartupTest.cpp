@@ -11,6 +11,7 @@
 #include "platform/KeyboardEvent.h"
 #include "platform/MessageChannel.h"
 #include "platform/SharedObject.h"
+#include "platform/SimpleButton.h"
 #include "platform/Timer.h"
 #include "platform/Trace.h"
 #include "platform/Worker.h"
@@ -316,10 +317,11 @@ TEST_F(StartupTest, ChoosingATopicAppliesItsModeAndStoresOnItsSuffix) {
     ASSERT_EQ(game.mTaskManager, GameManagerLoader::mSecondGradeManager.get());
     auto* renderer = dynamic_cast<SecondGradeRenderer*>(game.mTaskRenderer);
     ASSERT_NE(renderer, nullptr);
-    // Its glyphs lie hidden directly above the game screen's bottom child, the last inserted lowest.
+    // Its glyphs lie hidden directly above the game screen's bottom child (the strip of the game kind with
+    // a wider field while the worlds are absent), the last inserted lowest.
     const Operand* row[] = {renderer->mOperand1.get(), renderer->mOperator.get(), renderer->mOperand2.get(),
                             renderer->mEquals.get(), renderer->mResult.get()};
-    EXPECT_EQ(game.getChildAt(0), game.mBtnBack);
+    EXPECT_EQ(game.getChildAt(0), game.mImgExtraBg);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(game.getChildAt(5 - i).get(), row[i]) << i;
         EXPECT_FALSE(row[i]->visible()) << i;

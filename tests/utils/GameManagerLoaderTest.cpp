@@ -243,6 +243,7 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor)
         int gameType, mode;
         const std::type_info& renderer;
     };
+    const int ownChildren = view.numChildren();
     for (const Open& o :
          {Open{604, 7, typeid(KindergartenRenderer)}, Open{627, 18, typeid(FirstGradeRenderer)},
           Open{627, 23, typeid(FirstGradeRelationRenderer)}, Open{645, 35, typeid(SecondGradeRenderer)},
@@ -252,8 +253,8 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor)
         EXPECT_EQ(typeid(*view.mTaskRenderer), o.renderer) << o.gameType;
     }
     // Every renderer's glyphs went onto the game screen once, above its bottom child.
-    EXPECT_EQ(view.numChildren(), 1 + 5 + 5 + 10 + 5 + 5);
-    EXPECT_EQ(view.getChildAt(0), view.mBtnBack);
+    EXPECT_EQ(view.numChildren(), ownChildren + 5 + 5 + 10 + 5 + 5);
+    EXPECT_EQ(view.getChildAt(0), view.mImgExtraBg);
     EXPECT_TRUE(lines.empty());
 
     // The three-number managers have no renderer yet: their routes stay closed and say so.
@@ -381,6 +382,7 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
     TaskRendererFactory programFactory(view, notation);
     ResetLoader guard;
     GameManagerLoader::setContext({view, progress, programFactory});
+    const int ownChildren = view.numChildren();
 
     for (auto [gameType, mode] : {std::pair{741, 125}, {835, 215}, {763, 142}, {777, 157}, {829, 199}}) {
         load(gameType, mode);
@@ -389,6 +391,6 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
         EXPECT_EQ(view.mTaskManager, GameManagerLoader::mThreeNumbersManager.get()) << gameType;
     }
     // One manager and one row for all of them.
-    EXPECT_EQ(view.numChildren(), 1 + 5);
+    EXPECT_EQ(view.numChildren(), ownChildren + 5);
     EXPECT_TRUE(lines.empty());
 }

@@ -1,0 +1,33 @@
+#include "utils/physics/UI/YouLost.h"
+
+#include "app/AppSettings.h"
+#include "platform/Bitmap.h"
+#include "platform/MouseEvent.h"
+#include "platform/SimpleButton.h"
+#include "utils/AssetFactory.h"
+#include "utils/physics/UI/ResultPanel.h"
+#include "views/GameView.h"
+
+YouLost::YouLost(GameView* gameView) : mGameView(gameView) {
+    mImgYouLostFace = AssetFactory::ImgGameLostFace.newBitmap();
+    mImgBtnRestart = AssetFactory::ImgBtn_Restart.newBitmap();
+    mImgBtnRestart_H = AssetFactory::ImgBtn_Restart.newBitmap();
+    mImgPanel = addChild(ResultPanel::drawPanel());
+    const double panelWidth = width();
+    AppSettings::updateColor(*mImgYouLostFace, AppSettings::DESIGN_BUTTON_COLOR);
+    mImgYouLostFace->setSmoothing(true);
+    mImgYouLostFace->setX(280 - mImgYouLostFace->width() * 0.5);
+    mImgYouLostFace->setY(20);
+    addChild(mImgYouLostFace);
+    mBtnRestart = addChild(ResultPanel::restartButton(mImgBtnRestart, mImgBtnRestart_H, panelWidth));
+    mBtnRestart->addEventListener(platform::MouseEvent::CLICK, this, &YouLost::onRestarButtonClick);
+}
+
+YouLost::~YouLost() {
+    mBtnRestart->removeEventListeners(this);
+}
+
+void YouLost::onRestarButtonClick(platform::MouseEvent&) {
+    setVisible(false);
+    mGameView->restart();
+}

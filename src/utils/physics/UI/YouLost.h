@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <memory>
+
+namespace platform {
+class Bitmap;
+class MouseEvent;
+class SimpleButton;
+} // namespace platform
+
+class GameView;
+
+// The lost panel: a sad face and a restart button.
+class YouLost : public platform::Sprite {
+  public:
+    explicit YouLost(GameView* gameView);
+    ~YouLost() override;
+
+    void onRestarButtonClick(platform::MouseEvent& event);
+
+    std::shared_ptr<platform::Bitmap> mImgYouLostFace;
+    std::shared_ptr<platform::Sprite> mImgPanel;
+    std::shared_ptr<platform::Bitmap> mImgBtnRestart;
+    std::shared_ptr<platform::Bitmap> mImgBtnRestart_H;
+    std::shared_ptr<platform::SimpleButton> mBtnRestart;
+    GameView* mGameView;
+};
