@@ -43,6 +43,7 @@ std::shared_ptr<platform::Bitmap> placed(std::shared_ptr<platform::Bitmap> b, do
 } // namespace
 
 std::function<void()> Main::sAfterEditionConfig;
+std::function<void(const char*)> Main::sOnUpdateOffset;
 
 Main::Main() {
     AppSettings::mApp = this;
@@ -249,12 +250,22 @@ void Main::setScalingAndPosition() {
     }
     setScaleX(mScale);
     setScaleY(mScale);
-    if (mSelectionView)
+    const auto told = [](const char* screen) {
+        if (sOnUpdateOffset)
+            sOnUpdateOffset(screen);
+    };
+    if (mSelectionView) {
+        told("selection");
         mSelectionView->updateOffset();
+    }
+    told("info");
     mInfoView->updateOffset();
+    told("game");
     mGameView->updateOffset();
-    if (AppSettings::ENABLE_DRAG_N_DROP_MODE && mDragAndDropView)
+    if (AppSettings::ENABLE_DRAG_N_DROP_MODE && mDragAndDropView) {
+        told("dragAndDrop");
         mDragAndDropView->updateOffset();
+    }
 }
 
 void Main::saveFrame(platform::KeyboardEvent& event) {

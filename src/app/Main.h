@@ -34,6 +34,8 @@ class Main : public platform::Sprite, public IGameEngineHost {
 
     // Tests only: runs right after the edition is configured, to try other editions' settings.
     static std::function<void()> sAfterEditionConfig;
+    // Tests only: told the name of each screen the fit moves, in the order it moves them.
+    static std::function<void(const char* screen)> sOnUpdateOffset;
 
     void saveFrame(platform::KeyboardEvent& event);
     void workerLoadComplete(platform::Event& event);

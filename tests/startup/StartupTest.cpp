@@ -201,6 +201,18 @@ TEST_F(StartupTest, DragAndDropEditionHasItsScreen) {
     EXPECT_DOUBLE_EQ(app.mDragAndDropView->mBtnBack->x(), 5);
 }
 
+TEST_F(StartupTest, TheFitMovesEveryScreenInOrder) {
+    Main::sAfterEditionConfig = [] { AppSettings::ENABLE_DRAG_N_DROP_MODE = true; };
+    std::vector<std::string> moved;
+    Main::sOnUpdateOffset = [&](const char* screen) { moved.push_back(screen); };
+    start();
+    moved.clear();
+    rt.backend().resize(2048, 1536);
+    rt.frame();
+    Main::sOnUpdateOffset = nullptr;
+    EXPECT_EQ(moved, (std::vector<std::string>{"selection", "info", "game", "dragAndDrop"}));
+}
+
 TEST_F(StartupTest, RecogniserWorkerStartsOnALaterFrame) {
     platform::WorkerDomain::registerEntry("vecl", [] {});
     Main& app = start();

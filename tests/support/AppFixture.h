@@ -25,6 +25,7 @@ class AppFixture : public ::testing::Test {
     void SetUp() override {
         AppSettings::writeDefaults();
         Main::sAfterEditionConfig = nullptr;
+        Main::sOnUpdateOffset = nullptr;
         platform::Capabilities::setDebugger(false);
         platform::Assets::setDirectory(GAME_ASSET_DIR);
         mDataDir = std::filesystem::temp_directory_path() /
@@ -39,6 +40,7 @@ class AppFixture : public ::testing::Test {
             rt.stage().removeChild(mApp);
         mApp.reset();
         Main::sAfterEditionConfig = nullptr;
+        Main::sOnUpdateOffset = nullptr;
         platform::Capabilities::setDebugger(false);
         platform::SharedObject::clearCache();
         std::filesystem::remove_all(mDataDir);
