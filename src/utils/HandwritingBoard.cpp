@@ -1,4 +1,5 @@
 #include "utils/HandwritingBoard.h"
+#include "utils/InkBrush.h"
 
 #include "app/AppSettings.h"
 #include "platform/Bitmap.h"
@@ -55,27 +56,13 @@ void HandwritingBoard::prepareBrush() {
     mBrushSize = 2 * mBrushRadius + 1;
     mBoardRect = {0, 0, double(mBrushSize), double(mBrushSize)};
     mBrushVectorLength = mBrushSize * mBrushSize;
-    mBrushes.assign(mNumOfBrushes, std::vector<std::uint32_t>(mBrushVectorLength, 0));
-    const int r = static_cast<int>(mBrushRadius);
-    const double r2 = double(r) * r;
-    for (auto& brush : mBrushes) {
-        for (unsigned x = 0; x < mBrushSize; ++x) {
-            for (unsigned y = 0; y < mBrushSize; ++y) {
-                const int dx = static_cast<int>(x) - r;
-                const int dy = static_cast<int>(y) - r;
-                if (dx * dx + dy * dy <= r * r)
-                    brush[x + y * mBrushSize] = getRandomColor(dx, dy, r2);
-            }
-        }
-    }
+    mBrushes = ink::makeBrushes(mNumOfBrushes, mBrushRadius, [this](double dx, double dy, double r2) {
+        return getRandomColor(dx, dy, r2);
+    });
 }
 
 std::uint32_t HandwritingBoard::getRandomColor(double radiusX, double radiusY, double radiusSquare) {
-    const double alpha =
-        platform::random() * -120 + 255 - (radiusX * radiusX + radiusY * radiusY) * 255 / radiusSquare;
-    if (alpha > 0)
-        return static_cast<std::uint32_t>(static_cast<int>(alpha)) << 24 | mInkColor;
-    return mInkColor;
+    return ink::brushPixel(platform::random(), radiusX, radiusY, radiusSquare, mInkColor);
 }
 
 void HandwritingBoard::setListeners(bool add) {
@@ -126,18 +113,7 @@ void HandwritingBoard::directPaint(double x, double y) {
     mCurrentBrush = static_cast<unsigned>(platform::random() * mNumOfBrushes);
     mBoardRect.x = x - mBrushRadius;
     mBoardRect.y = y - mBrushRadius;
-    mBoardVector = mImgBoardBitmapData->getVector(mBoardRect);
-    // A patch reaching outside the bitmap comes back short: no partial stamps.
-    if (mBoardVector.size() != mBrushVectorLength)
-        return;
-    const auto& brush = mBrushes[mCurrentBrush];
-    for (mVectorPointer = 0; mVectorPointer < mBrushVectorLength; ++mVectorPointer) {
-        mColor = brush[mVectorPointer];
-        // With one ink colour the greater pixel is the more opaque one: stamps never lighten the ink.
-        if (mColor > mBoardVector[mVectorPointer])
-            mBoardVector[mVectorPointer] = mColor;
-    }
-    mImgBoardBitmapData->setVector(mBoardRect, mBoardVector);
+    ink::stamp(*mImgBoardBitmapData, mBoardRect, mBrushes[mCurrentBrush], mBoardVector);
 }
 
 void HandwritingBoard::painOnMove(platform::MouseEvent& event) {
@@ -146,25 +122,8 @@ void HandwritingBoard::painOnMove(platform::MouseEvent& event) {
     const double x = event.localX, y = event.localY;
     if (x == mLastX && y == mLastY)
         return;
-    const double dx = x - mLastX, dy = y - mLastY;
-    // Stamps 5 pixels apart along the longer axis keep a fast stroke unbroken.
-    if (std::abs(dx) > 5 && std::abs(dx) > std::abs(dy)) {
-        const double stepX = dx < 0 ? -5 : 5;
-        const double stepY = dy / (std::abs(dx) / 5);
-        while (std::abs(x - mLastX) > 5) {
-            mLastX += stepX;
-            mLastY += stepY;
-            directPaint(mLastX, mLastY);
-        }
-    } else if (std::abs(dy) > 5) {
-        const double stepY = dy < 0 ? -5 : 5;
-        const double stepX = dx / (std::abs(dy) / 5);
-        while (std::abs(y - mLastY) > 5) {
-            mLastX += stepX;
-            mLastY += stepY;
-            directPaint(mLastX, mLastY);
-        }
-    }
+    // Stamps 5 pixels apart keep a fast stroke unbroken.
+    ink::stepTowards(mLastX, mLastY, x, y, 5, [this](double px, double py) { directPaint(px, py); });
     mLastX = x;
     mLastY = y;
     directPaint(x, y);

@@ -56,8 +56,6 @@ class HandwritingBoard : public platform::Sprite {
     unsigned mBrushSize = 15;
     unsigned mBrushVectorLength = 225;
     unsigned mNumOfBrushes = 7;
-    unsigned mVectorPointer = 0;
-    std::uint32_t mColor = 0;
     unsigned mCurrentBrush = 0;
     std::shared_ptr<platform::Bitmap> mImgBoard;
     std::shared_ptr<platform::BitmapData> mImgBoardBitmapData;

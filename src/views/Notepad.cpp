@@ -1,4 +1,5 @@
 #include "views/Notepad.h"
+#include "utils/InkBrush.h"
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
@@ -73,26 +74,13 @@ void Notepad::prepareBrush() {
     mBrushSize = 2 * mBrushRadius + 1;
     mBoardRect = {0, 0, double(mBrushSize), double(mBrushSize)};
     mBrushVectorLength = mBrushSize * mBrushSize;
-    mBrushes.assign(mNumOfBrushes, std::vector<std::uint32_t>(mBrushVectorLength, 0));
-    const int r = static_cast<int>(mBrushRadius);
-    for (auto& brush : mBrushes) {
-        for (unsigned x = 0; x < mBrushSize; ++x) {
-            for (unsigned y = 0; y < mBrushSize; ++y) {
-                const int dx = static_cast<int>(x) - r;
-                const int dy = static_cast<int>(y) - r;
-                if (dx * dx + dy * dy <= r * r)
-                    brush[x + y * mBrushSize] = getRandomColor(dx, dy, double(r) * r);
-            }
-        }
-    }
+    mBrushes = ink::makeBrushes(mNumOfBrushes, mBrushRadius, [this](double dx, double dy, double r2) {
+        return getRandomColor(dx, dy, r2);
+    });
 }
 
 std::uint32_t Notepad::getRandomColor(double radiusX, double radiusY, double radiusSquare) {
-    const double alpha =
-        platform::random() * -120 + 255 - (radiusX * radiusX + radiusY * radiusY) * 255 / radiusSquare;
-    if (alpha > 0)
-        return static_cast<std::uint32_t>(static_cast<int>(alpha)) << 24 | INK;
-    return INK;
+    return ink::brushPixel(platform::random(), radiusX, radiusY, radiusSquare, INK);
 }
 
 void Notepad::setListeners(bool add) {
@@ -142,16 +130,7 @@ void Notepad::directPaint(double x, double y) {
     mCurrentBrush = static_cast<unsigned>(platform::random() * mNumOfBrushes);
     mBoardRect.x = x - mBrushRadius;
     mBoardRect.y = y - mBrushRadius;
-    mBoardVector = mImgBoardBitmapData->getVector(mBoardRect);
-    if (mBoardVector.size() != mBrushVectorLength)
-        return;
-    const auto& brush = mBrushes[mCurrentBrush];
-    for (mVectorPointer = 0; mVectorPointer < mBrushVectorLength; ++mVectorPointer) {
-        mColor = brush[mVectorPointer];
-        if (mColor > mBoardVector[mVectorPointer])
-            mBoardVector[mVectorPointer] = mColor;
-    }
-    mImgBoardBitmapData->setVector(mBoardRect, mBoardVector);
+    ink::stamp(*mImgBoardBitmapData, mBoardRect, mBrushes[mCurrentBrush], mBoardVector);
 }
 
 void Notepad::painOnMove(platform::MouseEvent& event) {
@@ -160,25 +139,8 @@ void Notepad::painOnMove(platform::MouseEvent& event) {
     const double x = event.localX, y = event.localY;
     if (x == mLastX && y == mLastY)
         return;
-    const double dx = x - mLastX, dy = y - mLastY;
     // A finer step than the boards': the brush is smaller.
-    if (std::abs(dx) > 4 && std::abs(dx) > std::abs(dy)) {
-        const double stepX = dx < 0 ? -4 : 4;
-        const double stepY = dy / (std::abs(dx) / 4);
-        while (std::abs(x - mLastX) > 4) {
-            mLastX += stepX;
-            mLastY += stepY;
-            directPaint(mLastX, mLastY);
-        }
-    } else if (std::abs(dy) > 4) {
-        const double stepY = dy < 0 ? -4 : 4;
-        const double stepX = dx / (std::abs(dy) / 4);
-        while (std::abs(y - mLastY) > 4) {
-            mLastX += stepX;
-            mLastY += stepY;
-            directPaint(mLastX, mLastY);
-        }
-    }
+    ink::stepTowards(mLastX, mLastY, x, y, 4, [this](double px, double py) { directPaint(px, py); });
     mLastX = x;
     mLastY = y;
     directPaint(x, y);

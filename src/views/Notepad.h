@@ -47,8 +47,6 @@ class Notepad : public platform::Sprite {
     unsigned mBrushSize = 11;
     unsigned mBrushVectorLength = 121;
     unsigned mNumOfBrushes = 5;
-    unsigned mVectorPointer = 0;
-    std::uint32_t mColor = 0;
     unsigned mCurrentBrush = 0;
     bool mSomethingPainted = false;
     std::shared_ptr<platform::Bitmap> mImgBg;
