@@ -259,6 +259,11 @@ std::shared_ptr<platform::Sprite> GameView::resetButton(const std::shared_ptr<Bi
     return AppSettings::drawOneBitmapOverAnotherSprite(*body, *mImgBtnResetTop, 0, 0);
 }
 
+void GameView::showOnlyWorld(const std::shared_ptr<platform::Sprite>& shown) {
+    for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack})
+        setVisibleIf(w, w == shown);
+}
+
 void GameView::setVisibleIf(const std::shared_ptr<platform::Sprite>& world, bool visible) {
     show(world, visible);
 }
@@ -281,44 +286,33 @@ void GameView::activate(unsigned gameLevel) {
         show(mApp->mImgBgSky, true);
 
     if (AppSettings::USE_ROVE_ROZO) {
-        setVisibleIf(mPhysx, true);
+        showOnlyWorld(mPhysx);
         mImgExtraBg->setVisible(true);
-        for (const auto& w : {mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack})
-            setVisibleIf(w, false);
         mProgressBar->setVisible(false);
     } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        setVisibleIf(mPhysxDezuzaz, true);
+        showOnlyWorld(mPhysxDezuzaz);
         mProgressBar->setVisible(true);
-        for (const auto& w : {mPhysx, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack})
-            setVisibleIf(w, false);
         mImgExtraBg->setVisible(false);
         if (mPhysxDezuzaz)
             setChildIndex(mPhysxDezuzaz.get(), 1);
     } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        setVisibleIf(mPhysxTrickShot, true);
+        showOnlyWorld(mPhysxTrickShot);
         mProgressBar->setVisible(true);
-        for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxAirShot, mPhysxMathAttack})
-            setVisibleIf(w, false);
         mImgExtraBg->setVisible(false);
         if (mPhysxTrickShot)
             setChildIndex(mPhysxTrickShot.get(), 1);
     } else if (AppSettings::USE_MATH_TRAINER) {
         mProgressBar->setVisible(true);
-        for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack})
-            setVisibleIf(w, false);
+        showOnlyWorld(nullptr);
         mImgExtraBg->setVisible(false);
     } else if (AppSettings::USE_MATH_AIR_SHOT) {
-        setVisibleIf(mPhysxAirShot, true);
+        showOnlyWorld(mPhysxAirShot);
         mProgressBar->setVisible(true);
         show(mApp->mImgBgBottom, true);
-        for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxMathAttack})
-            setVisibleIf(w, false);
         mImgExtraBg->setVisible(false);
     } else if (AppSettings::USE_MATH_ATTACK) {
-        setVisibleIf(mPhysxMathAttack, true);
+        showOnlyWorld(mPhysxMathAttack);
         show(mApp->mImgBgBottom, true);
-        for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot})
-            setVisibleIf(w, false);
         mProgressBar->setVisible(false);
         mImgExtraBg->setVisible(false);
     }

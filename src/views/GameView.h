@@ -152,4 +152,6 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost {
     void startKind();
     void setListeners(bool add);
     void setVisibleIf(const std::shared_ptr<platform::Sprite>& world, bool visible);
+    // Shows that physics world (none for null) and hides the others.
+    void showOnlyWorld(const std::shared_ptr<platform::Sprite>& shown);
 };
