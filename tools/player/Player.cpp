@@ -7,6 +7,7 @@
 #include "platform/Capabilities.h"
 #include "platform/Event.h"
 #include "platform/MessageChannel.h"
+#include "platform/Random.h"
 #include "platform/SharedObject.h"
 #include "platform/SimpleButton.h"
 #include "platform/Stage.h"
@@ -139,6 +140,7 @@ Main& Player::start() {
     platform::SharedObject::setDataDirectory(mOptions.dataDir);
     platform::SharedObject::clearCache();
     AssetFactory::registerFonts();
+    platform::Random::seed(mOptions.gameSeed);
     if (mOptions.registerRecognizer)
         mOptions.registerRecognizer();
 
@@ -441,13 +443,16 @@ bool Player::writeStroke(const pendata::Stroke& stroke, bool last) {
     if (stroke.size() < 2)
         return true;
     // Every earlier reply has been handled, so a right answer judged in this frame is the reply to this
-    // stroke; otherwise the stroke sent its request exactly when the store kept it.
-    if (gv.mCurrentTaskCorrectlyAndwered || storedStrokes() > before) {
+    // stroke. Otherwise the store says what the stroke did: kept, it sent the areas; a strike-out sent
+    // the areas left, if any; a clear-all stroke sent nothing.
+    const bool right = gv.mCurrentTaskCorrectlyAndwered;
+    const std::size_t after = storedStrokes();
+    const bool kept = after > before;
+    if (right || kept || (after < before && !gv.mBoard->mRAM->mAreas.empty())) {
         ++mExpected;
         waitForReplies();
-        return true;
     }
-    return false;
+    return right || kept;
 }
 
 void Player::waitForReplies() {

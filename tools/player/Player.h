@@ -34,6 +34,8 @@ struct Options {
     // A small stage keeps frames cheap; the program scales the design to fit it.
     int stageWidth = 640;
     int stageHeight = 400;
+    // Seeds the game's random numbers at every start, so that a run deals the same tasks every time.
+    std::uint64_t gameSeed = 1;
     // Samples tried per digit of one answer before the player gives up.
     int cap = 5;
     double replyTimeoutSeconds = 10;
@@ -127,7 +129,8 @@ class Player {
     void frame() { mRuntime.frame(); }
     void takeSample(Digit& digit);
     Pass writeAnswer(std::vector<Digit>& digits, bool negative, std::vector<WrittenSymbol>& layout);
-    // Writes one stroke; false when a stroke of two or more points sent nothing (an erase gesture).
+    // Writes one stroke and waits for the reply it brings; false when a stroke of two or more points
+    // erased ink instead of adding to it.
     bool writeStroke(const pendata::Stroke& stroke, bool last);
     void waitForReplies();
     std::vector<std::size_t> misread(const ShownTask& task, const std::vector<Digit>& digits,
