@@ -14,9 +14,10 @@
 
 namespace playtest {
 
-// Samples tried per digit before a run fails: the smallest k >= 5 with (1 - p)^k < 0.001, p the weakest
-// digit's accuracy in recognition_accuracy's default run.
-constexpr int kCap = 5;
+// The weakest digit's accuracy in recognition_accuracy's default run; it sets the samples tried per digit
+// before a run fails.
+constexpr double kWeakestAccuracy = 0.75;
+const int kCap = player::sampleCap(kWeakestAccuracy);
 constexpr std::uint32_t kSeed = 20240601;
 
 // Throws (naming the folder) when the recorded digits are missing: the tests then fail, never skip.

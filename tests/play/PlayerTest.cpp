@@ -151,6 +151,18 @@ TEST(PenSamplesTest, EachDigitComesInOneSeededOrder) {
     EXPECT_THROW(a.get(10, 0), std::out_of_range);
 }
 
+TEST(SampleCapTest, SmallestCountBelowOneInAThousand) {
+    struct Case {
+        double accuracy;
+        int cap;
+    };
+    // 0.25^5 is just under 0.001; 0.3^5 is not, 0.3^6 is.
+    for (Case c : {Case{1.0, 5}, Case{0.99, 5}, Case{0.75, 5}, Case{0.7, 6}, Case{0.6, 8}, Case{0.5, 10}})
+        EXPECT_EQ(player::sampleCap(c.accuracy), c.cap) << c.accuracy;
+    EXPECT_THROW(player::sampleCap(0), std::invalid_argument);
+    EXPECT_THROW(player::sampleCap(1.5), std::invalid_argument);
+}
+
 TEST_F(PlayerRulesTest, OnlyMisreadDigitsGetANewSampleOnRewriting) {
     // Half the samples of every odd digit are read wrong.
     {

@@ -95,6 +95,15 @@ Box inkBox(const std::vector<pendata::Stroke>& strokes) {
 
 } // namespace
 
+int sampleCap(double weakestAccuracy) {
+    if (!(weakestAccuracy > 0 && weakestAccuracy <= 1))
+        throw std::invalid_argument("player: an accuracy must lie in (0, 1]");
+    int k = 5;
+    while (std::pow(1 - weakestAccuracy, k) >= 0.001)
+        ++k;
+    return k;
+}
+
 Player::Player(Options options)
     : mOptions(std::move(options)), mRuntime(mOptions.stageWidth, mOptions.stageHeight) {
     if (!mOptions.samples)
@@ -346,7 +355,7 @@ void Player::answerTask() {
     ++mTasks;
 }
 
-Player::Pass Player::writeAnswer(std::vector<Digit>& digits, bool negative,
+Player::Pass Player::writeAnswer(const std::vector<Digit>& digits, bool negative,
                                  std::vector<WrittenSymbol>& layout) {
     // Symbols left to right, their ink boxes a fixed gap apart, the whole answer centred on the board.
     std::vector<std::vector<pendata::Stroke>> symbols;

@@ -24,6 +24,10 @@ class DisplayObject;
 
 namespace player {
 
+// Samples to try per digit before giving up: the smallest k >= 5 with (1 - p)^k < 0.001, p the accuracy of
+// the digit the recogniser reads worst, so a digit that merely had bad luck almost never fails a run.
+int sampleCap(double weakestAccuracy);
+
 struct Options {
     // The packaged images, sounds and fonts; the folder the stores are written to.
     std::filesystem::path assetDir;
@@ -128,7 +132,7 @@ class Player {
     void stop();
     void frame() { mRuntime.frame(); }
     void takeSample(Digit& digit);
-    Pass writeAnswer(std::vector<Digit>& digits, bool negative, std::vector<WrittenSymbol>& layout);
+    Pass writeAnswer(const std::vector<Digit>& digits, bool negative, std::vector<WrittenSymbol>& layout);
     // Writes one stroke and waits for the reply it brings; false when a stroke of two or more points
     // erased ink instead of adding to it.
     bool writeStroke(const pendata::Stroke& stroke, bool last);
