@@ -3,11 +3,16 @@
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
 #include "games/fourthGrade/FourthGradeRenderer.h"
+#include "games/generic/FractionsWholeNumbersRenderer.h"
+#include "games/generic/NumbersToFractionsRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/generic/ThreeFractionsRenderer.h"
 #include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeSimpleFractionsRenderer.h"
 #include "views/GameView.h"
 
 bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
@@ -20,6 +25,11 @@ bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
     case TaskManagerId::ThirdGradeManager:
     case TaskManagerId::FourthGradeManager:
     case TaskManagerId::ThreeNumbersManager:
+    case TaskManagerId::ThirdGradeFractionsManager:
+    case TaskManagerId::ThirdGradeSimpleFractionsManager:
+    case TaskManagerId::NumbersToFractionsManager:
+    case TaskManagerId::FractionsWholeNumbersManager:
+    case TaskManagerId::ThreeFractionsManager:
         return true;
     default:
         return false;
@@ -48,21 +58,25 @@ std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SimleMathTaskMa
     return std::make_unique<SimpleMathTaskRenderer>(taskManager, mGameView, mApp);
 }
 
-// The fraction managers have no renderers yet; makesRendererFor keeps their routes closed.
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeFractionsManager&) {
-    return nullptr;
+// The fraction renderers also work the game screen's fraction boards.
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(ThirdGradeFractionsManager& taskManager) {
+    return std::make_unique<ThirdGradeFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeSimpleFractionsManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(ThirdGradeSimpleFractionsManager& taskManager) {
+    return std::make_unique<ThirdGradeSimpleFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(NumbersToFractionsManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(NumbersToFractionsManager& taskManager) {
+    return std::make_unique<NumbersToFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(FractionsWholeNumbersManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(FractionsWholeNumbersManager& taskManager) {
+    return std::make_unique<FractionsWholeNumbersRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThreeFractionsManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThreeFractionsManager& taskManager) {
+    return std::make_unique<ThreeFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FractionsToNumbersManager&) {
     return nullptr;
