@@ -135,7 +135,7 @@ TEST_F(WorkerTest, EchoAnswersABurstInOrderOnTheRightThreads) {
 }
 
 TEST_F(WorkerTest, UnknownEntryGivesNoWorker) {
-    for (std::string name : {"vecl", "", "\x01\x02 binary"}) {
+    for (std::string name : {"no such entry", "", "\x01\x02 binary"}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(WorkerDomain::current().createWorker(bytesOf(name)), nullptr);
         std::string err = testing::internal::GetCapturedStderr();

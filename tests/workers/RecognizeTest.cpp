@@ -1,4 +1,4 @@
-#include "workers/RequestFixture.h"
+#include "support/RecognitionRequests.h"
 #include "workers/Vecl.h"
 
 #include <gtest/gtest.h>

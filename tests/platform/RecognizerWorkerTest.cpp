@@ -4,8 +4,8 @@
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
 #include "support/HeadlessRuntime.h"
+#include "support/RecognitionRequests.h"
 #include "workers/RecognizerEntry.h"
-#include "workers/RequestFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Requests whose replies do not depend on the digit rules: every area a square of the same size on one
+// Recognition requests whose replies do not depend on the digit rules: every area a square of the same size on one
 // line (neither a flat minus sign nor a low, small comma), drawn either as a dense scribble that the
 // dispatcher always rejects for its ink, or as a simple shape.
 
