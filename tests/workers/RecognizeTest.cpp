@@ -4,11 +4,40 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
 using namespace requestfixture;
 using Reply = RecognitionReply;
+
+TEST(RecognizeTest, ResetsClearWhatTheyOwnOnly) {
+    Vecl v;
+    v.loadSlot(2, square(20));
+    v.mc();
+    v.slot(2).areaResult = 4;
+    v.thickGrid3[3][3] = Vecl::CELL_HOLE;
+    const Vecl::RegionRecord bay{5, 1, 1, 0, 1, 0, 1};
+    v.leftBays = {bay};
+    v.newLoopsAt4 = {bay};
+    v.rescanBays = {bay};
+
+    v.mf();
+    const Vecl::AreaSlot& s = v.slot(2);
+    EXPECT_TRUE(s.strokes.empty());
+    EXPECT_EQ(s.strokeCount, 0);
+    EXPECT_EQ((std::vector<double>{s.boxLeft, s.boxTop, s.boxRight, s.boxBottom, s.curvature}),
+              (std::vector<double>{9999, 9999, 0, 0, 0}));
+    EXPECT_EQ(s.areaResult, 100);
+    EXPECT_EQ(s.areaGrid, Vecl::Grid{});
+    EXPECT_GT(s.inkCells, 0) << "ink counts belong to the rasteriser's own reset";
+    EXPECT_EQ(v.thickGrid3[3][3], Vecl::CELL_HOLE) << "the loop finder rebuilds the thick grids itself";
+
+    v.md();
+    EXPECT_TRUE(v.leftBays.empty());
+    EXPECT_TRUE(v.newLoopsAt4.empty());
+    EXPECT_EQ(v.rescanBays, Vecl::RegionList{bay});
+}
 
 TEST(RecognizeTest, RepliesFollowTheNumberOfAreas) {
     // The premise of the fixture: a scribble is far over the dispatcher's ink limit.
