@@ -1,7 +1,7 @@
 #pragma once
 
-// Recognition requests whose replies do not depend on the digit rules: every area a square of the same size on one
-// line (neither a flat minus sign nor a low, small comma), drawn either as a dense scribble that the
+// Recognition requests whose replies do not depend on the digit rules: every area a square of the same size
+// on one line (neither a flat minus sign nor a low, small comma), drawn either as a dense scribble that the
 // dispatcher always rejects for its ink, or as a simple shape.
 
 #include "workers/RecognitionMessages.h"
