@@ -6,15 +6,20 @@
 #include "games/fourthGrade/FourthGradeRenderer.h"
 #include "games/fourthGrade/FourthGradeThreeOperandsRenderer.h"
 #include "games/generic/FractionsToNumbersRenderer.h"
+#include "games/generic/FractionsWholeNumbersRenderer.h"
 #include "games/generic/NumNumRenderer.h"
+#include "games/generic/NumbersToFractionsRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/generic/ThreeFractionsRenderer.h"
 #include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeBalanceEquationsRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
 #include "games/secondGrade/SecondGradeThreeOperandsRenderer.h"
 #include "games/thirdGrade/ThirdGradeBalanceEquationsRenderer.h"
+#include "games/thirdGrade/ThirdGradeFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeSimpleFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeThreeOperandsRenderer.h"
 #include "views/GameView.h"
 
@@ -36,6 +41,11 @@ bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
     case TaskManagerId::ThirdGradeBalanceEquationsManager:
     case TaskManagerId::NumNumManager:
     case TaskManagerId::FractionsToNumbersManager:
+    case TaskManagerId::ThirdGradeFractionsManager:
+    case TaskManagerId::ThirdGradeSimpleFractionsManager:
+    case TaskManagerId::NumbersToFractionsManager:
+    case TaskManagerId::FractionsWholeNumbersManager:
+    case TaskManagerId::ThreeFractionsManager:
         return true;
     default:
         return false;
@@ -66,21 +76,25 @@ std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SimleMathTaskMa
     return std::make_unique<SimpleMathTaskRenderer>(taskManager, mGameView, mApp);
 }
 
-// The fraction managers have no renderers yet; makesRendererFor keeps their routes closed.
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeFractionsManager&) {
-    return nullptr;
+// The fraction renderers also work the game screen's fraction boards.
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(ThirdGradeFractionsManager& taskManager) {
+    return std::make_unique<ThirdGradeFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeSimpleFractionsManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(ThirdGradeSimpleFractionsManager& taskManager) {
+    return std::make_unique<ThirdGradeSimpleFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(NumbersToFractionsManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(NumbersToFractionsManager& taskManager) {
+    return std::make_unique<NumbersToFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(FractionsWholeNumbersManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(FractionsWholeNumbersManager& taskManager) {
+    return std::make_unique<FractionsWholeNumbersRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThreeFractionsManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThreeFractionsManager& taskManager) {
+    return std::make_unique<ThreeFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FractionsToNumbersManager& taskManager) {
     return std::make_unique<FractionsToNumbersRenderer>(taskManager, mGameView, mApp);

@@ -8,15 +8,20 @@
 #include "games/fourthGrade/FourthGradeRenderer.h"
 #include "games/fourthGrade/FourthGradeThreeOperandsRenderer.h"
 #include "games/generic/FractionsToNumbersRenderer.h"
+#include "games/generic/FractionsWholeNumbersRenderer.h"
 #include "games/generic/NumNumRenderer.h"
+#include "games/generic/NumbersToFractionsRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/generic/ThreeFractionsRenderer.h"
 #include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeBalanceEquationsRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
 #include "games/secondGrade/SecondGradeThreeOperandsRenderer.h"
 #include "games/thirdGrade/ThirdGradeBalanceEquationsRenderer.h"
+#include "games/thirdGrade/ThirdGradeFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeSimpleFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeThreeOperandsRenderer.h"
 #include "platform/Assets.h"
 #include "platform/Trace.h"
@@ -401,5 +406,35 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
     }
     // One manager and one row for all of them.
     EXPECT_EQ(view.numChildren(), ownChildren + 5);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheFractionRoutes) {
+    testsupport::HeadlessRuntime rt;
+    platform::Assets::setDirectory(GAME_ASSET_DIR);
+    Notation notation;
+    GameView view(nullptr);
+    TaskRendererFactory programFactory(view, notation);
+    ResetLoader guard;
+    GameManagerLoader::setContext({view, progress, programFactory});
+    const int ownChildren = view.numChildren();
+
+    struct Open {
+        int gameType, mode;
+        const std::type_info& renderer;
+    };
+    for (const Open& o : {Open{702, 83, typeid(ThirdGradeFractionsRenderer)},
+                          Open{702, 85, typeid(ThirdGradeSimpleFractionsRenderer)},
+                          Open{702, 89, typeid(NumbersToFractionsRenderer)},
+                          Open{759, 141, typeid(FractionsWholeNumbersRenderer)},
+                          Open{759, 132, typeid(ThreeFractionsRenderer)}}) {
+        load(o.gameType, o.mode);
+        ASSERT_NE(view.mTaskRenderer, nullptr) << o.gameType << "/" << o.mode;
+        EXPECT_EQ(typeid(*view.mTaskRenderer), o.renderer) << o.gameType << "/" << o.mode;
+    }
+    // Each row went onto the game screen once, hidden.
+    EXPECT_EQ(view.numChildren(), ownChildren + 14 + 7 + 6 + 11 + 14);
+    for (int i = 1; i <= 14 + 7 + 6 + 11 + 14; ++i)
+        EXPECT_FALSE(view.getChildAt(i)->visible()) << i;
     EXPECT_TRUE(lines.empty());
 }
