@@ -7,6 +7,7 @@
 
 #include "app/Main.h"
 #include "platform/Capabilities.h"
+#include "platform/SimpleButton.h"
 #include "player/PenSamples.h"
 #include "player/Player.h"
 #include "utils/GameEngine.h"
