@@ -46,6 +46,9 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Headless: no window, and no sound card needed.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     int levels = 300;
     std::filesystem::path penData = PENDIGITS_DIR;
     std::uint32_t seed = 1;

@@ -16,6 +16,9 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    // Headless: no window, and no sound card needed.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--pen-data")) {
         std::cerr << "usage: game-screenshot OUTPUT.png [--pen-data DIR]\n";
         return 2;
