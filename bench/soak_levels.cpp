@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     int levels = 300;
     std::filesystem::path penData = PENDIGITS_DIR;
     std::uint32_t seed = 1;
-    int cap = 5;
+    int cap = player::Options().cap;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)

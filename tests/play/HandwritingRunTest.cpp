@@ -62,7 +62,7 @@ class HandwritingRunTest : public PlayTest {
         const int rewrites = p.rewrites() - rewritesBefore;
         std::cout << name << ": " << answered << " tasks, " << rewrites << " rewrites ("
                   << static_cast<double>(rewrites) / answered << " per task), at most "
-                  << p.mostSamplesForADigit() << " samples for a digit\n";
+                  << p.mostSamplesForADigit() << " samples for a digit (cap " << options().cap << ")\n";
         RecordProperty("rewrites", rewrites);
     }
 

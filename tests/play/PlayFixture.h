@@ -14,10 +14,6 @@
 
 namespace playtest {
 
-// The weakest digit's accuracy in recognition_accuracy's default run; it sets the samples tried per digit
-// before a run fails.
-constexpr double kWeakestAccuracy = 0.75;
-const int kCap = player::sampleCap(kWeakestAccuracy);
 constexpr std::uint32_t kSeed = 20240601;
 
 // Throws (naming the folder) when the recorded digits are missing: the tests then fail, never skip.
@@ -43,7 +39,6 @@ class PlayTest : public ::testing::Test {
         player::Options o;
         o.assetDir = GAME_ASSET_DIR;
         o.dataDir = mDataDir;
-        o.cap = kCap;
         return o;
     }
 

@@ -172,7 +172,7 @@ TEST_F(PlayerRulesTest, OnlyMisreadDigitsGetANewSampleOnRewriting) {
                 gMisread.insert(d * 6 + s);
         }
     }
-    player::Player& p = startPlayer(kCap);
+    player::Player& p = startPlayer(5);
     p.chooseTopic(8);
     p.chooseTrainer();
     p.chooseRange(2);

@@ -161,7 +161,8 @@ Main& Player::start() {
     GameView& gv = *mApp->mGameView;
     if (!mApp->mVCWorker || !gv.mMainToWorker || !gv.mWorkerToMain)
         throw error("the recogniser worker did not start within " + std::to_string(kStartFrames) + " frames");
-    mHandled = mExpected = 0;
+    // Replies still owed by the old program's worker will not come.
+    mExpected = mHandled;
     // After the game's own listener: a reply counted here has been handled.
     mCounter = gv.mWorkerToMain->addEventListener(
         platform::Event::CHANNEL_MESSAGE, [this](platform::Event&) { ++mHandled; }, false, -1);

@@ -28,6 +28,10 @@ namespace player {
 // the digit the recogniser reads worst, so a digit that merely had bad luck almost never fails a run.
 int sampleCap(double weakestAccuracy);
 
+// The share of its recorded samples that recognition_accuracy's default run reads right for the digit the
+// recogniser reads worst (the 1: 452 of 779).
+constexpr double WEAKEST_DIGIT_ACCURACY = 452.0 / 779;
+
 struct Options {
     // The packaged images, sounds and fonts; the folder the stores are written to.
     std::filesystem::path assetDir;
@@ -41,7 +45,7 @@ struct Options {
     // Seeds the game's random numbers at every start, so that a run deals the same tasks every time.
     std::uint64_t gameSeed = 1;
     // Samples tried per digit of one answer before the player gives up.
-    int cap = 5;
+    int cap = sampleCap(WEAKEST_DIGIT_ACCURACY);
     double replyTimeoutSeconds = 10;
     // Height of a written digit and the least gap between two, in board pixels.
     double digitHeight = 200;
