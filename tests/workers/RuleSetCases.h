@@ -37,6 +37,15 @@ inline Vecl::RegionRecord at(double fx, double fy, int cells = 10) {
                                int(std::floor(y)) - 1, int(std::ceil(y)) + 1);
 }
 
+// A region of `cells` cells whose mean lies at (fx, fy) of the ink box that slot 1 holds now.
+inline Vecl::RegionRecord atIn(Vecl& v, double fx, double fy, int cells = 10) {
+    const Vecl::AreaSlot& s = v.slot(1);
+    const double x = s.inkMinX + (double(s.inkMaxX) - double(s.inkMinX)) * fx;
+    const double y = s.inkMinY + (double(s.inkMaxY) - double(s.inkMinY)) * fy;
+    return veclfixture::region(cells, x, y, int(std::floor(x)) - 1, int(std::ceil(x)) + 1,
+                               int(std::floor(y)) - 1, int(std::ceil(y)) + 1);
+}
+
 // A region of `cells` cells whose mean lies at grid row y; x extents as given.
 inline Vecl::RegionRecord atRow(double y, int minX, int maxX, int cells = 10) {
     return veclfixture::region(cells, (minX + maxX) / 2.0, y, minX, maxX, int(std::floor(y)) - 1,
