@@ -59,6 +59,15 @@ inline bool vetoed(const BayCounts::Vetoes& vetoes, const Counts& counts) {
     return BayCounts(counts).vetoedBy(vetoes);
 }
 
+// True when one of the comparisons alone holds, whatever the bay pattern.
+inline bool comparisonHolds(const BayCounts::Vetoes& vetoes, const Counts& counts) {
+    const BayCounts n(counts);
+    for (const BayCounts::Comparison& c : vetoes.comparisons)
+        if (n.holds(c))
+            return true;
+    return false;
+}
+
 // The number of admitted patterns for each first half (left, right, top, bottom signs as bits 3-0).
 inline std::array<int, 16> admittedByFirstHalf(const BayCounts::Vetoes& vetoes) {
     std::array<int, 16> perRow{};
