@@ -18,7 +18,7 @@
 
 class BayCounts {
   public:
-    enum Index { L, R, T, B, LT, RB, RT, LB, NONE };
+    enum Index { L, R, T, B, LT, RB, RT, LB, None };
 
     // What a comparison veto asks of its two or three counts. Sums are taken in double precision.
     enum class Form {
@@ -28,12 +28,12 @@ class BayCounts {
         SumBelow,    // sum < limit
     };
 
-    // One comparison veto over two counts (c NONE) or three: holds when they satisfy its form.
+    // One comparison veto over two counts (c None) or three: holds when they satisfy its form.
     struct Comparison {
         Form form;
         Index a;
         Index b;
-        Index c = NONE;
+        Index c = None;
         double limit = 0;
     };
 
@@ -72,7 +72,7 @@ class BayCounts {
     bool holds(const Comparison& c) const {
         double sum = 0;
         for (Index i : {c.a, c.b, c.c}) {
-            if (i == NONE)
+            if (i == None)
                 break;
             switch (c.form) {
             case Form::AllAboveOne:

@@ -10,38 +10,42 @@
 namespace {
 
 using C = BayCounts::Comparison;
+using enum BayCounts::Form;
+using enum BayCounts::Index;
 
+// clang-format off
 const std::array<C, 16> COMPARISONS{{
-    {BayCounts::Form::AllAboveOne, BayCounts::L, BayCounts::R},
-    {BayCounts::Form::AllAboveOne, BayCounts::T, BayCounts::RB},
-    {BayCounts::Form::AllAboveOne, BayCounts::B, BayCounts::RT},
-    {BayCounts::Form::AllAboveOne, BayCounts::LT, BayCounts::RB},
-    {BayCounts::Form::AllAboveOne, BayCounts::RT, BayCounts::LB},
-    {BayCounts::Form::AllAboveOne, BayCounts::L, BayCounts::T, BayCounts::RT},
-    {BayCounts::Form::AllAboveOne, BayCounts::L, BayCounts::T, BayCounts::LB},
-    {BayCounts::Form::AllAboveOne, BayCounts::L, BayCounts::RB, BayCounts::RT},
-    {BayCounts::Form::AllAboveOne, BayCounts::R, BayCounts::T, BayCounts::LT},
-    {BayCounts::Form::AllAboveOne, BayCounts::R, BayCounts::T, BayCounts::LB},
-    {BayCounts::Form::AllAboveOne, BayCounts::R, BayCounts::B, BayCounts::LT},
-    {BayCounts::Form::AllAboveOne, BayCounts::R, BayCounts::B, BayCounts::LB},
-    {BayCounts::Form::AllAboveOne, BayCounts::R, BayCounts::LT, BayCounts::LB},
-    {BayCounts::Form::AllAboveOne, BayCounts::T, BayCounts::LT, BayCounts::RT},
-    {BayCounts::Form::AllAboveOne, BayCounts::T, BayCounts::LT, BayCounts::LB},
-    {BayCounts::Form::AllAboveOne, BayCounts::B, BayCounts::LT, BayCounts::LB},
+    {AllAboveOne, L, R},
+    {AllAboveOne, T, RB},
+    {AllAboveOne, B, RT},
+    {AllAboveOne, LT, RB},
+    {AllAboveOne, RT, LB},
+    {AllAboveOne, L, T, RT},
+    {AllAboveOne, L, T, LB},
+    {AllAboveOne, L, RB, RT},
+    {AllAboveOne, R, T, LT},
+    {AllAboveOne, R, T, LB},
+    {AllAboveOne, R, B, LT},
+    {AllAboveOne, R, B, LB},
+    {AllAboveOne, R, LT, LB},
+    {AllAboveOne, T, LT, RT},
+    {AllAboveOne, T, LT, LB},
+    {AllAboveOne, B, LT, LB},
 }};
+// clang-format on
 
 const std::array<WindowVeto, 11> WINDOW_VETOES{{
-    {&Vecl::leftBays, WindowVeto::EVERY_INSIDE, {0, 0.969, 0.02, 0.978}},
-    {&Vecl::rightBays, WindowVeto::EVERY_INSIDE, {0.031, 1, 0.02, 0.976}},
-    {&Vecl::topBays, WindowVeto::EVERY_INSIDE, {0.036, 0.964, 0, 0.98}},
-    {&Vecl::bottomBays, WindowVeto::EVERY_INSIDE, {0.036, 0.964, 0.02, 1}},
-    {&Vecl::upperLeftBays, WindowVeto::EVERY_INSIDE, {0.044, 0.961, 0.033, 0.975}},
-    {&Vecl::lowerRightBays, WindowVeto::EVERY_INSIDE, {0.038, 0.951, 0.022, 0.967}},
-    {&Vecl::upperRightBays, WindowVeto::EVERY_INSIDE, {0.038, 0.949, 0.033, 0.974}},
-    {&Vecl::lowerLeftBays, WindowVeto::EVERY_INSIDE, {0.051, 0.961, 0.024999999999999998, 0.968}},
-    {&Vecl::bigLoops, WindowVeto::EVERY_INSIDE, {0.116, 0.879, 0.088, 0.906}},
-    {&Vecl::loopsAt3, WindowVeto::EVERY_INSIDE, {0.128, 0.858, 0.084, 0.914}},
-    {&Vecl::loopsAt4, WindowVeto::EVERY_INSIDE, {0.16, 0.834, 0.105, 0.879}},
+    {&Vecl::leftBays, WindowVeto::EveryInside, {0, 0.969, 0.02, 0.978}},
+    {&Vecl::rightBays, WindowVeto::EveryInside, {0.031, 1, 0.02, 0.976}},
+    {&Vecl::topBays, WindowVeto::EveryInside, {0.036, 0.964, 0, 0.98}},
+    {&Vecl::bottomBays, WindowVeto::EveryInside, {0.036, 0.964, 0.02, 1}},
+    {&Vecl::upperLeftBays, WindowVeto::EveryInside, {0.044, 0.961, 0.033, 0.975}},
+    {&Vecl::lowerRightBays, WindowVeto::EveryInside, {0.038, 0.951, 0.022, 0.967}},
+    {&Vecl::upperRightBays, WindowVeto::EveryInside, {0.038, 0.949, 0.033, 0.974}},
+    {&Vecl::lowerLeftBays, WindowVeto::EveryInside, {0.051, 0.961, 0.024999999999999998, 0.968}},
+    {&Vecl::bigLoops, WindowVeto::EveryInside, {0.116, 0.879, 0.088, 0.906}},
+    {&Vecl::loopsAt3, WindowVeto::EveryInside, {0.128, 0.858, 0.084, 0.914}},
+    {&Vecl::loopsAt4, WindowVeto::EveryInside, {0.16, 0.834, 0.105, 0.879}},
 }};
 
 constexpr WindowVeto::Window WHOLE_BOX{0, 1, 0, 1};

@@ -14,7 +14,7 @@ struct WindowVeto {
     static std::span<const WindowVeto> digit6Vetoes();
     static std::span<const WindowVeto> digit8Vetoes();
 
-    enum Kind { EVERY_INSIDE, NONE_INSIDE };
+    enum Kind { EveryInside, NoneInside };
     struct Window {
         double minX;
         double maxX;
@@ -31,7 +31,7 @@ struct WindowVeto {
     // True when the veto rejects the area in slot `area`.
     bool rejects(const Vecl& v, int area) const {
         const Vecl::RegionList& entries = v.*list;
-        if (kind == NONE_INSIDE)
+        if (kind == NoneInside)
             return v.bf(area, entries, true, false, window.minX, window.maxX, window.minY, window.maxY) > 0;
         for (const Vecl::RegionRecord& entry : entries) {
             if (v.ad(area, entry, true, false, window.minX, window.maxX, window.minY, window.maxY))
