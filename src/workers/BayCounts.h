@@ -112,7 +112,8 @@ class BayCounts {
         return bits;
     }
 
-    // Bits of a pattern written in signs ("+-+-----"); -1 when the text is not a pattern of that length.
+    // Bits of a pattern written in signs ("+-+-----", or a half "+-+-"); -1 when a character is neither
+    // sign, which makes the set built from it throw std::out_of_range.
     static int bitsOf(std::string_view signs) {
         int bits = 0;
         for (char c : signs) {

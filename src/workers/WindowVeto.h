@@ -6,6 +6,8 @@
 
 #include "workers/Vecl.h"
 
+#include <span>
+
 struct WindowVeto {
     // The window vetoes of the rule sets for 3, 5, 6 and 8 in the order they are tried (defined beside
     // each rule set).
