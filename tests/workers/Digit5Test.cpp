@@ -201,10 +201,32 @@ TEST(Digit5, MissingLowerRightBayIsLookedForOnTheResetThickGrid) {
         makeFive(v, INK_MIN_X, INK_MAX_X, INK_MIN_Y, c.inkMaxY);
         v.lowerRightBays.clear();
         drawArch(v.thickGrid3);
+        v.rescanBays = {Vecl::RegionRecord{7, 7, 7, 7, 7, 7, 7}};
 
         EXPECT_EQ(v.re(1, 1, true), c.expected) << c.name;
         EXPECT_EQ(v.rescanBays, Vecl::RegionList{ARCH_LOWER_RIGHT_BAY}) << c.name;
         EXPECT_TRUE(onlyInkAndBackground(v.thickGrid3)) << c.name;
+    }
+}
+
+TEST(Digit5, SecondRescanStartsFromAnEmptyListOnTheGridTheFirstLeft) {
+    // Neither the notch nor the lower-right bay among the area's own bays: both rescans run on the C. The
+    // lower-right scan finds the pocket's upper corner, 28 cells with their mean at column 11.4, row 10.6.
+    const Vecl::RegionRecord cornerBay{28, 320, 298, 9, 16, 9, 14};
+    struct Case {
+        unsigned inkMaxX;
+        bool expected;
+    };
+    for (const Case& c : {Case{12, true}, Case{11, false}}) {
+        Vecl v;
+        makeFive(v, 3, c.inkMaxX, INK_MIN_Y, INK_MAX_Y);
+        v.rightBays.clear();
+        v.lowerRightBays.clear();
+        drawC(v.thickGrid3);
+
+        EXPECT_EQ(v.re(1, 1, false), c.expected) << "ink columns 3-" << c.inkMaxX;
+        EXPECT_EQ(v.rescanBays, Vecl::RegionList{cornerBay}) << "ink columns 3-" << c.inkMaxX;
+        EXPECT_TRUE(onlyInkAndBackground(v.thickGrid3));
     }
 }
 
