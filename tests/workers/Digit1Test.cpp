@@ -137,7 +137,8 @@ TEST(DigitOne, aBentStrokesLowRightBayMustNotStartFarLeft) {
         v.slot(1).lowerMaxX = c.lowerMaxX;
         Vecl::RegionRecord bay = at(v, 0.75, 0.93, c.cells);
         bay.minX = c.bayMinX;
-        (c.upperRight ? v.upperRightBays : v.rightBays) = {bay};
+        Vecl::RegionList& bays = c.upperRight ? v.upperRightBays : v.rightBays;
+        bays.push_back(bay);
         EXPECT_EQ(one.read(true, false), c.expected) << c.name;
     }
 }
