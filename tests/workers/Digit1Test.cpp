@@ -2,10 +2,12 @@
 // vertical-extent and one-stroke tests, the checks of big low bays and loops, the allowed combinations
 // of bays, and what the rule set for 7 skips when it asks.
 
+#include "workers/RecognitionMessages.h"
 #include "workers/VeclFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -266,6 +268,58 @@ TEST(DigitOne, theSevensQuestionSkipsTheBayChecksAndTheTopButNothingElse) {
         EXPECT_EQ(plain.read(false, false), c.plain) << c.name;
         EXPECT_EQ(skipTop.read(false, true), c.skipTop) << c.name;
         EXPECT_EQ(seven.read(true, true), c.forTheSeven) << c.name;
+    }
+}
+
+// A written area as the board sends it: the strokes and their box widened by 12 px.
+AreaRecord areaOf(const std::vector<std::vector<double>>& strokes) {
+    AreaRecord a;
+    a.vectors = strokes;
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const auto& s : strokes) {
+        for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+            minX = std::min(minX, s[i]);
+            maxX = std::max(maxX, s[i]);
+            minY = std::min(minY, s[i + 1]);
+            maxY = std::max(maxY, s[i + 1]);
+        }
+    }
+    a.topLeftX = minX - 12;
+    a.topLeftY = minY - 12;
+    a.bottomRightX = maxX + 12;
+    a.bottomRightY = maxY + 12;
+    return a;
+}
+
+TEST(ReadingOnes, straightStrokesAreReadThroughTheWholeRecogniser) {
+    struct Case {
+        const char* name;
+        RecognitionRequest request;
+        RecognitionReply expected;
+        std::vector<std::string> traced; // lines that must be among the trace
+    };
+    const std::vector<Case> cases = {
+        {"oneStroke", {areaOf({{300, 200, 300, 300}})}, {-1, 1, -1, -1, -1, -1, -1, -1, -1}, {}},
+        {"twoStrokes",
+         {areaOf({{300, 200, 300, 300}}), areaOf({{360, 200, 360, 300}})},
+         {-1, 1, 1, -1, -1, -1, -1, -1, -1},
+         {"Exit M: 002", "Exit C: 002"}},
+        {"minusThenOne", {areaOf({{220, 250, 260, 250}}), areaOf({{300, 200, 300, 300}})}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        Vecl reader([&](const std::string& line) { lines.push_back(line); });
+        const RecognitionReply reply = reader.recognize(c.request);
+        if (c.expected.empty()) {
+            // The flat stroke is the minus sign of a 1.
+            ASSERT_EQ(reply.size(), 9u) << c.name;
+            EXPECT_EQ(reply[1], 1) << c.name;
+            EXPECT_EQ(reply[7], 1) << c.name;
+        } else {
+            EXPECT_EQ(reply, c.expected) << c.name;
+        }
+        for (const std::string& line : c.traced)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << c.name << ": " << line;
     }
 }
 
