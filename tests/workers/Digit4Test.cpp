@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,13 +163,7 @@ TEST_F(Digit4, mutationsOfTheOpenFour) {
 
 // Bounds are inclusive and used exactly; two of them lie one unit in the last place below a short decimal.
 TEST_F(Digit4, windowBoundsAreInclusiveAndExact) {
-    struct Case {
-        std::string name;
-        bool skipFalsePositive;
-        std::function<void(Vecl&)> change;
-        bool expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Mutation> cases = {
         // 0.851 of 0-30 is 25.53: in the every-entry window of the bottom bays and in the veto below it.
         {"bottom bay at 0.851", false, [](Vecl& v) { v.bottomBays = {exact(100, 1400, 2553)}; }, false},
         {"bottom bay at 0.849", false, [](Vecl& v) { v.bottomBays = {at(v, 0.5, 0.849)}; }, true},
@@ -185,7 +177,7 @@ TEST_F(Digit4, windowBoundsAreInclusiveAndExact) {
         {"lower-left bay on the top bound", false,
          [](Vecl& v) { v.lowerLeftBays.push_back(exact(100, 1400, 609)); }, true},
     };
-    for (const Case& c : cases) {
+    for (const Mutation& c : cases) {
         SCOPED_TRACE(c.name);
         c.change(fresh());
         EXPECT_EQ(rf(c.skipFalsePositive), c.expected);
