@@ -9,6 +9,7 @@
 #include "platform/Stage.h"
 #include "platform/Trace.h"
 #include "utils/AssetFactory.h"
+#include "workers/RecognizerWorker.h"
 
 #include <csignal>
 #include <cstring>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         if (sigaction(SIGHUP, nullptr, &hup) == 0 && hup.sa_handler == SIG_DFL)
             std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
         AssetFactory::registerFonts();
+        RecognizerWorker::registerEntry();
         runtime.stage().addChild(std::make_shared<Main>());
         return runtime.run();
     } catch (const std::exception& e) {

@@ -34,6 +34,10 @@ void Operand::setGlyphSource(GlyphSource source) {
     glyphSource() = std::move(source);
 }
 
+std::shared_ptr<platform::Bitmap> Operand::newImage(const AssetClass& image) {
+    return glyphSource() ? glyphSource()(image) : image.newBitmap();
+}
+
 Operand::Operand(IGameEngineHost& app) : mApp(app) {}
 
 void Operand::resetScale() {
@@ -216,7 +220,7 @@ void Operand::addBitmap(int value, double x, double y) {
     if (!image)
         return;
     mClear = false;
-    auto bitmap = glyphSource() ? glyphSource()(*image) : image->newBitmap();
+    auto bitmap = newImage(*image);
     bitmap->setSmoothing(true);
     bitmap->setX(x);
     bitmap->setY(y);

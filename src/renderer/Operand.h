@@ -38,6 +38,9 @@ class Operand : public platform::Sprite {
     // that needs glyphs of a known size installs its own; an empty source restores the packaged one.
     using GlyphSource = std::function<std::shared_ptr<platform::Bitmap>(const AssetClass& image)>;
     static void setGlyphSource(GlyphSource source);
+    // A bitmap of a packaged image through that source: the renderers' other images (the fraction bar)
+    // follow a test's sizes as the glyphs do.
+    static std::shared_ptr<platform::Bitmap> newImage(const AssetClass& image);
 
     // app: where the notation choices are read, each time a glyph is drawn.
     explicit Operand(IGameEngineHost& app);

@@ -2,12 +2,25 @@
 
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
+#include "games/firstGrade/FirstGradeThreeOperandsRenderer.h"
 #include "games/fourthGrade/FourthGradeRenderer.h"
+#include "games/fourthGrade/FourthGradeThreeOperandsRenderer.h"
+#include "games/generic/FractionsToNumbersRenderer.h"
+#include "games/generic/FractionsWholeNumbersRenderer.h"
+#include "games/generic/NumNumRenderer.h"
+#include "games/generic/NumbersToFractionsRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/generic/ThreeFractionsRenderer.h"
 #include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
+#include "games/secondGrade/SecondGradeBalanceEquationsRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
+#include "games/secondGrade/SecondGradeThreeOperandsRenderer.h"
+#include "games/thirdGrade/ThirdGradeBalanceEquationsRenderer.h"
+#include "games/thirdGrade/ThirdGradeFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeSimpleFractionsRenderer.h"
+#include "games/thirdGrade/ThirdGradeThreeOperandsRenderer.h"
 #include "views/GameView.h"
 
 bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
@@ -20,6 +33,19 @@ bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
     case TaskManagerId::ThirdGradeManager:
     case TaskManagerId::FourthGradeManager:
     case TaskManagerId::ThreeNumbersManager:
+    case TaskManagerId::FirstGradeThreeOperandsManager:
+    case TaskManagerId::SecondGradeThreeOperandsManager:
+    case TaskManagerId::ThirdGradeThreeOperandsManager:
+    case TaskManagerId::FourthGradeThreeOperandsManager:
+    case TaskManagerId::SecondGradeBalanceEquationsManager:
+    case TaskManagerId::ThirdGradeBalanceEquationsManager:
+    case TaskManagerId::NumNumManager:
+    case TaskManagerId::FractionsToNumbersManager:
+    case TaskManagerId::ThirdGradeFractionsManager:
+    case TaskManagerId::ThirdGradeSimpleFractionsManager:
+    case TaskManagerId::NumbersToFractionsManager:
+    case TaskManagerId::FractionsWholeNumbersManager:
+    case TaskManagerId::ThreeFractionsManager:
         return true;
     default:
         return false;
@@ -32,8 +58,9 @@ std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FirstGradeManag
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FirstGradeRelationManager& taskManager) {
     return std::make_unique<FirstGradeRelationRenderer>(taskManager, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FirstGradeThreeOperandsManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer>
+TaskRendererFactory::makeRenderer(FirstGradeThreeOperandsManager& taskManager) {
+    return std::make_unique<FirstGradeThreeOperandsRenderer>(taskManager, mGameView, mApp);
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(KindergartenManager& taskManager) {
     return std::make_unique<KindergartenRenderer>(taskManager, mGameView, mApp);
@@ -41,52 +68,61 @@ std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(KindergartenMan
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SecondGradeManager& taskManager) {
     return std::make_unique<SecondGradeRenderer>(taskManager, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SecondGradeThreeOperandsManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer>
+TaskRendererFactory::makeRenderer(SecondGradeThreeOperandsManager& taskManager) {
+    return std::make_unique<SecondGradeThreeOperandsRenderer>(taskManager, mGameView, mApp);
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SimleMathTaskManager& taskManager) {
     return std::make_unique<SimpleMathTaskRenderer>(taskManager, mGameView, mApp);
 }
 
-// The fraction managers have no renderers yet; makesRendererFor keeps their routes closed.
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeFractionsManager&) {
-    return nullptr;
+// The fraction renderers also work the game screen's fraction boards.
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(ThirdGradeFractionsManager& taskManager) {
+    return std::make_unique<ThirdGradeFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeSimpleFractionsManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(ThirdGradeSimpleFractionsManager& taskManager) {
+    return std::make_unique<ThirdGradeSimpleFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(NumbersToFractionsManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(NumbersToFractionsManager& taskManager) {
+    return std::make_unique<NumbersToFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(FractionsWholeNumbersManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer>
+TaskRendererFactory::makeRenderer(FractionsWholeNumbersManager& taskManager) {
+    return std::make_unique<FractionsWholeNumbersRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThreeFractionsManager&) {
-    return nullptr;
+std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThreeFractionsManager& taskManager) {
+    return std::make_unique<ThreeFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FractionsToNumbersManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FractionsToNumbersManager& taskManager) {
+    return std::make_unique<FractionsToNumbersRenderer>(taskManager, mGameView, mApp);
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeManager& taskManager) {
     return std::make_unique<ThirdGradeRenderer>(taskManager, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeThreeOperandsManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer>
+TaskRendererFactory::makeRenderer(ThirdGradeThreeOperandsManager& taskManager) {
+    return std::make_unique<ThirdGradeThreeOperandsRenderer>(taskManager, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FourthGradeThreeOperandsManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer>
+TaskRendererFactory::makeRenderer(FourthGradeThreeOperandsManager& taskManager) {
+    return std::make_unique<FourthGradeThreeOperandsRenderer>(taskManager, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SecondGradeBalanceEquationsManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer>
+TaskRendererFactory::makeRenderer(SecondGradeBalanceEquationsManager& taskManager) {
+    return std::make_unique<SecondGradeBalanceEquationsRenderer>(taskManager, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(ThirdGradeBalanceEquationsManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer>
+TaskRendererFactory::makeRenderer(ThirdGradeBalanceEquationsManager& taskManager) {
+    return std::make_unique<ThirdGradeBalanceEquationsRenderer>(taskManager, mGameView, mApp);
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FourthGradeManager& taskManager) {
     return std::make_unique<FourthGradeRenderer>(taskManager, mGameView, mApp);
 }
-std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(NumNumManager&) {
-    return nullptr;
+std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(NumNumManager& taskManager) {
+    return std::make_unique<NumNumRenderer>(taskManager, mGameView, mApp);
 }
 std::unique_ptr<ThreeNumbersRenderer> TaskRendererFactory::makeRenderer(ThreeNumbersManager& taskManager) {
     return std::make_unique<ThreeNumbersRenderer>(taskManager, mGameView, mApp);

@@ -6,8 +6,8 @@ class GameView;
 class IGameEngineHost;
 
 // The program's maker of task renderers: each renderer draws its glyphs onto the game screen held here,
-// in the notation the document holds. The three-number managers have no renderer yet, so their routes
-// stay closed.
+// in the notation the document holds. A manager class it has no renderer for keeps its route closed.
+// The fraction renderers also work the game screen's fraction boards.
 class TaskRendererFactory : public ITaskRendererFactory {
   public:
     TaskRendererFactory(GameView& gameView, IGameEngineHost& app) : mGameView(gameView), mApp(app) {}

@@ -504,18 +504,9 @@ void GameView::onRecognitionComplete(platform::Event&) {
     mBtnResetBoard->setVisible(false);
     mBtnShowNotepad->setVisible(false);
 
-    auto clockCount = [this] {
-        ++mCorrectAnswerCount;
-        if (!mBtnClock->visible() && !mTimeWarpActive &&
-            mCorrectAnswerCount >= mCorrectAnswersToUnlockTimeWarp) {
-            mCorrectAnswerCount = 0;
-            ++mCorrectAnswersToUnlockTimeWarp;
-            showClockButton();
-        }
-    };
     // The slings' reloads and the worlds' next levels join these rows with the physics games.
     if (AppSettings::USE_ROVE_ROZO) {
-        clockCount();
+        countTowardsClock();
     } else if (AppSettings::USE_MATH_DEZUZAZ) {
         mBoard->setVisible(false);
         if (mPhysxDezuzaz)
@@ -526,7 +517,7 @@ void GameView::onRecognitionComplete(platform::Event&) {
             mPhysxTrickShot->setAlpha(1);
     } else if (AppSettings::USE_MATH_AIR_SHOT) {
     } else if (AppSettings::USE_MATH_ATTACK) {
-        clockCount();
+        countTowardsClock();
     }
 
     mCurrentTaskCorrectlyAndwered = true;
@@ -536,6 +527,15 @@ void GameView::onRecognitionComplete(platform::Event&) {
         mShowNextTaskTimer->start();
     } else {
         setNextTask();
+    }
+}
+
+void GameView::countTowardsClock() {
+    ++mCorrectAnswerCount;
+    if (!mBtnClock->visible() && !mTimeWarpActive && mCorrectAnswerCount >= mCorrectAnswersToUnlockTimeWarp) {
+        mCorrectAnswerCount = 0;
+        ++mCorrectAnswersToUnlockTimeWarp;
+        showClockButton();
     }
 }
 
@@ -745,9 +745,15 @@ void GameView::setListeners(bool add) {
             target.removeEventListener(type, this, method);
     };
     listen(*mBtnBack, MouseEvent::CLICK, &GameView::onBackButtonClick);
-    // The fraction inputs' handlers come with the fraction answers.
-    if (!AppSettings::USE_MULTI_BOARD_INPUT)
+    if (AppSettings::USE_MULTI_BOARD_INPUT) {
+        listen(*mBtnFracInputBottom, MouseEvent::CLICK, &GameView::onFractionInputBottomClick);
+        listen(*mBtnFracInputLeft, MouseEvent::CLICK, &GameView::onFractionInputLeftClick);
+        listen(*mBtnFracInputTop, MouseEvent::CLICK, &GameView::onFractionInputTopClick);
+        listen(*mBtnCloseFracBoard, MouseEvent::CLICK, &GameView::onCloseFractionInputClick);
+        listen(*mBtnResetFracBoard, MouseEvent::MOUSE_DOWN, &GameView::onResetFractionInputClick);
+    } else {
         listen(*mBtnResetBoard, MouseEvent::MOUSE_DOWN, &GameView::onResetBoardButtonClick);
+    }
     listen(*mBtnShowNotepad, MouseEvent::CLICK, &GameView::onShowNotepadClick);
     listen(*mBtnHideNotepad, MouseEvent::CLICK, &GameView::onHideNotepadClick);
     listen(*mBtnResetNotepad, MouseEvent::MOUSE_DOWN, &GameView::onResetNotepadClick);
@@ -836,4 +842,118 @@ void GameView::onHideNotepadClick(platform::MouseEvent&) {
 void GameView::onResetNotepadClick(platform::MouseEvent&) {
     mNotepad->resetBoard();
     mBtnResetNotepad->setVisible(false);
+}
+
+// ---- fraction answers ----
+
+FractionBoard* GameView::fractionBoard(unsigned board) {
+    switch (board) {
+    case FRAC_BOARD_TOP:
+        return mFracBoardTop.get();
+    case FRAC_BOARD_BOTTOM:
+        return mFracBoardBottom.get();
+    case FRAC_BOARD_LEFT:
+        return mFracBoardLeft.get();
+    default:
+        return nullptr;
+    }
+}
+
+bool* GameView::fractionResetFlag(unsigned board) {
+    switch (board) {
+    case FRAC_BOARD_TOP:
+        return &mVisibleFracResetTop;
+    case FRAC_BOARD_BOTTOM:
+        return &mVisibleFracResetBottom;
+    case FRAC_BOARD_LEFT:
+        return &mVisibleFracResetLeft;
+    default:
+        return nullptr;
+    }
+}
+
+void GameView::openFractionBoard(unsigned board) {
+    mCurrentFracBoard = board;
+    hideInputButtons(false);
+    FractionBoard& open = *fractionBoard(board);
+    open.setVisible(true);
+    mBtnCloseFracBoard->setVisible(true);
+    open.enablePainting();
+    if (*fractionResetFlag(board))
+        mBtnResetFracBoard->setVisible(true);
+    mApp->mSoundManager->playClick();
+}
+
+void GameView::onFractionInputTopClick(platform::MouseEvent&) {
+    openFractionBoard(FRAC_BOARD_TOP);
+}
+
+void GameView::onFractionInputBottomClick(platform::MouseEvent&) {
+    openFractionBoard(FRAC_BOARD_BOTTOM);
+}
+
+void GameView::onFractionInputLeftClick(platform::MouseEvent&) {
+    openFractionBoard(FRAC_BOARD_LEFT);
+}
+
+void GameView::onCloseFractionInputClick(platform::MouseEvent&) {
+    processFractionInput();
+    mApp->mSoundManager->playClick();
+}
+
+void GameView::onResetFractionInputClick(platform::MouseEvent&) {
+    if (mTaskRenderer)
+        mTaskRenderer->step10HideIncorrectAnswer();
+    // The renderer may have handed a complete answer over, which closes the board.
+    if (FractionBoard* open = fractionBoard(mCurrentFracBoard)) {
+        *fractionResetFlag(mCurrentFracBoard) = false;
+        open->resetBoard();
+    }
+    mBtnResetFracBoard->setVisible(false);
+}
+
+void GameView::processFractionInput() {
+    if (FractionBoard* open = fractionBoard(mCurrentFracBoard)) {
+        open->disablePainting();
+        open->setVisible(false);
+        // A hidden reset button leaves the flag as it was.
+        if (mBtnResetFracBoard->visible())
+            *fractionResetFlag(mCurrentFracBoard) = true;
+    }
+    mBtnCloseFracBoard->setVisible(false);
+    mBtnResetFracBoard->setVisible(false);
+    restoreInputButtons();
+    mCurrentFracBoard = FRAC_BOARD_NONE;
+    // The fraction managers judge the parts they hold, not the list.
+    if (!mTaskManager || !mTaskManager->step4ProcessAnswer({}))
+        return;
+
+    for (unsigned board : {FRAC_BOARD_BOTTOM, FRAC_BOARD_LEFT, FRAC_BOARD_TOP}) {
+        bool& flag = *fractionResetFlag(board);
+        if (flag) {
+            flag = false;
+            fractionBoard(board)->resetBoard();
+        }
+    }
+    mBtnShowNotepad->setVisible(false);
+    // The slings' reloads and the worlds' next levels join these rows with the physics games.
+    if (AppSettings::USE_ROVE_ROZO) {
+        countTowardsClock();
+    } else if (AppSettings::USE_MATH_DEZUZAZ) {
+        if (mPhysxDezuzaz)
+            mPhysxDezuzaz->setAlpha(1);
+    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
+        if (mPhysxTrickShot)
+            mPhysxTrickShot->setAlpha(1);
+    } else if (AppSettings::USE_MATH_AIR_SHOT) {
+    } else if (AppSettings::USE_MATH_ATTACK) {
+        countTowardsClock();
+    }
+    mCurrentTaskCorrectlyAndwered = true;
+    if (AppSettings::USE_MATH_TRAINER) {
+        mProgressBar->questionAnswered();
+        mShowNextTaskTimer->start();
+    } else {
+        setNextTask();
+    }
 }

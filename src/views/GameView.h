@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/IFractionInputHost.h"
 #include "games/ITaskHost.h"
 #include "platform/Sprite.h"
 #include "utils/IBoardHost.h"
@@ -29,13 +30,8 @@ class YouWon;
 // The game screen and the controller of the level being played: it asks the task manager for tasks,
 // lets the child write the answer on the board, has each recognised answer judged, moves the run on
 // and ends it with the won or lost panel.
-class GameView : public platform::Sprite, public ITaskHost, public IBoardHost {
+class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, public IFractionInputHost {
   public:
-    static constexpr unsigned FRAC_BOARD_NONE = 0;
-    static constexpr unsigned FRAC_BOARD_TOP = 1;
-    static constexpr unsigned FRAC_BOARD_BOTTOM = 2;
-    static constexpr unsigned FRAC_BOARD_LEFT = 3;
-
     explicit GameView(Main* app);
     ~GameView() override;
 
@@ -73,6 +69,14 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost {
     void onHideNotepadClick(platform::MouseEvent& event);
     void onResetNotepadClick(platform::MouseEvent& event);
 
+    // The fraction answer, part by part on the three fraction boards.
+    void onFractionInputTopClick(platform::MouseEvent& event);
+    void onFractionInputBottomClick(platform::MouseEvent& event);
+    void onFractionInputLeftClick(platform::MouseEvent& event);
+    void onCloseFractionInputClick(platform::MouseEvent& event);
+    void onResetFractionInputClick(platform::MouseEvent& event);
+    void processFractionInput() override;
+
     // The physics games' controls; they come with the games.
     void showClockButton() {}
     void hideClockButton() {}
@@ -85,7 +89,6 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost {
     std::shared_ptr<platform::MessageChannel> mMainToWorker;
     std::shared_ptr<Board> mBoard;
     std::shared_ptr<FractionBoard> mFracBoardTop, mFracBoardBottom, mFracBoardLeft;
-    unsigned mCurrentFracBoard = FRAC_BOARD_NONE;
     std::shared_ptr<Notepad> mNotepad;
     std::shared_ptr<platform::Bitmap> mImgBtnBack, mImgBtnBackH;
     std::shared_ptr<platform::Bitmap> mImgRecreateLevel, mImgRecreateLevelH;
@@ -109,7 +112,6 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost {
     bool mShowResetBoardOnReturnFromNotepad = false;
     std::shared_ptr<platform::Bitmap> mImgBtn_Clock;
     std::shared_ptr<BitmapSprite> mBtnClock;
-    std::shared_ptr<platform::SimpleButton> mBtnFracInputLeft, mBtnFracInputTop, mBtnFracInputBottom;
     std::shared_ptr<platform::SimpleButton> mBtnCloseFracBoard;
     std::shared_ptr<platform::Sprite> mBtnResetFracBoard;
     bool mVisibleFracInputTop = false, mVisibleFracInputBottom = false, mVisibleFracInputLeft = false;
@@ -137,10 +139,6 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost {
     int mCorrectAnswersToUnlockTimeWarp = 0;
     int mCorrectAnswerCount = 0;
     bool mTimeWarpActive = false;
-    bool mDontEnableFracInputButtonsOnStep5 = false;
-    bool mShowFracInputTopOnEnableAnswerInput = false;
-    bool mShowFracInputBottomOnEnableAnswerInput = false;
-    bool mShowFracInputLeftOnEnableAnswerInput = false;
     std::shared_ptr<ProgressBar> mProgressBar;
     std::unique_ptr<platform::Timer> mShowNextTaskTimer;
     // Set by stopGame, cleared by activate and restart: replies for an abandoned level are not judged.
@@ -150,6 +148,13 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost {
     // The one-face reset buttons: the body in the pressed colour with the reset symbol over it.
     std::shared_ptr<platform::Sprite> resetButton(const std::shared_ptr<platform::Bitmap>& body);
     void startKind();
+    // Counts a right answer towards the next time warp and offers the clock when it is due.
+    void countTowardsClock();
+    // Opens the fraction board of a part: board is FRAC_BOARD_TOP, _BOTTOM or _LEFT.
+    void openFractionBoard(unsigned board);
+    // The board of a part and its reset flag; null for FRAC_BOARD_NONE.
+    FractionBoard* fractionBoard(unsigned board);
+    bool* fractionResetFlag(unsigned board);
     void setListeners(bool add);
     void setVisibleIf(const std::shared_ptr<platform::Sprite>& world, bool visible);
     // Shows that physics world (none for null) and hides the others.

@@ -78,8 +78,40 @@ void Vecl::loadSlot(int area, const AreaRecord& record) {
     s.boxBottom = record.bottomRightY - 12;
 }
 
-// Placeholder until the message loop is written.
 RecognitionReply Vecl::recognize(const RecognitionRequest& req) {
+    RecognitionReply reply(9, -1);
+    // The boards never send an empty list; it reads as "not recognised".
+    if (req.empty()) {
+        reply[0] = 10;
+        reply[1] = 10;
+        return reply;
+    }
     request = req;
-    return RecognitionReply(9, -1);
+    reply[7] = ab();
+    reply[8] = aa();
+
+    const std::size_t n = request.size();
+    if (n >= 7 || n == 0) {
+        reply[0] = 10;
+        reply[1] = 10;
+        return reply;
+    }
+
+    // Up to two batches of three areas: slots 1-3 hold areas 1-3, then 4-6.
+    for (std::size_t first = 0; first < n; first += 3) {
+        mf();
+        for (std::size_t k = 0; k < 3 && first + k < n; ++k)
+            loadSlot(static_cast<int>(k) + 1, request[first + k]);
+        mc();
+        mb();
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int result = slots[k].areaResult;
+            if (result == 100)
+                continue;
+            reply[first + k + 1] = result;
+            if (result == 10)
+                reply[0] = 10;
+        }
+    }
+    return reply;
 }

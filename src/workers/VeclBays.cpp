@@ -1,14 +1,242 @@
 #include "workers/Vecl.h"
 
-// Placeholders until the bay scanners are written.
-void Vecl::ca(int, RegionList&, bool) {}
-void Vecl::cb(int, RegionList&, bool) {}
-void Vecl::cc(int, RegionList&, bool) {}
-void Vecl::cd(int, RegionList&, bool) {}
-void Vecl::ce(int, RegionList&, bool) {}
-void Vecl::cf(int, RegionList&, bool) {}
-void Vecl::cg(int, RegionList&, bool) {}
-void Vecl::ch(int, RegionList&, bool) {}
-Vecl::RegionRecord& Vecl::bg(Grid&, int, int, int, RegionRecord& pixelCounter) {
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+// A bay scan walks in from every background cell of an entry border, sinks as deep as it can, slides
+// along the far wall both ways and leaves a seed (4) at the deepest end it reached. Seeds are walls for
+// later walks, so the walks of one pocket line their seeds up along its far wall; each cluster of more
+// than minBayCells seeds is one bay.
+
+namespace {
+
+struct Step {
+    int dx = 0;
+    int dy = 0;
+};
+
+struct Cell {
+    int x = 0;
+    int y = 0;
+};
+
+struct ScanPlan {
+    bool diagonal = false;
+    Step d;  // inward
+    Step s1; // first slide of pair A
+    Step s2;
+    // Entry borders: a row (y fixed, x 1..last-1) and/or a column (x fixed, y 1..last-1); -1 when unused.
+    int entryRow = -1;
+    int entryColumn = -1;
+    // Diagonal scanners: the corner that depth is measured from.
+    Cell corner;
+};
+
+class BayWalker {
+  public:
+    BayWalker(Vecl::Grid& grid, const ScanPlan& plan, int lastX, int lastY)
+        : mGrid(grid), mPlan(plan), mLastX(lastX), mLastY(lastY) {}
+
+    void seedFrom(Cell e) {
+        if (!background(e.x, e.y))
+            return;
+        const Cell p = sink(e);
+        if (!exists(p.x + mPlan.d.dx, p.y + mPlan.d.dy))
+            return; // the valley runs out of the grid: open
+        Cell a = slide(p, mPlan.s1);
+        if (mayTurnBack(a, mPlan.s1))
+            a = slide(a, mPlan.s2);
+        Cell b = slide(p, mPlan.s2);
+        if (mayTurnBack(b, mPlan.s2))
+            b = slide(b, mPlan.s1);
+        if (!strictlyInside(a) || !strictlyInside(b))
+            return;
+        const Cell seed = depth(b) > depth(a) ? b : a;
+        cell(seed) = Vecl::CELL_SEED;
+    }
+
+  private:
+    bool exists(int x, int y) const { return x >= 0 && x <= mLastX && y >= 0 && y <= mLastY; }
+    bool background(int x, int y) const {
+        return mGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == Vecl::CELL_BACKGROUND;
+    }
+    int& cell(Cell c) { return mGrid[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)]; }
+    bool strictlyInside(Cell c) const {
+        return c.x >= 1 && c.x <= mLastX - 1 && c.y >= 1 && c.y <= mLastY - 1;
+    }
+
+    bool canStep(Cell c, Step s) const {
+        const int x = c.x + s.dx;
+        const int y = c.y + s.dy;
+        if (!exists(x, y) || !background(x, y))
+            return false;
+        // Diagonally, never squeeze between two walls that meet at a corner.
+        return !mPlan.diagonal || background(x, c.y) || background(c.x, y);
+    }
+
+    Cell sink(Cell c) const {
+        while (canStep(c, mPlan.d))
+            c = {c.x + mPlan.d.dx, c.y + mPlan.d.dy};
+        return c;
+    }
+
+    Cell slide(Cell c, Step s) const {
+        while (canStep(c, s))
+            c = sink({c.x + s.dx, c.y + s.dy});
+        return c;
+    }
+
+    // Whether the end of a slide towards s may slide back the other way.
+    bool mayTurnBack(Cell c, Step s) const {
+        if (mPlan.diagonal)
+            return strictlyInside(c);
+        return !onBorderOf(c, s) && !onBorderOf(c, mPlan.d);
+    }
+    // On the border that direction s leads to.
+    bool onBorderOf(Cell c, Step s) const {
+        return (s.dx < 0 && c.x == 0) || (s.dx > 0 && c.x == mLastX) || (s.dy < 0 && c.y == 0) ||
+               (s.dy > 0 && c.y == mLastY);
+    }
+
+    int depth(Cell c) const {
+        if (mPlan.diagonal)
+            return std::abs(c.x - mPlan.corner.x) + std::abs(c.y - mPlan.corner.y);
+        // Distance from the entry border along the inward direction.
+        if (mPlan.d.dy < 0)
+            return mLastY - c.y;
+        if (mPlan.d.dy > 0)
+            return c.y;
+        if (mPlan.d.dx < 0)
+            return mLastX - c.x;
+        return c.x;
+    }
+
+    Vecl::Grid& mGrid;
+    const ScanPlan& mPlan;
+    const int mLastX;
+    const int mLastY;
+};
+
+} // namespace
+
+namespace {
+
+constexpr Step UP{0, -1};
+constexpr Step DOWN{0, 1};
+constexpr Step LEFT{-1, 0};
+constexpr Step RIGHT{1, 0};
+constexpr Step UP_LEFT{-1, -1};
+constexpr Step UP_RIGHT{1, -1};
+constexpr Step DOWN_LEFT{-1, 1};
+constexpr Step DOWN_RIGHT{1, 1};
+
+// Runs both phases of one scan: seeding from the entry cells, then one record per seed cluster.
+void scanBays(Vecl& v, int area, Vecl::RegionList& results, bool cleanUp, const ScanPlan& plan) {
+    Vecl::Grid& g = v.grid(area);
+    const int lastX = static_cast<int>(v.gridWidth - 1);
+    const int lastY = static_cast<int>(v.gridHeight - 1);
+
+    BayWalker walker(g, plan, lastX, lastY);
+    if (plan.entryRow >= 0)
+        for (int x = 1; x <= lastX - 1; ++x)
+            walker.seedFrom({x, plan.entryRow});
+    if (plan.entryColumn >= 0)
+        for (int y = 1; y <= lastY - 1; ++y)
+            walker.seedFrom({plan.entryColumn, y});
+
+    // Without clean-up the seeds keep a mark of their own, apart from ink and the seed value.
+    const int color = cleanUp ? Vecl::CELL_BACKGROUND : Vecl::CELL_MARK;
+    for (int x = 0; x <= lastX; ++x)
+        for (int y = 0; y <= lastY; ++y)
+            if (g[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == Vecl::CELL_SEED) {
+                Vecl::RegionRecord r;
+                v.bg(g, x, y, color, r);
+                if (r.cells > v.minBayCells)
+                    results.push_back(r);
+            }
+}
+
+} // namespace
+
+void Vecl::ca(int area, RegionList& results, bool cleanUp) {
+    scanBays(*this, area, results, cleanUp,
+             {false, UP, LEFT, RIGHT, static_cast<int>(gridHeight - 1), -1, {}});
+}
+
+void Vecl::cb(int area, RegionList& results, bool cleanUp) {
+    scanBays(*this, area, results, cleanUp, {false, DOWN, LEFT, RIGHT, 0, -1, {}});
+}
+
+void Vecl::cc(int area, RegionList& results, bool cleanUp) {
+    scanBays(*this, area, results, cleanUp, {false, LEFT, UP, DOWN, -1, static_cast<int>(gridWidth - 1), {}});
+}
+
+void Vecl::cd(int area, RegionList& results, bool cleanUp) {
+    scanBays(*this, area, results, cleanUp, {false, RIGHT, UP, DOWN, -1, 0, {}});
+}
+
+void Vecl::ce(int area, RegionList& results, bool cleanUp) {
+    const int lastX = static_cast<int>(gridWidth - 1);
+    const int lastY = static_cast<int>(gridHeight - 1);
+    scanBays(*this, area, results, cleanUp,
+             {true, UP_LEFT, DOWN_LEFT, UP_RIGHT, lastY, lastX, {lastX, lastY}});
+}
+
+void Vecl::cf(int area, RegionList& results, bool cleanUp) {
+    const int lastX = static_cast<int>(gridWidth - 1);
+    scanBays(*this, area, results, cleanUp, {true, DOWN_LEFT, UP_LEFT, DOWN_RIGHT, 0, lastX, {lastX, 0}});
+}
+
+void Vecl::cg(int area, RegionList& results, bool cleanUp) {
+    const int lastY = static_cast<int>(gridHeight - 1);
+    scanBays(*this, area, results, cleanUp, {true, UP_RIGHT, UP_LEFT, DOWN_RIGHT, lastY, 0, {0, lastY}});
+}
+
+void Vecl::ch(int area, RegionList& results, bool cleanUp) {
+    scanBays(*this, area, results, cleanUp, {true, DOWN_RIGHT, UP_RIGHT, DOWN_LEFT, 0, 0, {0, 0}});
+}
+
+// Gives the 8-connected cluster of seeds around (x, y) the value `color` and adds its cells to the record.
+// An explicit stack in place of recursion: the same cells and the same record.
+Vecl::RegionRecord& Vecl::bg(Grid& g, int x, int y, int color, RegionRecord& pixelCounter) {
+    const int lastX = static_cast<int>(gridWidth - 1);
+    const int lastY = static_cast<int>(gridHeight - 1);
+    // Filling seeds with the seed value would never end; no scan asks for it.
+    if (x < 0 || x > lastX || y < 0 || y > lastY || color == CELL_SEED)
+        return pixelCounter;
+    auto at = [&g](int cx, int cy) -> int& {
+        return g[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)];
+    };
+
+    std::vector<std::pair<int, int>> pending{{x, y}};
+    at(x, y) = color;
+    while (!pending.empty()) {
+        const auto [cx, cy] = pending.back();
+        pending.pop_back();
+        pixelCounter.cells += 1;
+        pixelCounter.sumX += cx;
+        pixelCounter.sumY += cy;
+        if (cx < pixelCounter.minX)
+            pixelCounter.minX = cx;
+        if (cx > pixelCounter.maxX)
+            pixelCounter.maxX = cx;
+        if (cy < pixelCounter.minY)
+            pixelCounter.minY = cy;
+        if (cy > pixelCounter.maxY)
+            pixelCounter.maxY = cy;
+
+        const int left = cx - 1 < 0 ? 0 : cx - 1;
+        const int right = cx + 1 > lastX ? lastX : cx + 1;
+        const int up = cy - 1 < 0 ? 0 : cy - 1;
+        const int down = cy + 1 > lastY ? lastY : cy + 1;
+        const std::pair<int, int> around[8] = {{left, cy},  {left, up},    {cx, up},   {right, up},
+                                               {right, cy}, {right, down}, {cx, down}, {left, down}};
+        for (const auto& [nx, ny] : around)
+            if (at(nx, ny) == CELL_SEED) {
+                at(nx, ny) = color;
+                pending.emplace_back(nx, ny);
+            }
+    }
     return pixelCounter;
 }

@@ -1,11 +1,191 @@
 #include "workers/Vecl.h"
 
-// Placeholders until the loop finder is written.
-void Vecl::cm(int) {}
-void Vecl::cl(Grid&) {}
-Vecl::RegionRecord& Vecl::ck(Grid&, int, int, RegionRecord& pixelCounter) {
+#include <utility>
+#include <vector>
+
+// Loops are holes: background that ink encloses on every side. The ink is thickened by 1, 3 and 4 cells
+// (closing gaps of up to 2, 6 and 8 cells), the outside of each thick copy is marked, and whatever
+// background is left is a hole.
+
+namespace {
+
+bool strictlyInside(const Vecl::RegionRecord& loop, const Vecl::RegionRecord& box) {
+    return box.minX < loop.minX && loop.maxX < box.maxX && box.minY < loop.minY && loop.maxY < box.maxY;
+}
+
+} // namespace
+
+void Vecl::cm(int area) {
+    const Grid ink = grid(area); // a copy: the selector may name a thick grid
+    const int lastX = static_cast<int>(gridWidth - 1);
+    const int lastY = static_cast<int>(gridHeight - 1);
+
+    thickGrid1 = ink;
+    thickGrid3 = ink;
+    thickGrid4 = ink;
+
+    // Each pass adds one ring of ink around thickGrid4; the thinner copies stop after one and three.
+    for (int pass = 1; pass <= 4; ++pass) {
+        for (int x = 0; x <= lastX; ++x) {
+            const int left = x - 1 < 0 ? 0 : x - 1;
+            const int right = x + 1 > lastX ? lastX : x + 1;
+            for (int y = 0; y <= lastY; ++y) {
+                auto& cell = thickGrid4[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+                if (cell != CELL_BACKGROUND)
+                    continue;
+                const int up = y - 1 < 0 ? 0 : y - 1;
+                const int down = y + 1 > lastY ? lastY : y + 1;
+                bool nearInk = false;
+                for (int nx : {left, x, right})
+                    for (int ny : {up, y, down})
+                        if (thickGrid4[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)] ==
+                            CELL_INK)
+                            nearInk = true;
+                if (nearInk)
+                    cell = CELL_MARK;
+            }
+        }
+        for (std::size_t x = 0; x < thickGrid4.size(); ++x)
+            for (std::size_t y = 0; y < thickGrid4[x].size(); ++y)
+                if (thickGrid4[x][y] == CELL_MARK) {
+                    thickGrid4[x][y] = CELL_INK;
+                    if (pass == 1)
+                        thickGrid1[x][y] = CELL_INK;
+                    if (pass <= 3)
+                        thickGrid3[x][y] = CELL_INK;
+                }
+    }
+
+    cl(thickGrid1);
+    cl(thickGrid3);
+    cl(thickGrid4);
+
+    for (int x = 1; x <= lastX - 1; ++x) {
+        for (int y = 1; y <= lastY - 1; ++y) {
+            const auto cx = static_cast<std::size_t>(x);
+            const auto cy = static_cast<std::size_t>(y);
+            if (thickGrid1[cx][cy] == CELL_BACKGROUND) {
+                RegionRecord r;
+                ck(thickGrid1, x, y, r);
+                (r.cells > bigLoopCells ? bigLoops : smallLoops).push_back(r);
+            }
+            if (thickGrid3[cx][cy] == CELL_BACKGROUND) {
+                RegionRecord r;
+                ck(thickGrid3, x, y, r);
+                if (r.cells > minLoopCells && cj(r, 3))
+                    loopsAt3.push_back(r);
+            }
+            if (thickGrid4[cx][cy] == CELL_BACKGROUND) {
+                RegionRecord r;
+                ck(thickGrid4, x, y, r);
+                if (r.cells > minLoopCells && cj(r, 3)) {
+                    loopsAt4.push_back(r);
+                    if (cj(r, 4))
+                        newLoopsAt4.push_back(r);
+                }
+            }
+        }
+    }
+}
+
+// Marks with 2 every background cell that reaches the grid border through background.
+void Vecl::cl(Grid& g) {
+    const int lastX = static_cast<int>(gridWidth - 1);
+    const int lastY = static_cast<int>(gridHeight - 1);
+    auto at = [&g](int x, int y) -> int& {
+        return g[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    };
+    auto markColumnRun = [&](int x, int from, int step) {
+        for (int y = from; y >= 0 && y <= lastY && at(x, y) != CELL_INK; y += step)
+            at(x, y) = CELL_MARK;
+    };
+    auto fromSide = [&](int y, int x, int step) {
+        for (; x >= 0 && x <= lastX && at(x, y) != CELL_INK; x += step) {
+            if (at(x, y) == CELL_BACKGROUND) {
+                markColumnRun(x, y - 1, -1);
+                markColumnRun(x, y + 1, 1);
+                at(x, y) = CELL_MARK;
+            }
+        }
+    };
+
+    for (int y = 0; y <= lastY; ++y) {
+        fromSide(y, 0, 1);
+        fromSide(y, lastX, -1);
+    }
+    for (int x = 0; x <= lastX; ++x) {
+        markColumnRun(x, 0, 1);
+        markColumnRun(x, lastY, -1);
+    }
+
+    // Reaches the pockets that the straight runs miss.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int x = 1; x <= lastX - 1; ++x)
+            for (int y = 1; y <= lastY - 1; ++y) {
+                if (at(x, y) != CELL_BACKGROUND)
+                    continue;
+                bool outside = false;
+                for (int nx = x - 1; nx <= x + 1 && !outside; ++nx)
+                    for (int ny = y - 1; ny <= y + 1; ++ny)
+                        if (at(nx, ny) == CELL_MARK) {
+                            outside = true;
+                            break;
+                        }
+                if (outside) {
+                    at(x, y) = CELL_MARK;
+                    changed = true;
+                }
+            }
+    }
+}
+
+// Gives the 8-connected background region around (x, y) the value 3 and adds its cells to the record.
+// An explicit stack in place of recursion: the same cells and the same record.
+Vecl::RegionRecord& Vecl::ck(Grid& g, int x, int y, RegionRecord& pixelCounter) {
+    const int lastX = static_cast<int>(gridWidth - 1);
+    const int lastY = static_cast<int>(gridHeight - 1);
+    auto inGrid = [&](int cx, int cy) { return cx >= 0 && cx <= lastX && cy >= 0 && cy <= lastY; };
+    auto at = [&g](int cx, int cy) -> int& {
+        return g[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)];
+    };
+    if (!inGrid(x, y))
+        return pixelCounter;
+
+    std::vector<std::pair<int, int>> pending{{x, y}};
+    at(x, y) = CELL_HOLE;
+    while (!pending.empty()) {
+        const auto [cx, cy] = pending.back();
+        pending.pop_back();
+        pixelCounter.cells += 1;
+        pixelCounter.sumX += cx;
+        pixelCounter.sumY += cy;
+        if (cx < pixelCounter.minX)
+            pixelCounter.minX = cx;
+        if (cx > pixelCounter.maxX)
+            pixelCounter.maxX = cx;
+        if (cy < pixelCounter.minY)
+            pixelCounter.minY = cy;
+        if (cy > pixelCounter.maxY)
+            pixelCounter.maxY = cy;
+        for (int nx = cx - 1; nx <= cx + 1; ++nx)
+            for (int ny = cy - 1; ny <= cy + 1; ++ny)
+                if (inGrid(nx, ny) && at(nx, ny) == CELL_BACKGROUND) {
+                    at(nx, ny) = CELL_HOLE;
+                    pending.emplace_back(nx, ny);
+                }
+    }
     return pixelCounter;
 }
-bool Vecl::cj(const RegionRecord&, int) const {
+
+bool Vecl::cj(const RegionRecord& loop, int depth) const {
+    for (const RegionRecord& big : bigLoops)
+        if (strictlyInside(loop, big))
+            return false;
+    if (depth < 4)
+        return true;
+    for (const RegionRecord& at3 : loopsAt3)
+        if (strictlyInside(loop, at3))
+            return false;
     return true;
 }

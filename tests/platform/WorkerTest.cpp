@@ -3,11 +3,11 @@
 #include "platform/MessageChannel.h"
 #include "platform/Runtime.h"
 #include "platform/WorkerDomain.h"
+#include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -56,23 +56,11 @@ const bool gRegistered = [] {
 
 class WorkerTest : public testing::Test {
   protected:
-    WorkerTest() : rt(std::make_unique<HeadlessBackend>(1280, 800), Runtime::Clock::Virtual) {
-        rt.advance(100);
-    }
+    WorkerTest() { rt.advance(100); }
     // Workers end before the runtime they report to.
     void TearDown() override { WorkerDomain::shutdown(); }
 
-    // Frames until done() holds, the worker thread running meanwhile; false after a generous wait.
-    bool advanceUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            rt.advance(17);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
+    bool advanceUntil(const std::function<bool()>& done) { return headless.advanceUntil(done); }
 
     // The recogniser's set-up: reply channel created on the worker for the main thread, request channel
     // the other way, both published before start.
@@ -88,7 +76,8 @@ class WorkerTest : public testing::Test {
         return worker;
     }
 
-    Runtime rt;
+    testsupport::HeadlessRuntime headless;
+    Runtime& rt = headless.runtime();
 };
 
 TEST_F(WorkerTest, EchoAnswersABurstInOrderOnTheRightThreads) {
@@ -146,7 +135,7 @@ TEST_F(WorkerTest, EchoAnswersABurstInOrderOnTheRightThreads) {
 }
 
 TEST_F(WorkerTest, UnknownEntryGivesNoWorker) {
-    for (std::string name : {"vecl", "", "\x01\x02 binary"}) {
+    for (std::string name : {"no such entry", "", "\x01\x02 binary"}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(WorkerDomain::current().createWorker(bytesOf(name)), nullptr);
         std::string err = testing::internal::GetCapturedStderr();

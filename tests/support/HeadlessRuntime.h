@@ -6,8 +6,11 @@
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace testsupport {
 
@@ -30,6 +33,19 @@ class HeadlessRuntime {
             mRuntime->advance(1);
     }
     void advance(double ms) { mRuntime->advance(ms); }
+
+    // Frames until done() holds, worker threads running meanwhile; false after `limit` of wall time.
+    bool advanceUntil(const std::function<bool()>& done,
+                      std::chrono::seconds limit = std::chrono::seconds(30)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            mRuntime->advance(17);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
 
     // Straight (not premultiplied) ARGB of a pixel of the last presented frame.
     std::uint32_t pixel(int x, int y) const {

@@ -4,12 +4,25 @@
 #include "games/TaskFixtures.h"
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
+#include "games/firstGrade/FirstGradeThreeOperandsRenderer.h"
 #include "games/fourthGrade/FourthGradeRenderer.h"
+#include "games/fourthGrade/FourthGradeThreeOperandsRenderer.h"
+#include "games/generic/FractionsToNumbersRenderer.h"
+#include "games/generic/FractionsWholeNumbersRenderer.h"
+#include "games/generic/NumNumRenderer.h"
+#include "games/generic/NumbersToFractionsRenderer.h"
 #include "games/generic/SimpleMathTaskRenderer.h"
+#include "games/generic/ThreeFractionsRenderer.h"
 #include "games/generic/ThreeNumbersRenderer.h"
 #include "games/kindergarten/KindergartenRenderer.h"
+#include "games/secondGrade/SecondGradeBalanceEquationsRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
+#include "games/secondGrade/SecondGradeThreeOperandsRenderer.h"
+#include "games/thirdGrade/ThirdGradeBalanceEquationsRenderer.h"
+#include "games/thirdGrade/ThirdGradeFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeRenderer.h"
+#include "games/thirdGrade/ThirdGradeSimpleFractionsRenderer.h"
+#include "games/thirdGrade/ThirdGradeThreeOperandsRenderer.h"
 #include "platform/Assets.h"
 #include "platform/Trace.h"
 #include "renderer/TaskRendererFactory.h"
@@ -257,13 +270,13 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor)
     EXPECT_EQ(view.getChildAt(0), view.mImgExtraBg);
     EXPECT_TRUE(lines.empty());
 
-    // The three-number managers have no renderer yet: their routes stay closed and say so.
-    const ITaskRenderer* before = view.mTaskRenderer;
+    // The sum of three addends opens with its own row of seven glyphs.
     load(611, 17);
-    EXPECT_EQ(view.mTaskRenderer, before);
-    EXPECT_EQ(GameManagerLoader::mFirstGradeThreeOperandsManager, nullptr);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("FirstGradeThreeOperandsManager"), std::string::npos) << lines[0];
+    ASSERT_NE(view.mTaskRenderer, nullptr);
+    EXPECT_EQ(typeid(*view.mTaskRenderer), typeid(FirstGradeThreeOperandsRenderer));
+    EXPECT_EQ(view.mTaskManager, GameManagerLoader::mFirstGradeThreeOperandsManager.get());
+    EXPECT_EQ(view.numChildren(), ownChildren + 5 + 5 + 10 + 5 + 5 + 7);
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(GameManagerLoaderTest, ResetAndANewContextDropTheManagersOfTheOldOne) {
@@ -305,7 +318,7 @@ TEST_F(GameManagerLoaderTest, TheGameScreenRunsATaskCycleThroughTheInstalledMana
     EXPECT_EQ(manager.mNumOperand1 - manager.mNumOperand2, manager.mNumResult);
 }
 
-TEST_F(GameManagerLoaderTest, GradeThreeAndFourRowsOpenWhileTheirOtherManagersWaitForRenderers) {
+TEST_F(GameManagerLoaderTest, GradeThreeAndFourRoutesOpenWithTheirRenderers) {
     testsupport::HeadlessRuntime rt;
     platform::Assets::setDirectory(GAME_ASSET_DIR);
     Notation notation;
@@ -327,24 +340,25 @@ TEST_F(GameManagerLoaderTest, GradeThreeAndFourRowsOpenWhileTheirOtherManagersWa
     EXPECT_EQ(view.mTaskManager, GameManagerLoader::mFourthGradeManager.get());
     EXPECT_TRUE(lines.empty());
 
-    struct Closed {
+    // The three-number, balance and conversion managers come with their own renderers.
+    struct Open {
         int gameType, mode;
-        const char* named;
+        const std::type_info& renderer;
     };
-    const ITaskRenderer* before = view.mTaskRenderer;
-    for (const Closed& c :
-         {Closed{668, 51, "ThirdGradeThreeOperandsManager"},
-          Closed{829, 201, "FourthGradeThreeOperandsManager"},
-          Closed{645, 120, "SecondGradeBalanceEquationsManager"},
-          Closed{671, 59, "ThirdGradeBalanceEquationsManager"}, Closed{763, 148, "NumNumManager"}}) {
-        lines.clear();
-        load(c.gameType, c.mode);
-        EXPECT_EQ(view.mTaskRenderer, before) << c.named;
-        ASSERT_EQ(lines.size(), 1u) << c.named;
-        EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+    for (const Open& o :
+         {Open{632, 28, typeid(SecondGradeThreeOperandsRenderer)},
+          Open{668, 51, typeid(ThirdGradeThreeOperandsRenderer)},
+          Open{829, 201, typeid(FourthGradeThreeOperandsRenderer)},
+          Open{645, 120, typeid(SecondGradeBalanceEquationsRenderer)},
+          Open{671, 59, typeid(ThirdGradeBalanceEquationsRenderer)}, Open{763, 148, typeid(NumNumRenderer)},
+          Open{702, 124, typeid(FractionsToNumbersRenderer)}}) {
+        load(o.gameType, o.mode);
+        ASSERT_NE(view.mTaskRenderer, nullptr) << o.gameType << "/" << o.mode;
+        EXPECT_EQ(typeid(*view.mTaskRenderer), o.renderer) << o.gameType << "/" << o.mode;
     }
-    EXPECT_EQ(GameManagerLoader::mThirdGradeThreeOperandsManager, nullptr);
-    EXPECT_EQ(GameManagerLoader::mNumNumManager, nullptr);
+    EXPECT_NE(GameManagerLoader::mThirdGradeThreeOperandsManager, nullptr);
+    EXPECT_NE(GameManagerLoader::mNumNumManager, nullptr);
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(GameManagerLoaderTest, GradeThreeAndFourRoutesInstallTheirOwnManagers) {
@@ -392,5 +406,35 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
     }
     // One manager and one row for all of them.
     EXPECT_EQ(view.numChildren(), ownChildren + 5);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheFractionRoutes) {
+    testsupport::HeadlessRuntime rt;
+    platform::Assets::setDirectory(GAME_ASSET_DIR);
+    Notation notation;
+    GameView view(nullptr);
+    TaskRendererFactory programFactory(view, notation);
+    ResetLoader guard;
+    GameManagerLoader::setContext({view, progress, programFactory});
+    const int ownChildren = view.numChildren();
+
+    struct Open {
+        int gameType, mode;
+        const std::type_info& renderer;
+    };
+    for (const Open& o : {Open{702, 83, typeid(ThirdGradeFractionsRenderer)},
+                          Open{702, 85, typeid(ThirdGradeSimpleFractionsRenderer)},
+                          Open{702, 89, typeid(NumbersToFractionsRenderer)},
+                          Open{759, 141, typeid(FractionsWholeNumbersRenderer)},
+                          Open{759, 132, typeid(ThreeFractionsRenderer)}}) {
+        load(o.gameType, o.mode);
+        ASSERT_NE(view.mTaskRenderer, nullptr) << o.gameType << "/" << o.mode;
+        EXPECT_EQ(typeid(*view.mTaskRenderer), o.renderer) << o.gameType << "/" << o.mode;
+    }
+    // Each row went onto the game screen once, hidden.
+    EXPECT_EQ(view.numChildren(), ownChildren + 14 + 7 + 6 + 11 + 14);
+    for (int i = 1; i <= 14 + 7 + 6 + 11 + 14; ++i)
+        EXPECT_FALSE(view.getChildAt(i)->visible()) << i;
     EXPECT_TRUE(lines.empty());
 }
