@@ -122,6 +122,13 @@ class Vecl {
     void mb();
     int ma(int numOfVectors, int area);
 
+    // The rule sets ma asks, in the order it asks them, and the digit each accepts. The defaults call the
+    // member rule sets with every flag false; tests may replace entries to watch the dispatcher.
+    using RuleSet = std::function<bool(Vecl& v, int numOfVectors, int area)>;
+    static constexpr std::array<int, 10> ruleSetDigits{0, 1, 2, 3, 5, 6, 8, 9, 4, 7};
+    static std::array<RuleSet, 10> defaultRuleSets();
+    std::array<RuleSet, 10> ruleSets = defaultRuleSets();
+
     // ---- rule sets: true when the area in slot `area` is their digit ----
     bool rj(int numOfVectors, int area, bool skipFalsePositive);                          // 0
     bool ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCheck);       // 1

@@ -210,8 +210,9 @@ TEST_F(FractionInputTest, BoardsOpenTakeRepliesResetAndCloseRightOrWrong) {
         EXPECT_EQ(shown(gv), s.shown);
         EXPECT_EQ(flags(gv), s.flags);
         EXPECT_EQ(clicks() - clicksBefore, s.clicks);
-        if (s.action != CloseWrong && s.action != CloseRight)
+        if (s.action != CloseWrong && s.action != CloseRight) {
             EXPECT_EQ(mManager.lists.size(), judgedBefore);
+        }
         if (s.action == CloseWrong) {
             // A wrong answer keeps the ink and the level goes on.
             EXPECT_FALSE(gv.mCurrentTaskCorrectlyAndwered);

@@ -74,8 +74,9 @@ class GameManagerLoaderTest : public testing::Test {
         if (host.mTaskManager) {
             auto* base = dynamic_cast<TaskManagerBase*>(host.mTaskManager);
             EXPECT_TRUE(base);
-            if (base)
+            if (base) {
                 EXPECT_EQ(host.mTaskRenderer, base->mNativeTaskRenderer.get());
+            }
         } else {
             EXPECT_EQ(host.mTaskRenderer, nullptr);
         }
