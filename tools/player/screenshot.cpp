@@ -1,6 +1,6 @@
 // Writes a picture of the game screen with a handwritten answer on the board, as the player writes it:
-// a trainer level of two-digit subtraction at 1280 x 800, taken just before the pen leaves the board after
-// the last stroke of the first two-digit answer.
+// the first task of the first topic's trainer level at 1280 x 800, taken just before the pen leaves the
+// board after the answer's last stroke.
 //
 //   game-screenshot OUTPUT.png [--pen-data DIR]
 
@@ -8,7 +8,6 @@
 #include "player/Player.h"
 #include "workers/RecognizerWorker.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -41,18 +40,12 @@ int main(int argc, char** argv) {
         options.stageHeight = 800;
         player::Player p(options);
         p.start();
-        p.chooseTopic(8);
+        p.chooseTopic(1);
         p.chooseTrainer();
         p.startLevel(1);
         bool written = false;
-        do {
-            if (std::fabs(p.readTask().answer) >= 10) {
-                p.beforeLastPenUp = [&] { written = p.runtime().runtime().writeFramePng(output.string()); };
-                p.answerTask();
-                break;
-            }
-            p.answerTask();
-        } while (p.nextTask());
+        p.beforeLastPenUp = [&] { written = p.runtime().runtime().writeFramePng(output.string()); };
+        p.answerTask();
         if (written) {
             std::cout << "wrote " << output.string() << "\n";
             status = 0;
