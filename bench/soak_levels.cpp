@@ -25,6 +25,8 @@
 #include <iostream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,6 +100,8 @@ int main(int argc, char** argv) {
         // most.
         std::array<std::array<int, kLevelButtons>, kTopics> wins{};
         std::uint64_t peak = 0, warm = 0, last = 0;
+        // The memory every 50 levels, to show a trend rather than two points.
+        std::vector<std::pair<int, std::uint64_t>> trend;
         const auto begin = std::chrono::steady_clock::now();
         for (int n = 0; n < levels; ++n) {
             const int topic = n % kTopics + 1;
@@ -122,6 +126,8 @@ int main(int argc, char** argv) {
             peak = std::max(peak, last);
             if (n + 1 == std::min(kWarmUpLevels, levels))
                 warm = last;
+            if ((n + 1) % 50 == 0)
+                trend.emplace_back(n + 1, last);
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -155,6 +161,10 @@ int main(int argc, char** argv) {
                     "(%+.1f MB after warm-up)\n",
                     megabytes(warm), std::min(kWarmUpLevels, levels), megabytes(peak), megabytes(last),
                     megabytes(last) - megabytes(warm));
+        std::printf("memory by level:");
+        for (const auto& [level, bytes] : trend)
+            std::printf(" %d: %.1f MB", level, megabytes(bytes));
+        std::printf("\n");
         std::printf("stars stored: %d %s\n", checked, status == 0 ? "(all)" : "(MISMATCH)");
     } catch (const std::exception& e) {
         std::cerr << "soak_levels: " << e.what() << "\n";
