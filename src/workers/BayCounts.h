@@ -54,10 +54,12 @@ class BayCounts {
         PatternSet allowed;
     };
 
-    // The count vetoes of the rule sets for 3, 5, 6 and 8 (defined beside each rule set).
+    // The count vetoes of the rule sets for 3 to 8 (defined beside each rule set).
     static const Vetoes& digit3Vetoes();
+    static const Vetoes& digit4Vetoes();
     static const Vetoes& digit5Vetoes();
     static const Vetoes& digit6Vetoes();
+    static const Vetoes& digit7Vetoes();
     static const Vetoes& digit8Vetoes();
 
     explicit BayCounts(const std::array<unsigned, 8>& counts) : n(counts) {}
@@ -68,6 +70,7 @@ class BayCounts {
             static_cast<unsigned>(v.upperRightBays.size()), static_cast<unsigned>(v.lowerLeftBays.size())} {}
 
     unsigned operator[](Index i) const { return n[static_cast<std::size_t>(i)]; }
+    bool operator==(const BayCounts&) const = default;
 
     bool holds(const Comparison& c) const {
         double sum = 0;

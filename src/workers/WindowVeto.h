@@ -9,11 +9,13 @@
 #include <span>
 
 struct WindowVeto {
-    // The window vetoes of the rule sets for 3, 5, 6 and 8 in the order they are tried (defined beside
+    // The window vetoes of the rule sets for 3 to 8 in the order they are tried (defined beside
     // each rule set).
     static std::span<const WindowVeto> digit3Vetoes();
+    static std::span<const WindowVeto> digit4Vetoes();
     static std::span<const WindowVeto> digit5Vetoes();
     static std::span<const WindowVeto> digit6Vetoes();
+    static std::span<const WindowVeto> digit7Vetoes();
     static std::span<const WindowVeto> digit8Vetoes();
 
     enum Kind { EveryInside, NoneInside };
