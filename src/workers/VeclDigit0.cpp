@@ -61,12 +61,11 @@ bool presenceAllowed(unsigned present) {
 
 // Bay counts no 0 has together.
 namespace counts {
-using C = BayCounts::Comparison;
 using enum BayCounts::Form;
 using enum BayCounts::Index;
 
 // clang-format off
-const std::array<C, 31> COMPARISONS{{
+const std::array<BayCounts::Comparison, 31> COMPARISONS{{
     {AllAboveOne, L, R},
     {AllAboveOne, L, T},
     {AllAboveOne, L, B},

@@ -10,16 +10,12 @@
 
 namespace {
 
-using C = BayCounts::Comparison;
 using enum BayCounts::Form;
 using enum BayCounts::Index;
 
-constexpr auto& count = WindowVeto::count;
-constexpr auto& liesIn = WindowVeto::liesIn;
-
 // Bay-count combinations no 1 shows.
 // clang-format off
-const std::array<C, 46> COMPARISONS{{
+const std::array<BayCounts::Comparison, 46> COMPARISONS{{
     {AllPresent, L, T},
     {AllAboveOne, L, RB},
     {AllAboveOne, L, RT},
@@ -175,12 +171,12 @@ bool Vecl::ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCh
     }
     const double inkW = static_cast<double>(asSigned(s.inkMaxX) - asSigned(s.inkMinX));
 
-    const unsigned c1 = count(*this, area, topBays, {0, 1, 0, 0.8});
-    const unsigned c2 = count(*this, area, upperRightBays, {0, 1, 0, 0.8});
+    const unsigned c1 = WindowVeto::count(*this, area, topBays, {0, 1, 0, 0.8});
+    const unsigned c2 = WindowVeto::count(*this, area, upperRightBays, {0, 1, 0, 0.8});
     if (c1 > 0 || c2 > 0)
         return false;
-    const unsigned c3 = count(*this, area, upperLeftBays, {0, 1, 0.85, 1});
-    const unsigned c4 = count(*this, area, upperRightBays, {0, 1, 0.85, 1});
+    const unsigned c3 = WindowVeto::count(*this, area, upperLeftBays, {0, 1, 0.85, 1});
+    const unsigned c4 = WindowVeto::count(*this, area, upperRightBays, {0, 1, 0.85, 1});
     if (c3 > 0 && c4 == 0 && numOfVectors < 2)
         return false;
 
@@ -200,7 +196,7 @@ bool Vecl::ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCh
         int m = 100;
         for (const RegionList* list : {&rightBays, &upperRightBays}) {
             for (const RegionRecord& bay : *list) {
-                if (bay.cells >= 11 && liesIn(*this, area, bay, {0, 1, 0.8, 1}) && bay.minX < m)
+                if (bay.cells >= 11 && WindowVeto::liesIn(*this, area, bay, {0, 1, 0.8, 1}) && bay.minX < m)
                     m = bay.minX;
             }
         }
@@ -212,23 +208,23 @@ bool Vecl::ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCh
     const bool noLoops = nBig == 0 && nAt3 == 0 && nAt4 == 0;
     if (n[L] == 1 && n[LB] == 1 && n[R] == 0 && n[T] == 0 && n[B] == 0 && n[LT] == 0 && n[RB] == 0 &&
         n[RT] == 0 && noLoops) {
-        if (liesIn(*this, area, leftBays[0], {0.2, 0.8, 0, 0.5}) &&
-            liesIn(*this, area, lowerLeftBays[0], {0.2, 0.8, 0, 0.5}))
+        if (WindowVeto::liesIn(*this, area, leftBays[0], {0.2, 0.8, 0, 0.5}) &&
+            WindowVeto::liesIn(*this, area, lowerLeftBays[0], {0.2, 0.8, 0, 0.5}))
             return true;
     }
     if (n[R] == 1 && n[B] == 1 && n[LB] == 1 && n[L] == 0 && n[T] == 0 && n[LT] == 0 && n[RB] == 0 &&
         n[RT] == 0 && noLoops) {
-        if (liesIn(*this, area, rightBays[0], {0.3, 1, 0.1, 0.8}) &&
-            liesIn(*this, area, bottomBays[0], {0.2, 0.8, 0, 0.5}) &&
-            liesIn(*this, area, lowerLeftBays[0], {0.2, 0.8, 0, 0.6}))
+        if (WindowVeto::liesIn(*this, area, rightBays[0], {0.3, 1, 0.1, 0.8}) &&
+            WindowVeto::liesIn(*this, area, bottomBays[0], {0.2, 0.8, 0, 0.5}) &&
+            WindowVeto::liesIn(*this, area, lowerLeftBays[0], {0.2, 0.8, 0, 0.6}))
             return true;
     }
 
-    const unsigned c5 = count(*this, area, leftBays, {0, 0.85, 0, 0.8});
-    const unsigned c6 = count(*this, area, rightBays, {0, 0.7, 0, 0.7});
-    const unsigned c7 = count(*this, area, bottomBays, {0, 1, 0, 0.85});
-    const unsigned c8 = count(*this, area, upperLeftBays, {0, 1, 0.5, 0.85});
-    const unsigned c9 = count(*this, area, upperRightBays, {0, 1, 0, 0.85});
+    const unsigned c5 = WindowVeto::count(*this, area, leftBays, {0, 0.85, 0, 0.8});
+    const unsigned c6 = WindowVeto::count(*this, area, rightBays, {0, 0.7, 0, 0.7});
+    const unsigned c7 = WindowVeto::count(*this, area, bottomBays, {0, 1, 0, 0.85});
+    const unsigned c8 = WindowVeto::count(*this, area, upperLeftBays, {0, 1, 0.5, 0.85});
+    const unsigned c9 = WindowVeto::count(*this, area, upperRightBays, {0, 1, 0, 0.85});
 
     // Only a tiny hole where a serif meets the stem is forgiven.
     if (!noLoops) {
@@ -246,13 +242,13 @@ bool Vecl::ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCh
     }
 
     if (c6 == 0 && n[T] == 0 && c8 == 0 && c9 == 0 && c7 < 2 && n[LB] < 2 && n[RB] < 2) {
-        if (c5 > 0 && count(*this, area, leftBays, {0, 0.35, 0, 1}) > 0)
+        if (c5 > 0 && WindowVeto::count(*this, area, leftBays, {0, 0.35, 0, 1}) > 0)
             return false;
-        if (c7 == 1 && count(*this, area, bottomBays, {0.2, 1, 0, 0.5}) == 0)
+        if (c7 == 1 && WindowVeto::count(*this, area, bottomBays, {0.2, 1, 0, 0.5}) == 0)
             return false;
-        if (n[LB] == 1 && !liesIn(*this, area, lowerLeftBays[0], {0.2, 1, 0, 0.5}))
+        if (n[LB] == 1 && !WindowVeto::liesIn(*this, area, lowerLeftBays[0], {0.2, 1, 0, 0.5}))
             return false;
-        if (n[RB] == 1 && !liesIn(*this, area, lowerRightBays[0], {0.2, 1, 0, 0.5}))
+        if (n[RB] == 1 && !WindowVeto::liesIn(*this, area, lowerRightBays[0], {0.2, 1, 0, 0.5}))
             return false;
         return true;
     }

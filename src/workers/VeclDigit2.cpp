@@ -10,16 +10,12 @@
 
 namespace {
 
-using C = BayCounts::Comparison;
 using enum BayCounts::Form;
 using enum BayCounts::Index;
 
-constexpr auto& count = WindowVeto::count;
-constexpr auto& liesIn = WindowVeto::liesIn;
-
 // Bay-count combinations no 2 shows.
 // clang-format off
-const std::array<C, 45> COMPARISONS{{
+const std::array<BayCounts::Comparison, 45> COMPARISONS{{
     {AllAboveOne, L, R},
     {AllEmpty, L, R},
     {SumBelow, L, R, None, 2},
@@ -162,24 +158,24 @@ bool Vecl::rh(int, int area, bool skipFalsePositive) {
             return false;
     }
 
-    if (count(*this, area, leftBays, {0, 1, 0, 1}) > 1 ||
-        count(*this, area, rightBays, {0, 0.5, 0, 0.5}) > 0 ||
-        count(*this, area, upperLeftBays, {0, 1, 0, 1}) > 2)
+    if (WindowVeto::count(*this, area, leftBays, {0, 1, 0, 1}) > 1 ||
+        WindowVeto::count(*this, area, rightBays, {0, 0.5, 0, 0.5}) > 0 ||
+        WindowVeto::count(*this, area, upperLeftBays, {0, 1, 0, 1}) > 2)
         return false;
 
     // At most one lower-left bay above the split and one below; a curly 2 splits higher.
     const double split = curvature < 3.8 ? 0.8 : 0.72;
-    if (count(*this, area, lowerLeftBays, {0, 1, 0, split}) > 1 ||
-        count(*this, area, lowerLeftBays, {0, 1, split, 1}) > 1)
+    if (WindowVeto::count(*this, area, lowerLeftBays, {0, 1, 0, split}) > 1 ||
+        WindowVeto::count(*this, area, lowerLeftBays, {0, 1, split, 1}) > 1)
         return false;
 
     // A large hole in the lower half is the loop of another digit, not the curl of a 2.
     for (const RegionRecord& loop : bigLoops) {
-        if (liesIn(*this, area, loop, {0, 1, 0.5, 1}) && loop.cells > 150)
+        if (WindowVeto::liesIn(*this, area, loop, {0, 1, 0.5, 1}) && loop.cells > 150)
             return false;
     }
     for (const RegionRecord& loop : loopsAt3) {
-        if (liesIn(*this, area, loop, {0, 1, 0.5, 1}) && loop.cells > 90)
+        if (WindowVeto::liesIn(*this, area, loop, {0, 1, 0.5, 1}) && loop.cells > 90)
             return false;
     }
 
@@ -202,16 +198,16 @@ bool Vecl::rh(int, int area, bool skipFalsePositive) {
             return false;
     }
 
-    if (count(*this, area, lowerRightBays, {0, 1, 0.6, 1}) > 0 &&
-        count(*this, area, lowerLeftBays, {0, 1, 0.6, 1}) > 0 &&
-        count(*this, area, upperRightBays, {0, 1, 0.6, 1}) > 0 && curvature < curvatureLimitA)
+    if (WindowVeto::count(*this, area, lowerRightBays, {0, 1, 0.6, 1}) > 0 &&
+        WindowVeto::count(*this, area, lowerLeftBays, {0, 1, 0.6, 1}) > 0 &&
+        WindowVeto::count(*this, area, upperRightBays, {0, 1, 0.6, 1}) > 0 && curvature < curvatureLimitA)
         return false;
 
-    const unsigned d7 = count(*this, area, leftBays, {0, 1, 0, 0.8});
-    const unsigned d8 = count(*this, area, rightBays, {0, 1, 0.3, 1});
-    const unsigned d9 = count(*this, area, bottomBays, {0.2, 0.8, 0.83, 1});
-    const unsigned d10 = count(*this, area, upperRightBays, {0, 1, 0.5, 1});
-    const unsigned d11 = count(*this, area, lowerLeftBays, {0, 1, 0, 0.5});
+    const unsigned d7 = WindowVeto::count(*this, area, leftBays, {0, 1, 0, 0.8});
+    const unsigned d8 = WindowVeto::count(*this, area, rightBays, {0, 1, 0.3, 1});
+    const unsigned d9 = WindowVeto::count(*this, area, bottomBays, {0.2, 0.8, 0.83, 1});
+    const unsigned d10 = WindowVeto::count(*this, area, upperRightBays, {0, 1, 0.5, 1});
+    const unsigned d11 = WindowVeto::count(*this, area, lowerLeftBays, {0, 1, 0, 0.5});
     if (d7 == 0 || d11 == 0 || d8 == 0 || (d10 == 0 && d9 == 0))
         return false;
     return true;

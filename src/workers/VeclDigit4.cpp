@@ -12,13 +12,12 @@
 
 namespace {
 
-using C = BayCounts::Comparison;
 using enum BayCounts::Form;
 using enum BayCounts::Index;
 
 // Combinations of bay counts that never occur in a 4: every count of a row above 1.
 // clang-format off
-const std::array<C, 13> COMPARISONS{{
+const std::array<BayCounts::Comparison, 13> COMPARISONS{{
     {AllAboveOne, L, LB},
     {AllAboveOne, LT, LB},
     {AllAboveOne, RB, LB},

@@ -12,13 +12,12 @@
 
 namespace {
 
-using C = BayCounts::Comparison;
 using enum BayCounts::Form;
 using enum BayCounts::Index;
 
 // Combinations of bay counts that never occur in a 7: every count of a row above 1.
 // clang-format off
-const std::array<C, 9> COMPARISONS{{
+const std::array<BayCounts::Comparison, 9> COMPARISONS{{
     {AllAboveOne, T, RT},
     {AllAboveOne, L, T, LT},
     {AllAboveOne, R, T, LT},

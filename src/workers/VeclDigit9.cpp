@@ -43,12 +43,11 @@ double meanRow(const Vecl::RegionRecord& r) {
 
 // Bay counts no 9 has together.
 namespace counts {
-using C = BayCounts::Comparison;
 using enum BayCounts::Form;
 using enum BayCounts::Index;
 
 // clang-format off
-const std::array<C, 30> COMPARISONS{{
+const std::array<BayCounts::Comparison, 30> COMPARISONS{{
     {AllAboveOne, L, LB},
     {AllEmpty, L, LB},
     {AllAboveOne, R, RT},
