@@ -24,6 +24,7 @@ class BayCounts {
     enum class Form {
         AllAboveOne, // every count > 1
         AllEmpty,    // every count = 0
+        AllPresent,  // every count > 0
         SumAbove,    // sum > limit
         SumBelow,    // sum < limit
     };
@@ -54,11 +55,17 @@ class BayCounts {
         PatternSet allowed;
     };
 
-    // The count vetoes of the rule sets for 3, 5, 6 and 8 (defined beside each rule set).
+    // The count vetoes of the rule sets (defined beside each rule set).
+    static const Vetoes& digit0Vetoes();
+    static const Vetoes& digit1Vetoes();
+    static const Vetoes& digit2Vetoes();
     static const Vetoes& digit3Vetoes();
+    static const Vetoes& digit4Vetoes();
     static const Vetoes& digit5Vetoes();
     static const Vetoes& digit6Vetoes();
+    static const Vetoes& digit7Vetoes();
     static const Vetoes& digit8Vetoes();
+    static const Vetoes& digit9Vetoes();
 
     explicit BayCounts(const std::array<unsigned, 8>& counts) : n(counts) {}
     explicit BayCounts(const Vecl& v)
@@ -68,6 +75,7 @@ class BayCounts {
             static_cast<unsigned>(v.upperRightBays.size()), static_cast<unsigned>(v.lowerLeftBays.size())} {}
 
     unsigned operator[](Index i) const { return n[static_cast<std::size_t>(i)]; }
+    bool operator==(const BayCounts&) const = default;
 
     bool holds(const Comparison& c) const {
         double sum = 0;
@@ -81,6 +89,10 @@ class BayCounts {
                 break;
             case Form::AllEmpty:
                 if ((*this)[i] != 0)
+                    return false;
+                break;
+            case Form::AllPresent:
+                if (!((*this)[i] > 0))
                     return false;
                 break;
             case Form::SumAbove:
@@ -130,6 +142,23 @@ class BayCounts {
         for (std::string_view row : rows)
             forEachWord(row, ' ',
                         [&set](std::string_view w) { set.set(static_cast<std::size_t>(bitsOf(w))); });
+        return set;
+    }
+
+    // The set of the patterns listed, each given by its bits.
+    static PatternSet patternsOf(std::span<const unsigned> patterns) {
+        PatternSet set;
+        for (unsigned bits : patterns)
+            set.set(bits);
+        return set;
+    }
+
+    // The set of the patterns that `admits` accepts, given their bits.
+    static PatternSet patternsWhere(bool (*admits)(unsigned bits)) {
+        PatternSet set;
+        for (unsigned bits = 0; bits < 256; ++bits)
+            if (admits(bits))
+                set.set(bits);
         return set;
     }
 

@@ -36,6 +36,21 @@ class Vecl {
         int minY = 100;
         int maxY = 0;
 
+        // Counts cell (x, y) into the record: its size, coordinate sums and bounding box.
+        void add(int x, int y) {
+            cells += 1;
+            sumX += x;
+            sumY += y;
+            if (x < minX)
+                minX = x;
+            if (x > maxX)
+                maxX = x;
+            if (y < minY)
+                minY = y;
+            if (y > maxY)
+                maxY = y;
+        }
+
         bool operator==(const RegionRecord&) const = default;
     };
     using RegionList = std::vector<RegionRecord>;

@@ -214,17 +214,7 @@ Vecl::RegionRecord& Vecl::bg(Grid& g, int x, int y, int color, RegionRecord& pix
     while (!pending.empty()) {
         const auto [cx, cy] = pending.back();
         pending.pop_back();
-        pixelCounter.cells += 1;
-        pixelCounter.sumX += cx;
-        pixelCounter.sumY += cy;
-        if (cx < pixelCounter.minX)
-            pixelCounter.minX = cx;
-        if (cx > pixelCounter.maxX)
-            pixelCounter.maxX = cx;
-        if (cy < pixelCounter.minY)
-            pixelCounter.minY = cy;
-        if (cy > pixelCounter.maxY)
-            pixelCounter.maxY = cy;
+        pixelCounter.add(cx, cy);
 
         const int left = cx - 1 < 0 ? 0 : cx - 1;
         const int right = cx + 1 > lastX ? lastX : cx + 1;

@@ -1,5 +1,8 @@
+#include "workers/BayCounts.h"
 #include "workers/Vecl.h"
+#include "workers/WindowVeto.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -8,8 +11,8 @@
 
 namespace {
 
-// One bit per bay kind, for the presence sets.
-constexpr unsigned L = 1, R = 2, T = 4, B = 8, LT = 16, RB = 32, RT = 64, LB = 128;
+// One bit per bay kind, in the order of a bay pattern, for the presence sets.
+constexpr unsigned L = 128, R = 64, T = 32, B = 16, LT = 8, RB = 4, RT = 2, LB = 1;
 
 constexpr std::uint8_t FORBIDDEN_THREE[] = {
     L | T | RB,  L | B | RT,  L | RB | RT, R | T | LB,   R | B | LT,
@@ -56,74 +59,94 @@ bool presenceAllowed(unsigned present) {
     }
 }
 
+// Bay counts no 0 has together.
+namespace counts {
+using enum BayCounts::Form;
+using enum BayCounts::Index;
+
+// clang-format off
+const std::array<BayCounts::Comparison, 31> COMPARISONS{{
+    {AllAboveOne, L, R},
+    {AllAboveOne, L, T},
+    {AllAboveOne, L, B},
+    {AllAboveOne, L, RB},
+    {AllAboveOne, L, RT},
+    {AllAboveOne, R, LT},
+    {AllAboveOne, R, LB},
+    {AllAboveOne, T, B},
+    {SumAbove, T, B, None, 2},
+    {AllAboveOne, T, LT},
+    {AllAboveOne, T, RB},
+    {AllAboveOne, T, LB},
+    {AllAboveOne, B, LT},
+    {AllAboveOne, B, RT},
+    {AllAboveOne, LT, RB},
+    {AllAboveOne, LT, RT},
+    {AllAboveOne, LT, LB},
+    {AllAboveOne, RB, RT},
+    {AllAboveOne, RB, LB},
+    {AllAboveOne, RT, LB},
+    {SumAbove, L, RB, RT, 3},
+    {AllAboveOne, R, T, RT},
+    {AllAboveOne, R, B, RB},
+    {SumAbove, R, LT, LB, 3},
+    {SumAbove, T, B, LT, 3},
+    {SumAbove, T, LT, RB, 3},
+    {SumAbove, B, LT, RT, 3},
+    {SumAbove, LT, RB, RT, 3},
+    {SumAbove, LT, RB, LB, 3},
+    {SumAbove, LT, RT, LB, 3},
+    {SumAbove, RB, RT, LB, 3},
+}};
+// clang-format on
+} // namespace counts
+
+// Windows in thousandths of the ink box, on the mean point. Bays must keep off the margin except
+// on their open side; the straight kinds must stay out of the middle; loops sit in the middle.
+const std::array<WindowVeto, 15> WINDOW_VETOES{{
+    {&Vecl::leftBays, WindowVeto::EveryInside, {0 / 1000.0, 969 / 1000.0, 20 / 1000.0, 979 / 1000.0}},
+    {&Vecl::leftBays, WindowVeto::NoneInside, {355 / 1000.0, 710 / 1000.0, 362 / 1000.0, 596 / 1000.0}},
+    {&Vecl::rightBays, WindowVeto::EveryInside, {31 / 1000.0, 1000 / 1000.0, 20 / 1000.0, 979 / 1000.0}},
+    {&Vecl::rightBays, WindowVeto::NoneInside, {258 / 1000.0, 613 / 1000.0, 362 / 1000.0, 574 / 1000.0}},
+    {&Vecl::topBays, WindowVeto::EveryInside, {31 / 1000.0, 969 / 1000.0, 0 / 1000.0, 980 / 1000.0}},
+    {&Vecl::topBays, WindowVeto::NoneInside, {355 / 1000.0, 581 / 1000.0, 362 / 1000.0, 702 / 1000.0}},
+    {&Vecl::bottomBays, WindowVeto::EveryInside, {31 / 1000.0, 968 / 1000.0, 20 / 1000.0, 1000 / 1000.0}},
+    {&Vecl::bottomBays, WindowVeto::NoneInside, {355 / 1000.0, 581 / 1000.0, 277 / 1000.0, 596 / 1000.0}},
+    {&Vecl::upperLeftBays,
+     WindowVeto::EveryInside,
+     {0.041999999999999996, 961 / 1000.0, 33 / 1000.0, 976 / 1000.0}},
+    {&Vecl::lowerRightBays, WindowVeto::EveryInside, {37 / 1000.0, 954 / 1000.0, 24 / 1000.0, 967 / 1000.0}},
+    {&Vecl::upperRightBays, WindowVeto::EveryInside, {38 / 1000.0, 957 / 1000.0, 33 / 1000.0, 975 / 1000.0}},
+    {&Vecl::lowerLeftBays,
+     WindowVeto::EveryInside,
+     {51 / 1000.0, 968 / 1000.0, 0.024999999999999998, 971 / 1000.0}},
+    {&Vecl::bigLoops, WindowVeto::EveryInside, {359 / 1000.0, 641 / 1000.0, 333 / 1000.0, 658 / 1000.0}},
+    {&Vecl::loopsAt3, WindowVeto::EveryInside, {128 / 1000.0, 868 / 1000.0, 84 / 1000.0, 914 / 1000.0}},
+    {&Vecl::loopsAt4, WindowVeto::EveryInside, {160 / 1000.0, 834 / 1000.0, 105 / 1000.0, 887 / 1000.0}},
+}};
+
 } // namespace
 
+std::span<const WindowVeto> WindowVeto::digit0Vetoes() {
+    return WINDOW_VETOES;
+}
+
+const BayCounts::Vetoes& BayCounts::digit0Vetoes() {
+    static const Vetoes vetoes{counts::COMPARISONS, patternsWhere(presenceAllowed)};
+    return vetoes;
+}
+
 bool Vecl::rj(int, int area, bool skipFalsePositive) {
-    const unsigned nL = static_cast<unsigned>(leftBays.size());
-    const unsigned nR = static_cast<unsigned>(rightBays.size());
-    const unsigned nT = static_cast<unsigned>(topBays.size());
-    const unsigned nB = static_cast<unsigned>(bottomBays.size());
-    const unsigned nLT = static_cast<unsigned>(upperLeftBays.size());
-    const unsigned nRB = static_cast<unsigned>(lowerRightBays.size());
-    const unsigned nRT = static_cast<unsigned>(upperRightBays.size());
-    const unsigned nLB = static_cast<unsigned>(lowerLeftBays.size());
+    const BayCounts n(*this);
     const unsigned nBig = static_cast<unsigned>(bigLoops.size());
     const unsigned nAt3 = static_cast<unsigned>(loopsAt3.size());
     const unsigned nAt4 = static_cast<unsigned>(loopsAt4.size());
 
     if (!skipFalsePositive) {
-        // Bay counts no 0 has together.
-        const bool veto =
-            (nL > 1 && nR > 1) || (nL > 1 && nT > 1) || (nL > 1 && nB > 1) || (nL > 1 && nRB > 1) ||
-            (nL > 1 && nRT > 1) || (nR > 1 && nLT > 1) || (nR > 1 && nLB > 1) || (nT > 1 && nB > 1) ||
-            (nT + nB > 2) || (nT > 1 && nLT > 1) || (nT > 1 && nRB > 1) || (nT > 1 && nLB > 1) ||
-            (nB > 1 && nLT > 1) || (nB > 1 && nRT > 1) || (nLT > 1 && nRB > 1) || (nLT > 1 && nRT > 1) ||
-            (nLT > 1 && nLB > 1) || (nRB > 1 && nRT > 1) || (nRB > 1 && nLB > 1) || (nRT > 1 && nLB > 1) ||
-            (nL + nRB + nRT > 3) || (nR > 1 && nT > 1 && nRT > 1) || (nR > 1 && nB > 1 && nRB > 1) ||
-            (nR + nLT + nLB > 3) || (nT + nB + nLT > 3) || (nT + nLT + nRB > 3) || (nB + nLT + nRT > 3) ||
-            (nLT + nRB + nRT > 3) || (nLT + nRB + nLB > 3) || (nLT + nRT + nLB > 3) || (nRB + nRT + nLB > 3);
-        if (veto)
+        if (n.vetoedBy(BayCounts::digit0Vetoes()))
             return false;
-
-        const unsigned present = (nL > 0 ? L : 0u) | (nR > 0 ? R : 0u) | (nT > 0 ? T : 0u) |
-                                 (nB > 0 ? B : 0u) | (nLT > 0 ? LT : 0u) | (nRB > 0 ? RB : 0u) |
-                                 (nRT > 0 ? RT : 0u) | (nLB > 0 ? LB : 0u);
-        if (!presenceAllowed(present))
+        if (WindowVeto::anyRejects(WindowVeto::digit0Vetoes(), *this, area))
             return false;
-
-        // Windows in thousandths of the ink box, on the mean point. Bays must keep off the margin except
-        // on their open side; the straight kinds must stay out of the middle; loops sit in the middle.
-        struct Row {
-            const RegionList* list;
-            bool each; // every entry inside, else no entry inside
-            double minX, maxX, minY, maxY;
-        };
-        const Row rows[] = {
-            {&leftBays, true, 0 / 1000.0, 969 / 1000.0, 20 / 1000.0, 979 / 1000.0},
-            {&leftBays, false, 355 / 1000.0, 710 / 1000.0, 362 / 1000.0, 596 / 1000.0},
-            {&rightBays, true, 31 / 1000.0, 1000 / 1000.0, 20 / 1000.0, 979 / 1000.0},
-            {&rightBays, false, 258 / 1000.0, 613 / 1000.0, 362 / 1000.0, 574 / 1000.0},
-            {&topBays, true, 31 / 1000.0, 969 / 1000.0, 0 / 1000.0, 980 / 1000.0},
-            {&topBays, false, 355 / 1000.0, 581 / 1000.0, 362 / 1000.0, 702 / 1000.0},
-            {&bottomBays, true, 31 / 1000.0, 968 / 1000.0, 20 / 1000.0, 1000 / 1000.0},
-            {&bottomBays, false, 355 / 1000.0, 581 / 1000.0, 277 / 1000.0, 596 / 1000.0},
-            {&upperLeftBays, true, 0.041999999999999996, 961 / 1000.0, 33 / 1000.0, 976 / 1000.0},
-            {&lowerRightBays, true, 37 / 1000.0, 954 / 1000.0, 24 / 1000.0, 967 / 1000.0},
-            {&upperRightBays, true, 38 / 1000.0, 957 / 1000.0, 33 / 1000.0, 975 / 1000.0},
-            {&lowerLeftBays, true, 51 / 1000.0, 968 / 1000.0, 0.024999999999999998, 971 / 1000.0},
-            {&bigLoops, true, 359 / 1000.0, 641 / 1000.0, 333 / 1000.0, 658 / 1000.0},
-            {&loopsAt3, true, 128 / 1000.0, 868 / 1000.0, 84 / 1000.0, 914 / 1000.0},
-            {&loopsAt4, true, 160 / 1000.0, 834 / 1000.0, 105 / 1000.0, 887 / 1000.0},
-        };
-        for (const Row& row : rows) {
-            if (row.each) {
-                for (const RegionRecord& r : *row.list)
-                    if (!ad(area, r, true, false, row.minX, row.maxX, row.minY, row.maxY))
-                        return false;
-            } else if (bf(area, *row.list, true, false, row.minX, row.maxX, row.minY, row.maxY) > 0) {
-                return false;
-            }
-        }
     }
 
     // Ink in at least 5 of the grid's 32 columns near the bottom and near the top.

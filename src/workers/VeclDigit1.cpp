@@ -1,6 +1,8 @@
+#include "workers/BayCounts.h"
 #include "workers/Vecl.h"
-#include "workers/VeclWindowRules.h"
+#include "workers/WindowVeto.h"
 
+#include <array>
 #include <cstdint>
 
 // The rule set for 1: a near-straight, tall stroke with few bays. Every stage but the last only rejects.
@@ -8,29 +10,60 @@
 
 namespace {
 
-using veclrules::count;
-using veclrules::Counts;
-using veclrules::liesIn;
-using veclrules::ListRule;
-using veclrules::Window;
+using enum BayCounts::Form;
+using enum BayCounts::Index;
 
 // Bay-count combinations no 1 shows.
-bool countVeto(const Counts& c) {
-    const unsigned nL = c.nL, nR = c.nR, nT = c.nT, nB = c.nB, nLT = c.nLT, nRB = c.nRB, nRT = c.nRT,
-                   nLB = c.nLB;
-    return (nL > 0 && nT > 0) || (nL > 1 && nRB > 1) || (nL > 1 && nRT > 1) || (nL > 1 && nLB > 1) ||
-           (nR > 0 && nT > 0) || (nR > 1 && nB > 1) || (nR > 1 && nLT > 1) || (nR > 1 && nRB > 1) ||
-           (nR > 1 && nRT > 1) || (nR > 1 && nLB > 1) || (nT > 0 && nB > 0) || (nT + nB > 2) ||
-           (nT > 0 && nLT > 0) || (nT > 0 && nRB > 0) || (nT + nRB > 1) || (nT > 1 && nRT > 1) ||
-           (nT + nRT > 2) || (nT > 0 && nLB > 0) || (nT + nLB > 1) || (nB > 1 && nRB > 1) || (nB + nRB > 2) ||
-           (nB > 1 && nRT > 1) || (nB > 1 && nLB > 1) || (nLT > 1 && nRB > 1) || (nLT > 1 && nRT > 1) ||
-           (nLT > 1 && nLB > 1) || (nRB > 1 && nRT > 1) || (nRB + nRT > 2) || (nRB > 1 && nLB > 1) ||
-           (nRB + nLB > 2) || (nRT > 1 && nLB > 1) || (nRT + nLB > 2) || (nL + nT + nRB > 3) ||
-           (nR + nT + nRB > 3) || (nR + nT + nRT > 3) || (nR + nRB + nRT > 3) || (nT + nB + nRB > 2) ||
-           (nT + nB + nRT > 3) || (nT + nB + nLB > 3) || (nT + nLT + nRB > 3) || (nT + nRB + nRT > 2) ||
-           (nT + nRB + nLB > 2) || (nT + nRT + nLB > 2) || (nB + nRB + nRT > 3) || (nB + nRB + nLB > 3) ||
-           (nRB + nRT + nLB > 3);
-}
+// clang-format off
+const std::array<BayCounts::Comparison, 46> COMPARISONS{{
+    {AllPresent, L, T},
+    {AllAboveOne, L, RB},
+    {AllAboveOne, L, RT},
+    {AllAboveOne, L, LB},
+    {AllPresent, R, T},
+    {AllAboveOne, R, B},
+    {AllAboveOne, R, LT},
+    {AllAboveOne, R, RB},
+    {AllAboveOne, R, RT},
+    {AllAboveOne, R, LB},
+    {AllPresent, T, B},
+    {SumAbove, T, B, None, 2},
+    {AllPresent, T, LT},
+    {AllPresent, T, RB},
+    {SumAbove, T, RB, None, 1},
+    {AllAboveOne, T, RT},
+    {SumAbove, T, RT, None, 2},
+    {AllPresent, T, LB},
+    {SumAbove, T, LB, None, 1},
+    {AllAboveOne, B, RB},
+    {SumAbove, B, RB, None, 2},
+    {AllAboveOne, B, RT},
+    {AllAboveOne, B, LB},
+    {AllAboveOne, LT, RB},
+    {AllAboveOne, LT, RT},
+    {AllAboveOne, LT, LB},
+    {AllAboveOne, RB, RT},
+    {SumAbove, RB, RT, None, 2},
+    {AllAboveOne, RB, LB},
+    {SumAbove, RB, LB, None, 2},
+    {AllAboveOne, RT, LB},
+    {SumAbove, RT, LB, None, 2},
+    {SumAbove, L, T, RB, 3},
+    {SumAbove, R, T, RB, 3},
+    {SumAbove, R, T, RT, 3},
+    {SumAbove, R, RB, RT, 3},
+    {SumAbove, T, B, RB, 2},
+    {SumAbove, T, B, RT, 3},
+    {SumAbove, T, B, LB, 3},
+    {SumAbove, T, LT, RB, 3},
+    {SumAbove, T, RB, RT, 2},
+    {SumAbove, T, RB, LB, 2},
+    {SumAbove, T, RT, LB, 2},
+    {SumAbove, B, RB, RT, 3},
+    {SumAbove, B, RB, LB, 3},
+    {SumAbove, RB, RT, LB, 3},
+}};
+// clang-format on
 
 // Which bay lists may be non-empty together: bits nL nR nT nB | nLT nRB nRT nLB.
 constexpr unsigned ALLOWED_PRESENCE[] = {
@@ -50,39 +83,44 @@ constexpr unsigned ALLOWED_PRESENCE[] = {
 };
 static_assert(sizeof(ALLOWED_PRESENCE) / sizeof(ALLOWED_PRESENCE[0]) == 66);
 
-constexpr Window WHOLE{0, 1, 0, 1};
+constexpr WindowVeto::Window WHOLE{0, 1, 0, 1};
 
 // Where the entries of each list may and may not lie.
-const ListRule WINDOW_RULES[] = {
-    {&Vecl::leftBays, 1, {{0, 0.969, 0.045, 0.954}}, 1, {{0.032, 0.258, 0, 0.277}}},
-    {&Vecl::rightBays, 1, {{0.031, 1, 0.063, 0.966}}, 0, {}},
-    {&Vecl::topBays, 1, {{0.689, 0.893, 0.888, 0.966}}, 2, {{0, 1, 0, 0.851}, {0, 0.645, 0, 1}}},
-    {&Vecl::bottomBays,
-     2,
-     {{0.199, 0.951, 0.02, 0.471}, {0.096, 0.856, 0.914, 1}},
-     1,
-     {{0, 1, 0.489, 0.894}}},
+const std::array<WindowVeto, 29> WINDOW_VETOES{{
+    {&Vecl::leftBays, WindowVeto::EveryInside, {0, 0.969, 0.045, 0.954}},
+    {&Vecl::leftBays, WindowVeto::NoneInside, {0.032, 0.258, 0, 0.277}},
+    {&Vecl::rightBays, WindowVeto::EveryInside, {0.031, 1, 0.063, 0.966}},
+    {&Vecl::topBays, WindowVeto::EveryInside, {0.689, 0.893, 0.888, 0.966}},
+    {&Vecl::topBays, WindowVeto::NoneInside, {0, 1, 0, 0.851}},
+    {&Vecl::topBays, WindowVeto::NoneInside, {0, 0.645, 0, 1}},
+    {&Vecl::bottomBays, WindowVeto::EveryInside, {0.199, 0.951, 0.02, 0.471}, {0.096, 0.856, 0.914, 1}, true},
+    {&Vecl::bottomBays, WindowVeto::NoneInside, {0, 1, 0.489, 0.894}},
     {&Vecl::upperLeftBays,
-     2,
-     {{0.096, 0.888, 0.054, 0.49}, {0.071, 0.828, 0.849, 0.972}},
-     3,
-     {{0, 1, 0.511, 0.809}, {0.581, 1, 0.298, 0.851}, {0.742, 1, 0.17, 0.894}}},
-    {&Vecl::lowerRightBays, 1, {{0.199, 0.941, 0.027, 0.501}}, 2, {{0, 1, 0.511, 1}, {0, 0.194, 0.383, 1}}},
-    {&Vecl::upperRightBays, 1, {{0.049, 0.94, 0.835, 0.971}}, 1, {{0, 1, 0, 0.809}}},
-    {&Vecl::lowerLeftBays, 1, {{0.199, 0.94, 0.029, 0.596}}, 2, {{0, 1, 0.596, 1}, {0, 0.194, 0.468, 1}}},
-    {&Vecl::bigLoops, 0, {}, 1, {WHOLE}},
-    {&Vecl::loopsAt3,
-     1,
-     {{0.221, 0.723, 0.222, 0.735}},
-     6,
-     {{0.742, 1, 0, 1},
-      {0.419, 1, 0.553, 1},
-      {0, 1, 0.745, 1},
-      {0, 1, 0, 0.191},
-      {0, 0.419, 0, 0.404},
-      {0, 0.226, 0, 0.638}}},
-    {&Vecl::loopsAt4, 0, {}, 1, {WHOLE}},
-};
+     WindowVeto::EveryInside,
+     {0.096, 0.888, 0.054, 0.49},
+     {0.071, 0.828, 0.849, 0.972},
+     true},
+    {&Vecl::upperLeftBays, WindowVeto::NoneInside, {0, 1, 0.511, 0.809}},
+    {&Vecl::upperLeftBays, WindowVeto::NoneInside, {0.581, 1, 0.298, 0.851}},
+    {&Vecl::upperLeftBays, WindowVeto::NoneInside, {0.742, 1, 0.17, 0.894}},
+    {&Vecl::lowerRightBays, WindowVeto::EveryInside, {0.199, 0.941, 0.027, 0.501}},
+    {&Vecl::lowerRightBays, WindowVeto::NoneInside, {0, 1, 0.511, 1}},
+    {&Vecl::lowerRightBays, WindowVeto::NoneInside, {0, 0.194, 0.383, 1}},
+    {&Vecl::upperRightBays, WindowVeto::EveryInside, {0.049, 0.94, 0.835, 0.971}},
+    {&Vecl::upperRightBays, WindowVeto::NoneInside, {0, 1, 0, 0.809}},
+    {&Vecl::lowerLeftBays, WindowVeto::EveryInside, {0.199, 0.94, 0.029, 0.596}},
+    {&Vecl::lowerLeftBays, WindowVeto::NoneInside, {0, 1, 0.596, 1}},
+    {&Vecl::lowerLeftBays, WindowVeto::NoneInside, {0, 0.194, 0.468, 1}},
+    {&Vecl::bigLoops, WindowVeto::NoneInside, WHOLE},
+    {&Vecl::loopsAt3, WindowVeto::EveryInside, {0.221, 0.723, 0.222, 0.735}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0.742, 1, 0, 1}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0.419, 1, 0.553, 1}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0, 1, 0.745, 1}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0, 1, 0, 0.191}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0, 0.419, 0, 0.404}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0, 0.226, 0, 0.638}},
+    {&Vecl::loopsAt4, WindowVeto::NoneInside, WHOLE},
+}};
 
 std::int64_t asSigned(unsigned v) {
     return static_cast<std::int64_t>(v);
@@ -90,19 +128,32 @@ std::int64_t asSigned(unsigned v) {
 
 } // namespace
 
+std::span<const WindowVeto> WindowVeto::digit1Vetoes() {
+    return WINDOW_VETOES;
+}
+
+const BayCounts::Vetoes& BayCounts::digit1Vetoes() {
+    static const Vetoes vetoes{COMPARISONS, patternsOf(ALLOWED_PRESENCE)};
+    return vetoes;
+}
+
 bool Vecl::ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCheck) {
     const AreaSlot& s = slot(area);
     const double curvature = s.curvature;
-    const Counts n(*this);
+    const BayCounts n(*this);
+    const unsigned nBig = static_cast<unsigned>(bigLoops.size());
+    const unsigned nAt3 = static_cast<unsigned>(loopsAt3.size());
+    const unsigned nAt4 = static_cast<unsigned>(loopsAt4.size());
 
     if (!skipFalsePositive) {
-        if (countVeto(n) || !veclrules::oneOf(n.presence(), ALLOWED_PRESENCE) ||
-            !veclrules::passes(*this, area, WINDOW_RULES))
+        if (n.vetoedBy(BayCounts::digit1Vetoes()))
+            return false;
+        if (WindowVeto::anyRejects(WindowVeto::digit1Vetoes(), *this, area))
             return false;
     }
 
     // A big bay low on the left next to bays on both sides is the belly of another digit.
-    if (n.nL > 0 && n.nR > 0 && n.nLB > 0 && (n.nLT > 0 || n.nRT > 0)) {
+    if (n[L] > 0 && n[R] > 0 && n[LB] > 0 && (n[LT] > 0 || n[RT] > 0)) {
         for (const RegionRecord& bay : lowerLeftBays) {
             if (bay.maxX - bay.minX >= 11 && bay.maxY - bay.minY >= 13)
                 return false;
@@ -120,12 +171,12 @@ bool Vecl::ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCh
     }
     const double inkW = static_cast<double>(asSigned(s.inkMaxX) - asSigned(s.inkMinX));
 
-    const unsigned c1 = count(*this, area, topBays, {0, 1, 0, 0.8});
-    const unsigned c2 = count(*this, area, upperRightBays, {0, 1, 0, 0.8});
+    const unsigned c1 = WindowVeto::count(*this, area, topBays, {0, 1, 0, 0.8});
+    const unsigned c2 = WindowVeto::count(*this, area, upperRightBays, {0, 1, 0, 0.8});
     if (c1 > 0 || c2 > 0)
         return false;
-    const unsigned c3 = count(*this, area, upperLeftBays, {0, 1, 0.85, 1});
-    const unsigned c4 = count(*this, area, upperRightBays, {0, 1, 0.85, 1});
+    const unsigned c3 = WindowVeto::count(*this, area, upperLeftBays, {0, 1, 0.85, 1});
+    const unsigned c4 = WindowVeto::count(*this, area, upperRightBays, {0, 1, 0.85, 1});
     if (c3 > 0 && c4 == 0 && numOfVectors < 2)
         return false;
 
@@ -133,7 +184,7 @@ bool Vecl::ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCh
         if (ae(area, 2, 0.65, true) || ae(area, 7, 0.95, true) || ae(area, 5, 0.7, true))
             return false;
         if (curvature > 0.3 &&
-            (n.nL > 0 || n.nR > 0 || n.nB > 0 || c3 > 0 || n.nRB > 0 || c4 > 0 || n.nLB > 0) && bc(area))
+            (n[L] > 0 || n[R] > 0 || n[B] > 0 || c3 > 0 || n[RB] > 0 || c4 > 0 || n[LB] > 0) && bc(area))
             return false;
     }
 
@@ -145,7 +196,7 @@ bool Vecl::ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCh
         int m = 100;
         for (const RegionList* list : {&rightBays, &upperRightBays}) {
             for (const RegionRecord& bay : *list) {
-                if (bay.cells >= 11 && liesIn(*this, area, bay, {0, 1, 0.8, 1}) && bay.minX < m)
+                if (bay.cells >= 11 && WindowVeto::liesIn(*this, area, bay, {0, 1, 0.8, 1}) && bay.minX < m)
                     m = bay.minX;
             }
         }
@@ -154,50 +205,50 @@ bool Vecl::ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCh
             return false;
     }
 
-    const bool noLoops = n.nBig == 0 && n.nAt3 == 0 && n.nAt4 == 0;
-    if (n.nL == 1 && n.nLB == 1 && n.nR == 0 && n.nT == 0 && n.nB == 0 && n.nLT == 0 && n.nRB == 0 &&
-        n.nRT == 0 && noLoops) {
-        if (liesIn(*this, area, leftBays[0], {0.2, 0.8, 0, 0.5}) &&
-            liesIn(*this, area, lowerLeftBays[0], {0.2, 0.8, 0, 0.5}))
+    const bool noLoops = nBig == 0 && nAt3 == 0 && nAt4 == 0;
+    if (n[L] == 1 && n[LB] == 1 && n[R] == 0 && n[T] == 0 && n[B] == 0 && n[LT] == 0 && n[RB] == 0 &&
+        n[RT] == 0 && noLoops) {
+        if (WindowVeto::liesIn(*this, area, leftBays[0], {0.2, 0.8, 0, 0.5}) &&
+            WindowVeto::liesIn(*this, area, lowerLeftBays[0], {0.2, 0.8, 0, 0.5}))
             return true;
     }
-    if (n.nR == 1 && n.nB == 1 && n.nLB == 1 && n.nL == 0 && n.nT == 0 && n.nLT == 0 && n.nRB == 0 &&
-        n.nRT == 0 && noLoops) {
-        if (liesIn(*this, area, rightBays[0], {0.3, 1, 0.1, 0.8}) &&
-            liesIn(*this, area, bottomBays[0], {0.2, 0.8, 0, 0.5}) &&
-            liesIn(*this, area, lowerLeftBays[0], {0.2, 0.8, 0, 0.6}))
+    if (n[R] == 1 && n[B] == 1 && n[LB] == 1 && n[L] == 0 && n[T] == 0 && n[LT] == 0 && n[RB] == 0 &&
+        n[RT] == 0 && noLoops) {
+        if (WindowVeto::liesIn(*this, area, rightBays[0], {0.3, 1, 0.1, 0.8}) &&
+            WindowVeto::liesIn(*this, area, bottomBays[0], {0.2, 0.8, 0, 0.5}) &&
+            WindowVeto::liesIn(*this, area, lowerLeftBays[0], {0.2, 0.8, 0, 0.6}))
             return true;
     }
 
-    const unsigned c5 = count(*this, area, leftBays, {0, 0.85, 0, 0.8});
-    const unsigned c6 = count(*this, area, rightBays, {0, 0.7, 0, 0.7});
-    const unsigned c7 = count(*this, area, bottomBays, {0, 1, 0, 0.85});
-    const unsigned c8 = count(*this, area, upperLeftBays, {0, 1, 0.5, 0.85});
-    const unsigned c9 = count(*this, area, upperRightBays, {0, 1, 0, 0.85});
+    const unsigned c5 = WindowVeto::count(*this, area, leftBays, {0, 0.85, 0, 0.8});
+    const unsigned c6 = WindowVeto::count(*this, area, rightBays, {0, 0.7, 0, 0.7});
+    const unsigned c7 = WindowVeto::count(*this, area, bottomBays, {0, 1, 0, 0.85});
+    const unsigned c8 = WindowVeto::count(*this, area, upperLeftBays, {0, 1, 0.5, 0.85});
+    const unsigned c9 = WindowVeto::count(*this, area, upperRightBays, {0, 1, 0, 0.85});
 
     // Only a tiny hole where a serif meets the stem is forgiven.
     if (!noLoops) {
-        if (!(n.nBig == 0 && n.nAt3 == 1 && n.nAt4 == 0 && loopsAt3[0].cells < 3 && n.nL == 1 && n.nB == 1 &&
-              n.nLB == 1))
+        if (!(nBig == 0 && nAt3 == 1 && nAt4 == 0 && loopsAt3[0].cells < 3 && n[L] == 1 && n[B] == 1 &&
+              n[LB] == 1))
             return false;
     }
 
-    if (c7 == 0 && c8 == 0 && n.nRB == 0 && n.nLB == 0) {
+    if (c7 == 0 && c8 == 0 && n[RB] == 0 && n[LB] == 0) {
         if (c5 == 0 && c6 == 0 && inkW <= gridWidth / 1.88)
             return true;
         if (inkW <= 5)
             return true;
-        return n.presence() == 0 && noLoops && inkW < 28;
+        return n.pattern() == 0 && noLoops && inkW < 28;
     }
 
-    if (c6 == 0 && n.nT == 0 && c8 == 0 && c9 == 0 && c7 < 2 && n.nLB < 2 && n.nRB < 2) {
-        if (c5 > 0 && count(*this, area, leftBays, {0, 0.35, 0, 1}) > 0)
+    if (c6 == 0 && n[T] == 0 && c8 == 0 && c9 == 0 && c7 < 2 && n[LB] < 2 && n[RB] < 2) {
+        if (c5 > 0 && WindowVeto::count(*this, area, leftBays, {0, 0.35, 0, 1}) > 0)
             return false;
-        if (c7 == 1 && count(*this, area, bottomBays, {0.2, 1, 0, 0.5}) == 0)
+        if (c7 == 1 && WindowVeto::count(*this, area, bottomBays, {0.2, 1, 0, 0.5}) == 0)
             return false;
-        if (n.nLB == 1 && !liesIn(*this, area, lowerLeftBays[0], {0.2, 1, 0, 0.5}))
+        if (n[LB] == 1 && !WindowVeto::liesIn(*this, area, lowerLeftBays[0], {0.2, 1, 0, 0.5}))
             return false;
-        if (n.nRB == 1 && !liesIn(*this, area, lowerRightBays[0], {0.2, 1, 0, 0.5}))
+        if (n[RB] == 1 && !WindowVeto::liesIn(*this, area, lowerRightBays[0], {0.2, 1, 0, 0.5}))
             return false;
         return true;
     }

@@ -1,4 +1,6 @@
+#include "workers/BayCounts.h"
 #include "workers/Vecl.h"
+#include "workers/WindowVeto.h"
 
 #include <array>
 #include <cstddef>
@@ -10,121 +12,51 @@
 
 namespace {
 
-// The eight bay lists in the order of a bay pattern.
-enum Bay : std::size_t { L, R, T, B, LT, RB, RT, LB };
-using BayCounts = std::array<unsigned, 8>;
+using enum BayCounts::Form;
+using enum BayCounts::Index;
 
 // Combinations of bay counts that never occur in a 4: every count of a row above 1.
-constexpr std::array<std::array<Bay, 2>, 3> kPairVetoes{{{L, LB}, {LT, LB}, {RB, LB}}};
-constexpr std::array<std::array<Bay, 3>, 10> kTripleVetoes{{
-    {L, B, LT},
-    {L, B, RB},
-    {R, T, LB},
-    {R, B, LB},
-    {R, RT, LB},
-    {T, B, LT},
-    {T, B, RB},
-    {T, B, LB},
-    {B, LT, RB},
-    {B, RT, LB},
+// clang-format off
+const std::array<BayCounts::Comparison, 13> COMPARISONS{{
+    {AllAboveOne, L, LB},
+    {AllAboveOne, LT, LB},
+    {AllAboveOne, RB, LB},
+    {AllAboveOne, L, B, LT},
+    {AllAboveOne, L, B, RB},
+    {AllAboveOne, R, T, LB},
+    {AllAboveOne, R, B, LB},
+    {AllAboveOne, R, RT, LB},
+    {AllAboveOne, T, B, LT},
+    {AllAboveOne, T, B, RB},
+    {AllAboveOne, T, B, LB},
+    {AllAboveOne, B, LT, RB},
+    {AllAboveOne, B, RT, LB},
 }};
+// clang-format on
 
-// Which bay lists may hold entries together: a pattern is eight signs in the order of Bay, '+' for a list
-// with entries. Each row gives a first half and every second half allowed with it.
-struct PatternRow {
-    const char* firstHalf;
-    const char* secondHalves;
-};
-constexpr PatternRow kAllowedPatterns[] = {
-    {"----", "---+, --+-, --++, -++-, -+++, +--+, +-+-, +-++, ++++"},
-    {"---+", "---+, --+-, --++, -+-+, -++-, -+++, +--+, +-+-, +-++, ++-+, ++++"},
-    {"--+-", "----, ---+, --+-, --++, -+--, -++-, -+++, +---, +--+, +-+-, +-++, ++-+, ++++"},
-    {"--++", "---+, --+-, --++, -++-, -+++, +--+, +-++, ++-+, ++++"},
-    {"-+--", "---+, --+-, --++, -+-+, -++-, -+++, +--+, +-+-, +-++, ++-+, +++-, ++++"},
-    {"-+-+", "---+, --+-, --++, -+-+, -+++, +--+, +-+-, +-++, ++++"},
-    {"-++-", "----, --+-, --++, -+--, -++-, -+++, +--+, +-++, ++-+, ++++"},
-    {"-+++", "---+, --+-, --++, -+++, +--+, +-++, ++-+, ++++"},
-    {"+---", "---+, --+-, --++, -+-+, -+++, +--+, +-++, ++++"},
-    {"+--+", "---+, --+-, --++, -+-+, -+++, +--+, +-++, ++-+, ++++"},
-    {"+-+-", "----, ---+, --+-, --++, -+--, -++-, -+++, +---, +--+, +-++, ++-+, ++++"},
-    {"+-++", "---+, --+-, --++, -++-, -+++, +--+, +-++, ++--, ++-+, ++++"},
-    {"++--", "---+, --+-, --++, -+-+, -+++, +--+, +-++, ++-+, ++++"},
-    {"++-+", "---+, --+-, --++, -+-+, -+++, +--+, +-++, ++-+, ++++"},
-    {"+++-", "----, ---+, --+-, --++, -+-+, -++-, -+++, +--+, +-++, ++-+, ++++"},
-    {"++++", "---+, --++, -+-+, -+++, +--+, +-++, ++-+, +++-, ++++"},
-};
-
-// Pattern index: bit 7 for the first list, bit 0 for the last.
-constexpr std::array<bool, 256> allowedPatternSet() {
-    std::array<bool, 256> allowed{};
-    for (const PatternRow& row : kAllowedPatterns) {
-        unsigned first = 0;
-        for (int i = 0; i < 4; ++i)
-            first = first * 2 + (row.firstHalf[i] == '+' ? 1u : 0u);
-        unsigned second = 0;
-        int signs = 0;
-        for (const char* c = row.secondHalves;; ++c) {
-            if (*c == '+' || *c == '-') {
-                second = second * 2 + (*c == '+' ? 1u : 0u);
-                ++signs;
-            } else {
-                if (signs == 4)
-                    allowed[first * 16 + second] = true;
-                second = 0;
-                signs = 0;
-                if (*c == '\0')
-                    break;
-            }
-        }
-    }
-    return allowed;
-}
-constexpr std::array<bool, 256> kAllowed = allowedPatternSet();
-
-bool countVeto(const BayCounts& n) {
-    for (const auto& pair : kPairVetoes)
-        if (n[pair[0]] > 1 && n[pair[1]] > 1)
-            return true;
-    for (const auto& triple : kTripleVetoes)
-        if (n[triple[0]] > 1 && n[triple[1]] > 1 && n[triple[2]] > 1)
-            return true;
-    unsigned pattern = 0;
-    for (unsigned count : n)
-        pattern = pattern * 2 + (count > 0 ? 1u : 0u);
-    return !kAllowed[pattern];
-}
-
-// A window veto: an every-entry row rejects when an entry's mean lies outside the window, a count row when
-// some entry's mean lies inside it. Windows are fractions of the ink box: minX, maxX, minY, maxY.
-enum class Test { EveryEntry, Count };
-struct WindowVeto {
-    Vecl::RegionList Vecl::*list;
-    Test test;
-    double minX, maxX, minY, maxY;
-};
-constexpr WindowVeto kWindowVetoes[] = {
-    {&Vecl::leftBays, Test::EveryEntry, 0, 0.969, 0.059, 0.937},
-    {&Vecl::rightBays, Test::EveryEntry, 0.031, 1, 0.054, 0.961},
-    {&Vecl::topBays, Test::EveryEntry, 0.044, 0.943, 0.124, 0.811},
-    {&Vecl::topBays, Test::Count, 0, 0.452, 0, 0.255},
-    {&Vecl::bottomBays, Test::EveryEntry, 0.096, 0.937, 0.301, 0.851},
-    {&Vecl::bottomBays, Test::Count, 0, 1, 0.851, 1},
-    {&Vecl::upperLeftBays, Test::EveryEntry, 0.044, 0.943, 0.063, 0.799},
-    {&Vecl::upperLeftBays, Test::Count, 0.774, 1, 0.681, 1},
-    {&Vecl::lowerRightBays, Test::EveryEntry, 0.057, 0.949, 0.037, 0.937},
-    {&Vecl::upperRightBays, Test::EveryEntry, 0.041999999999999996, 0.949, 0.102, 0.811},
-    {&Vecl::lowerLeftBays, Test::EveryEntry, 0.076, 0.922, 0.20299999999999999, 0.898},
-    {&Vecl::lowerLeftBays, Test::Count, 0, 0.226, 0.489, 1},
-    {&Vecl::lowerLeftBays, Test::Count, 0.161, 0.355, 0, 0.298},
-    {&Vecl::bigLoops, Test::EveryEntry, 0.141, 0.694, 0.223, 0.501},
-    {&Vecl::loopsAt3, Test::EveryEntry, 0.128, 0.794, 0.095, 0.498},
-    {&Vecl::loopsAt3, Test::Count, 0.677, 1, 0.362, 1},
-    {&Vecl::loopsAt3, Test::Count, 0.774, 1, 0.17, 1},
-    {&Vecl::loopsAt4, Test::EveryEntry, 0.16, 0.811, 0.116, 0.621},
-    {&Vecl::loopsAt4, Test::Count, 0.548, 1, 0.511, 1},
-    {&Vecl::loopsAt4, Test::Count, 0.71, 1, 0.34, 1},
-    {&Vecl::loopsAt4, Test::Count, 0.774, 1, 0.213, 1},
-};
+const std::array<WindowVeto, 21> WINDOW_VETOES{{
+    {&Vecl::leftBays, WindowVeto::EveryInside, {0, 0.969, 0.059, 0.937}},
+    {&Vecl::rightBays, WindowVeto::EveryInside, {0.031, 1, 0.054, 0.961}},
+    {&Vecl::topBays, WindowVeto::EveryInside, {0.044, 0.943, 0.124, 0.811}},
+    {&Vecl::topBays, WindowVeto::NoneInside, {0, 0.452, 0, 0.255}},
+    {&Vecl::bottomBays, WindowVeto::EveryInside, {0.096, 0.937, 0.301, 0.851}},
+    {&Vecl::bottomBays, WindowVeto::NoneInside, {0, 1, 0.851, 1}},
+    {&Vecl::upperLeftBays, WindowVeto::EveryInside, {0.044, 0.943, 0.063, 0.799}},
+    {&Vecl::upperLeftBays, WindowVeto::NoneInside, {0.774, 1, 0.681, 1}},
+    {&Vecl::lowerRightBays, WindowVeto::EveryInside, {0.057, 0.949, 0.037, 0.937}},
+    {&Vecl::upperRightBays, WindowVeto::EveryInside, {0.041999999999999996, 0.949, 0.102, 0.811}},
+    {&Vecl::lowerLeftBays, WindowVeto::EveryInside, {0.076, 0.922, 0.20299999999999999, 0.898}},
+    {&Vecl::lowerLeftBays, WindowVeto::NoneInside, {0, 0.226, 0.489, 1}},
+    {&Vecl::lowerLeftBays, WindowVeto::NoneInside, {0.161, 0.355, 0, 0.298}},
+    {&Vecl::bigLoops, WindowVeto::EveryInside, {0.141, 0.694, 0.223, 0.501}},
+    {&Vecl::loopsAt3, WindowVeto::EveryInside, {0.128, 0.794, 0.095, 0.498}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0.677, 1, 0.362, 1}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0.774, 1, 0.17, 1}},
+    {&Vecl::loopsAt4, WindowVeto::EveryInside, {0.16, 0.811, 0.116, 0.621}},
+    {&Vecl::loopsAt4, WindowVeto::NoneInside, {0.548, 1, 0.511, 1}},
+    {&Vecl::loopsAt4, WindowVeto::NoneInside, {0.71, 1, 0.34, 1}},
+    {&Vecl::loopsAt4, WindowVeto::NoneInside, {0.774, 1, 0.213, 1}},
+}};
 
 // Bands along the bottom of the ink box (full width, down to its last row): a bay or loop there rejects.
 struct EdgeZone {
@@ -143,32 +75,48 @@ constexpr double kPocketMinX = 0.3, kPocketMaxX = 1, kPocketMinY = 0.3, kPocketM
 
 } // namespace
 
+std::span<const WindowVeto> WindowVeto::digit4Vetoes() {
+    return WINDOW_VETOES;
+}
+
+const BayCounts::Vetoes& BayCounts::digit4Vetoes() {
+    // Which bay lists may hold entries together, by first half and the second halves allowed with it.
+    static const Vetoes vetoes{
+        COMPARISONS,
+        patternsByHalves({
+            {"----", "---+, --+-, --++, -++-, -+++, +--+, +-+-, +-++, ++++"},
+            {"---+", "---+, --+-, --++, -+-+, -++-, -+++, +--+, +-+-, +-++, ++-+, ++++"},
+            {"--+-", "----, ---+, --+-, --++, -+--, -++-, -+++, +---, +--+, +-+-, +-++, ++-+, ++++"},
+            {"--++", "---+, --+-, --++, -++-, -+++, +--+, +-++, ++-+, ++++"},
+            {"-+--", "---+, --+-, --++, -+-+, -++-, -+++, +--+, +-+-, +-++, ++-+, +++-, ++++"},
+            {"-+-+", "---+, --+-, --++, -+-+, -+++, +--+, +-+-, +-++, ++++"},
+            {"-++-", "----, --+-, --++, -+--, -++-, -+++, +--+, +-++, ++-+, ++++"},
+            {"-+++", "---+, --+-, --++, -+++, +--+, +-++, ++-+, ++++"},
+            {"+---", "---+, --+-, --++, -+-+, -+++, +--+, +-++, ++++"},
+            {"+--+", "---+, --+-, --++, -+-+, -+++, +--+, +-++, ++-+, ++++"},
+            {"+-+-", "----, ---+, --+-, --++, -+--, -++-, -+++, +---, +--+, +-++, ++-+, ++++"},
+            {"+-++", "---+, --+-, --++, -++-, -+++, +--+, +-++, ++--, ++-+, ++++"},
+            {"++--", "---+, --+-, --++, -+-+, -+++, +--+, +-++, ++-+, ++++"},
+            {"++-+", "---+, --+-, --++, -+-+, -+++, +--+, +-++, ++-+, ++++"},
+            {"+++-", "----, ---+, --+-, --++, -+-+, -++-, -+++, +--+, +-++, ++-+, ++++"},
+            {"++++", "---+, --++, -+-+, -+++, +--+, +-++, ++-+, +++-, ++++"},
+        })};
+    return vetoes;
+}
+
 bool Vecl::rf(int numOfVectors, int area, bool skipFalsePositive) {
     const double curvature = slot(area).curvature;
-    const BayCounts n{
-        static_cast<unsigned>(leftBays.size()),       static_cast<unsigned>(rightBays.size()),
-        static_cast<unsigned>(topBays.size()),        static_cast<unsigned>(bottomBays.size()),
-        static_cast<unsigned>(upperLeftBays.size()),  static_cast<unsigned>(lowerRightBays.size()),
-        static_cast<unsigned>(upperRightBays.size()), static_cast<unsigned>(lowerLeftBays.size())};
+    const BayCounts n(*this);
 
     auto count = [&](const RegionList& list, double minX, double maxX, double minY, double maxY) {
         return bf(area, list, true, false, minX, maxX, minY, maxY);
     };
 
     if (!skipFalsePositive) {
-        if (countVeto(n))
+        if (n.vetoedBy(BayCounts::digit4Vetoes()))
             return false;
-        for (const WindowVeto& w : kWindowVetoes) {
-            const RegionList& list = this->*w.list;
-            if (w.test == Test::Count) {
-                if (count(list, w.minX, w.maxX, w.minY, w.maxY) >= 1)
-                    return false;
-            } else {
-                for (const RegionRecord& entry : list)
-                    if (!ad(area, entry, true, false, w.minX, w.maxX, w.minY, w.maxY))
-                        return false;
-            }
-        }
+        if (WindowVeto::anyRejects(WindowVeto::digit4Vetoes(), *this, area))
+            return false;
     }
 
     std::array<unsigned, 8> e{};

@@ -1,5 +1,8 @@
+#include "workers/BayCounts.h"
 #include "workers/Vecl.h"
+#include "workers/WindowVeto.h"
 
+#include <array>
 #include <cstdint>
 
 // The rule set for 9: one loop in the upper part of the ink, nothing loop-like low down, a covered top and,
@@ -8,7 +11,8 @@
 
 namespace {
 
-constexpr unsigned L = 1, R = 2, T = 4, B = 8, LT = 16, RB = 32, RT = 64, LB = 128;
+// One bit per bay kind, in the order of a bay pattern.
+constexpr unsigned L = 128, R = 64, T = 32, B = 16, LT = 8, RB = 4, RT = 2, LB = 1;
 
 // Signatures with a lower-left bay that are nevertheless no 9.
 constexpr std::uint8_t REFUSED_WITH_LOWER_LEFT[] = {
@@ -37,21 +41,93 @@ double meanRow(const Vecl::RegionRecord& r) {
     return static_cast<double>(r.sumY) / static_cast<double>(r.cells);
 }
 
+// Bay counts no 9 has together.
+namespace counts {
+using enum BayCounts::Form;
+using enum BayCounts::Index;
+
+// clang-format off
+const std::array<BayCounts::Comparison, 30> COMPARISONS{{
+    {AllAboveOne, L, LB},
+    {AllEmpty, L, LB},
+    {AllAboveOne, R, RT},
+    {AllAboveOne, T, B},
+    {AllAboveOne, T, RT},
+    {AllAboveOne, T, LB},
+    {AllAboveOne, B, LT},
+    {AllAboveOne, B, RT},
+    {AllEmpty, LT, LB},
+    {AllAboveOne, L, R, T},
+    {AllAboveOne, L, R, B},
+    {AllAboveOne, L, R, LT},
+    {AllAboveOne, L, R, RB},
+    {AllAboveOne, L, T, RB},
+    {AllAboveOne, L, B, RB},
+    {AllAboveOne, L, LT, RB},
+    {AllAboveOne, L, LT, RT},
+    {AllAboveOne, L, RB, RT},
+    {AllAboveOne, R, T, RB},
+    {AllAboveOne, R, B, RB},
+    {AllAboveOne, R, B, LB},
+    {AllAboveOne, R, LT, RB},
+    {AllAboveOne, R, LT, LB},
+    {AllAboveOne, R, RB, LB},
+    {AllAboveOne, T, LT, RB},
+    {AllAboveOne, B, RB, LB},
+    {AllAboveOne, LT, RB, RT},
+    {AllAboveOne, LT, RB, LB},
+    {AllAboveOne, LT, RT, LB},
+    {AllAboveOne, RB, RT, LB},
+}};
+// clang-format on
+} // namespace counts
+
+// Per-list windows on the mean point: every entry inside, or no entry inside.
+const std::array<WindowVeto, 25> WINDOW_VETOES{{
+    {&Vecl::leftBays, WindowVeto::EveryInside, {0.109, 0.969, 0.02, 0.937}},
+    {&Vecl::leftBays, WindowVeto::NoneInside, {0.0, 0.194, 0.17, 0.511}},
+    {&Vecl::rightBays, WindowVeto::EveryInside, {0.031, 1.0, 0.045, 0.94}},
+    {&Vecl::rightBays, WindowVeto::NoneInside, {0.161, 0.452, 0.489, 0.766}},
+    {&Vecl::topBays, WindowVeto::EveryInside, {0.076, 0.953, 0.0, 0.98}},
+    {&Vecl::topBays, WindowVeto::NoneInside, {0.774, 1.0, 0.638, 1.0}},
+    {&Vecl::bottomBays, WindowVeto::EveryInside, {0.068, 0.962, 0.02, 1.0}},
+    {&Vecl::bottomBays, WindowVeto::NoneInside, {0.0, 0.323, 0.128, 0.681}},
+    {&Vecl::upperLeftBays, WindowVeto::EveryInside, {0.09, 0.953, 0.033, 0.966}},
+    {&Vecl::upperLeftBays, WindowVeto::NoneInside, {0.0, 0.194, 0.064, 0.447}},
+    {&Vecl::lowerRightBays, WindowVeto::EveryInside, {0.051, 0.951, 2.4999999999999998e-2, 0.948}},
+    {&Vecl::upperRightBays, WindowVeto::EveryInside, {0.044, 0.954, 0.063, 0.701}},
+    {&Vecl::upperRightBays, WindowVeto::NoneInside, {0.0, 1.0, 0.702, 1.0}},
+    {&Vecl::lowerLeftBays, WindowVeto::EveryInside, {0.075, 0.961, 2.8999999999999998e-2, 0.948}},
+    {&Vecl::lowerLeftBays, WindowVeto::NoneInside, {0.0, 0.194, 0.0, 0.511}},
+    {&Vecl::lowerLeftBays, WindowVeto::NoneInside, {0.452, 1.0, 0.851, 1.0}},
+    {&Vecl::bigLoops, WindowVeto::EveryInside, {0.154, 0.866, 0.084, 0.447}},
+    {&Vecl::bigLoops, WindowVeto::NoneInside, {0.0, 1.0, 0.447, 1.0}},
+    {&Vecl::bigLoops, WindowVeto::NoneInside, {0.742, 1.0, 0.319, 1.0}},
+    {&Vecl::loopsAt3, WindowVeto::EveryInside, {0.144, 0.868, 0.088, 0.853}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0.419, 1.0, 0.851, 1.0}},
+    {&Vecl::loopsAt3, WindowVeto::NoneInside, {0.774, 1.0, 0.681, 1.0}},
+    {&Vecl::loopsAt4, WindowVeto::EveryInside, {0.176, 0.829, 0.105, 0.862}},
+    {&Vecl::loopsAt4, WindowVeto::NoneInside, {0.774, 1.0, 0.574, 1.0}},
+    {&Vecl::loopsAt4, WindowVeto::NoneInside, {0.419, 1.0, 0.851, 1.0}},
+}};
+
 } // namespace
+
+std::span<const WindowVeto> WindowVeto::digit9Vetoes() {
+    return WINDOW_VETOES;
+}
+
+const BayCounts::Vetoes& BayCounts::digit9Vetoes() {
+    static const Vetoes vetoes{counts::COMPARISONS, patternsWhere(signatureAccepted)};
+    return vetoes;
+}
 
 bool Vecl::ra(int, int area, bool skipFalsePositive, bool skipProbably4Check) {
     const double c = slot(area).curvature;
     if (!skipProbably4Check && c < 1.3)
         return false;
 
-    const unsigned nL = static_cast<unsigned>(leftBays.size());
-    const unsigned nR = static_cast<unsigned>(rightBays.size());
-    const unsigned nT = static_cast<unsigned>(topBays.size());
-    const unsigned nB = static_cast<unsigned>(bottomBays.size());
-    const unsigned nLT = static_cast<unsigned>(upperLeftBays.size());
-    const unsigned nRB = static_cast<unsigned>(lowerRightBays.size());
-    const unsigned nRT = static_cast<unsigned>(upperRightBays.size());
-    const unsigned nLB = static_cast<unsigned>(lowerLeftBays.size());
+    const BayCounts n(*this);
     const unsigned nBig = static_cast<unsigned>(bigLoops.size());
     const unsigned nAt3 = static_cast<unsigned>(loopsAt3.size());
     const unsigned nAt4 = static_cast<unsigned>(loopsAt4.size());
@@ -65,70 +141,10 @@ bool Vecl::ra(int, int area, bool skipFalsePositive, bool skipProbably4Check) {
     };
 
     if (!skipFalsePositive) {
-        const bool veto =
-            (nL > 1 && nLB > 1) || (nL == 0 && nLB == 0) || (nR > 1 && nRT > 1) || (nT > 1 && nB > 1) ||
-            (nT > 1 && nRT > 1) || (nT > 1 && nLB > 1) || (nB > 1 && nLT > 1) || (nB > 1 && nRT > 1) ||
-            (nLT == 0 && nLB == 0) || (nL > 1 && nR > 1 && nT > 1) || (nL > 1 && nR > 1 && nB > 1) ||
-            (nL > 1 && nR > 1 && nLT > 1) || (nL > 1 && nR > 1 && nRB > 1) || (nL > 1 && nT > 1 && nRB > 1) ||
-            (nL > 1 && nB > 1 && nRB > 1) || (nL > 1 && nLT > 1 && nRB > 1) ||
-            (nL > 1 && nLT > 1 && nRT > 1) || (nL > 1 && nRB > 1 && nRT > 1) ||
-            (nR > 1 && nT > 1 && nRB > 1) || (nR > 1 && nB > 1 && nRB > 1) || (nR > 1 && nB > 1 && nLB > 1) ||
-            (nR > 1 && nLT > 1 && nRB > 1) || (nR > 1 && nLT > 1 && nLB > 1) ||
-            (nR > 1 && nRB > 1 && nLB > 1) || (nT > 1 && nLT > 1 && nRB > 1) ||
-            (nB > 1 && nRB > 1 && nLB > 1) || (nLT > 1 && nRB > 1 && nRT > 1) ||
-            (nLT > 1 && nRB > 1 && nLB > 1) || (nLT > 1 && nRT > 1 && nLB > 1) ||
-            (nRB > 1 && nRT > 1 && nLB > 1);
-        if (veto)
+        if (n.vetoedBy(BayCounts::digit9Vetoes()))
             return false;
-
-        const unsigned signature = (nL > 0 ? L : 0u) | (nR > 0 ? R : 0u) | (nT > 0 ? T : 0u) |
-                                   (nB > 0 ? B : 0u) | (nLT > 0 ? LT : 0u) | (nRB > 0 ? RB : 0u) |
-                                   (nRT > 0 ? RT : 0u) | (nLB > 0 ? LB : 0u);
-        if (!signatureAccepted(signature))
+        if (WindowVeto::anyRejects(WindowVeto::digit9Vetoes(), *this, area))
             return false;
-
-        // Per-list windows on the mean point: every entry inside, or no entry inside.
-        struct Row {
-            const RegionList* list;
-            bool every;
-            double minX, maxX, minY, maxY;
-        };
-        const Row rows[] = {
-            {&leftBays, true, 0.109, 0.969, 0.02, 0.937},
-            {&leftBays, false, 0.0, 0.194, 0.17, 0.511},
-            {&rightBays, true, 0.031, 1.0, 0.045, 0.94},
-            {&rightBays, false, 0.161, 0.452, 0.489, 0.766},
-            {&topBays, true, 0.076, 0.953, 0.0, 0.98},
-            {&topBays, false, 0.774, 1.0, 0.638, 1.0},
-            {&bottomBays, true, 0.068, 0.962, 0.02, 1.0},
-            {&bottomBays, false, 0.0, 0.323, 0.128, 0.681},
-            {&upperLeftBays, true, 0.09, 0.953, 0.033, 0.966},
-            {&upperLeftBays, false, 0.0, 0.194, 0.064, 0.447},
-            {&lowerRightBays, true, 0.051, 0.951, 2.4999999999999998e-2, 0.948},
-            {&upperRightBays, true, 0.044, 0.954, 0.063, 0.701},
-            {&upperRightBays, false, 0.0, 1.0, 0.702, 1.0},
-            {&lowerLeftBays, true, 0.075, 0.961, 2.8999999999999998e-2, 0.948},
-            {&lowerLeftBays, false, 0.0, 0.194, 0.0, 0.511},
-            {&lowerLeftBays, false, 0.452, 1.0, 0.851, 1.0},
-            {&bigLoops, true, 0.154, 0.866, 0.084, 0.447},
-            {&bigLoops, false, 0.0, 1.0, 0.447, 1.0},
-            {&bigLoops, false, 0.742, 1.0, 0.319, 1.0},
-            {&loopsAt3, true, 0.144, 0.868, 0.088, 0.853},
-            {&loopsAt3, false, 0.419, 1.0, 0.851, 1.0},
-            {&loopsAt3, false, 0.774, 1.0, 0.681, 1.0},
-            {&loopsAt4, true, 0.176, 0.829, 0.105, 0.862},
-            {&loopsAt4, false, 0.774, 1.0, 0.574, 1.0},
-            {&loopsAt4, false, 0.419, 1.0, 0.851, 1.0},
-        };
-        for (const Row& row : rows) {
-            if (row.every) {
-                for (const RegionRecord& r : *row.list)
-                    if (!ad(area, r, true, false, row.minX, row.maxX, row.minY, row.maxY))
-                        return false;
-            } else if (countIn(*row.list, row.minX, row.maxX, row.minY, row.maxY) > 0) {
-                return false;
-            }
-        }
     }
 
     const unsigned zL = countIn(leftBays, 0.0, 1.0, 0.0, 1.0);
@@ -192,7 +208,7 @@ bool Vecl::ra(int, int area, bool skipFalsePositive, bool skipProbably4Check) {
     if (!upperLoopFound)
         return false;
 
-    if (nL == 0)
-        return nLB == 1;
-    return nLT > 0 || nLB > 0;
+    if (n[BayCounts::L] == 0)
+        return n[BayCounts::LB] == 1;
+    return n[BayCounts::LT] > 0 || n[BayCounts::LB] > 0;
 }

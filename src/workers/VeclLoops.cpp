@@ -157,17 +157,7 @@ Vecl::RegionRecord& Vecl::ck(Grid& g, int x, int y, RegionRecord& pixelCounter) 
     while (!pending.empty()) {
         const auto [cx, cy] = pending.back();
         pending.pop_back();
-        pixelCounter.cells += 1;
-        pixelCounter.sumX += cx;
-        pixelCounter.sumY += cy;
-        if (cx < pixelCounter.minX)
-            pixelCounter.minX = cx;
-        if (cx > pixelCounter.maxX)
-            pixelCounter.maxX = cx;
-        if (cy < pixelCounter.minY)
-            pixelCounter.minY = cy;
-        if (cy > pixelCounter.maxY)
-            pixelCounter.maxY = cy;
+        pixelCounter.add(cx, cy);
         for (int nx = cx - 1; nx <= cx + 1; ++nx)
             for (int ny = cy - 1; ny <= cy + 1; ++ny)
                 if (inGrid(nx, ny) && at(nx, ny) == CELL_BACKGROUND) {

@@ -9,12 +9,17 @@
 #include <span>
 
 struct WindowVeto {
-    // The window vetoes of the rule sets for 3, 5, 6 and 8 in the order they are tried (defined beside
-    // each rule set).
+    // The window vetoes of the rule sets in the order they are tried (defined beside each rule set).
+    static std::span<const WindowVeto> digit0Vetoes();
+    static std::span<const WindowVeto> digit1Vetoes();
+    static std::span<const WindowVeto> digit2Vetoes();
     static std::span<const WindowVeto> digit3Vetoes();
+    static std::span<const WindowVeto> digit4Vetoes();
     static std::span<const WindowVeto> digit5Vetoes();
     static std::span<const WindowVeto> digit6Vetoes();
+    static std::span<const WindowVeto> digit7Vetoes();
     static std::span<const WindowVeto> digit8Vetoes();
+    static std::span<const WindowVeto> digit9Vetoes();
 
     enum Kind { EveryInside, NoneInside };
     struct Window {
@@ -30,16 +35,25 @@ struct WindowVeto {
     Window second{};
     bool hasSecond = false;
 
+    // True when the mean point of `entry` lies in `w` (relative to slot `area`'s ink box).
+    static bool liesIn(const Vecl& v, int area, const Vecl::RegionRecord& entry, const Window& w) {
+        return v.ad(area, entry, true, false, w.minX, w.maxX, w.minY, w.maxY);
+    }
+
+    // How many entries of `entries` have their mean point in `w`.
+    static unsigned count(const Vecl& v, int area, const Vecl::RegionList& entries, const Window& w) {
+        return v.bf(area, entries, true, false, w.minX, w.maxX, w.minY, w.maxY);
+    }
+
     // True when the veto rejects the area in slot `area`.
     bool rejects(const Vecl& v, int area) const {
         const Vecl::RegionList& entries = v.*list;
         if (kind == NoneInside)
-            return v.bf(area, entries, true, false, window.minX, window.maxX, window.minY, window.maxY) > 0;
+            return count(v, area, entries, window) > 0;
         for (const Vecl::RegionRecord& entry : entries) {
-            if (v.ad(area, entry, true, false, window.minX, window.maxX, window.minY, window.maxY))
+            if (liesIn(v, area, entry, window))
                 continue;
-            if (hasSecond &&
-                v.ad(area, entry, true, false, second.minX, second.maxX, second.minY, second.maxY))
+            if (hasSecond && liesIn(v, area, entry, second))
                 continue;
             return true;
         }
