@@ -33,6 +33,23 @@ std::shared_ptr<platform::Bitmap> FractionRenderer::newBar() {
     return Operand::newImage(AssetFactory::ImgFractionSeparator);
 }
 
+void FractionRenderer::initializeTwoFractionRow() {
+    for (auto* o : {&mLFracLeftOperand, &mLFracTopOperand})
+        *o = std::make_shared<Operand>(mApp);
+    mLFracSeparator = newBar();
+    for (auto* o : {&mLFracBottomOperand, &mOperator, &mRFracLeftOperand, &mRFracTopOperand})
+        *o = std::make_shared<Operand>(mApp);
+    mRFracSeparator = newBar();
+    for (auto* o : {&mRFracBottomOperand, &mEquals, &mResFracLeftOperand, &mResFracTopOperand})
+        *o = std::make_shared<Operand>(mApp);
+    mResFracSeparator = newBar();
+    mResFracBottomOperand = std::make_shared<Operand>(mApp);
+    TaskRow::drawSign(*mEquals, Operand::EQUALS);
+    addRow({mLFracLeftOperand, mLFracTopOperand, mLFracSeparator, mLFracBottomOperand, mOperator,
+            mRFracLeftOperand, mRFracTopOperand, mRFracSeparator, mRFracBottomOperand, mEquals,
+            mResFracLeftOperand, mResFracTopOperand, mResFracSeparator, mResFracBottomOperand});
+}
+
 void FractionRenderer::addRow(std::initializer_list<std::shared_ptr<platform::DisplayObject>> objects) {
     for (const auto& o : objects) {
         mRow.push_back(o);

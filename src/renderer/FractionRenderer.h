@@ -84,6 +84,8 @@ class FractionRenderer : public IFractionTaskRenderer {
     virtual void placeRest(double barX, double barWidth);
 
     static std::shared_ptr<platform::Bitmap> newBar();
+    // The sprites of "a b/c op d e/f = g h/i", made and added to the row in that order.
+    void initializeTwoFractionRow();
     // Keeps the row's objects, in order, for hiding, and puts them onto the game screen that way.
     void addRow(std::initializer_list<std::shared_ptr<platform::DisplayObject>> objects);
     // The top of the row and the height of a glyph line for this task.

@@ -14,20 +14,7 @@ ThreeFractionsRenderer::ThreeFractionsRenderer(ThreeFractionsManager& taskManage
 }
 
 void ThreeFractionsRenderer::step1Initialize() {
-    for (auto* o : {&mLFracLeftOperand, &mLFracTopOperand})
-        *o = std::make_shared<Operand>(mApp);
-    mLFracSeparator = newBar();
-    for (auto* o : {&mLFracBottomOperand, &mOperator, &mRFracLeftOperand, &mRFracTopOperand})
-        *o = std::make_shared<Operand>(mApp);
-    mRFracSeparator = newBar();
-    for (auto* o : {&mRFracBottomOperand, &mEquals, &mResFracLeftOperand, &mResFracTopOperand})
-        *o = std::make_shared<Operand>(mApp);
-    mResFracSeparator = newBar();
-    mResFracBottomOperand = std::make_shared<Operand>(mApp);
-    TaskRow::drawSign(*mEquals, Operand::EQUALS);
-    addRow({mLFracLeftOperand, mLFracTopOperand, mLFracSeparator, mLFracBottomOperand, mOperator,
-            mRFracLeftOperand, mRFracTopOperand, mRFracSeparator, mRFracBottomOperand, mEquals,
-            mResFracLeftOperand, mResFracTopOperand, mResFracSeparator, mResFracBottomOperand});
+    initializeTwoFractionRow();
 }
 
 void ThreeFractionsRenderer::step3SetOperatorSign(int sign) {
