@@ -503,16 +503,20 @@ void GameView::onRecognitionComplete(platform::Event&) {
     mBoard->resetBoard();
     mBtnResetBoard->setVisible(false);
     mBtnShowNotepad->setVisible(false);
+    // The worlds take the screen from the board.
+    if (!AppSettings::USE_ROVE_ROZO && (AppSettings::USE_MATH_DEZUZAZ || AppSettings::USE_MATH_TRICK_SHOT))
+        mBoard->setVisible(false);
+    moveOnAfterRightAnswer();
+}
 
+void GameView::moveOnAfterRightAnswer() {
     // The slings' reloads and the worlds' next levels join these rows with the physics games.
     if (AppSettings::USE_ROVE_ROZO) {
         countTowardsClock();
     } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        mBoard->setVisible(false);
         if (mPhysxDezuzaz)
             mPhysxDezuzaz->setAlpha(1);
     } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        mBoard->setVisible(false);
         if (mPhysxTrickShot)
             mPhysxTrickShot->setAlpha(1);
     } else if (AppSettings::USE_MATH_AIR_SHOT) {
@@ -936,24 +940,5 @@ void GameView::processFractionInput() {
         }
     }
     mBtnShowNotepad->setVisible(false);
-    // The slings' reloads and the worlds' next levels join these rows with the physics games.
-    if (AppSettings::USE_ROVE_ROZO) {
-        countTowardsClock();
-    } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        if (mPhysxDezuzaz)
-            mPhysxDezuzaz->setAlpha(1);
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        if (mPhysxTrickShot)
-            mPhysxTrickShot->setAlpha(1);
-    } else if (AppSettings::USE_MATH_AIR_SHOT) {
-    } else if (AppSettings::USE_MATH_ATTACK) {
-        countTowardsClock();
-    }
-    mCurrentTaskCorrectlyAndwered = true;
-    if (AppSettings::USE_MATH_TRAINER) {
-        mProgressBar->questionAnswered();
-        mShowNextTaskTimer->start();
-    } else {
-        setNextTask();
-    }
+    moveOnAfterRightAnswer();
 }

@@ -148,6 +148,8 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     // The one-face reset buttons: the body in the pressed colour with the reset symbol over it.
     std::shared_ptr<platform::Sprite> resetButton(const std::shared_ptr<platform::Bitmap>& body);
     void startKind();
+    // After a right answer: the kind's step, then the next task (the trainer after its 2-second pause).
+    void moveOnAfterRightAnswer();
     // Counts a right answer towards the next time warp and offers the clock when it is due.
     void countTowardsClock();
     // Opens the fraction board of a part: board is FRAC_BOARD_TOP, _BOTTOM or _LEFT.
