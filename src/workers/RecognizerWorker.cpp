@@ -8,6 +8,7 @@
 #include "workers/RecognizerEntry.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -59,7 +60,7 @@ void RecognizerWorker::onRequest(platform::Event&) {
     RecognitionReply reply;
     if (auto request = mRequests->receive<RecognitionRequest>()) {
         try {
-            reply = mVecl.recognize(*request);
+            reply = mVecl.recognize(std::move(*request));
         } catch (const std::exception& e) {
             platform::warn() << "recognizer: " << e.what();
             reply = notRecognised();

@@ -1,6 +1,7 @@
 #include "workers/Vecl.h"
 
 #include <stdexcept>
+#include <utility>
 
 Vecl::Vecl(TraceSink trace) : mTrace(std::move(trace)) {
     me();
@@ -78,7 +79,7 @@ void Vecl::loadSlot(int area, const AreaRecord& record) {
     s.boxBottom = record.bottomRightY - 12;
 }
 
-RecognitionReply Vecl::recognize(const RecognitionRequest& req) {
+RecognitionReply Vecl::recognize(RecognitionRequest req) {
     RecognitionReply reply(9, -1);
     // The boards never send an empty list; it reads as "not recognised".
     if (req.empty()) {
@@ -86,7 +87,7 @@ RecognitionReply Vecl::recognize(const RecognitionRequest& req) {
         reply[1] = 10;
         return reply;
     }
-    request = req;
+    request = std::move(req);
     reply[7] = ab();
     reply[8] = aa();
 

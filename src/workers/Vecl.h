@@ -82,8 +82,8 @@ class Vecl {
     explicit Vecl(TraceSink trace = {});
 
     // Reads one request: the minus and comma checks, then the digits in batches of three.
-    // The request is copied; the caller's list is never changed.
-    RecognitionReply recognize(const RecognitionRequest& request);
+    // Works on its own copy (pass an rvalue to hand it over); the caller's list is never changed.
+    RecognitionReply recognize(RecognitionRequest request);
 
     // ---- constants ----
     const double gridWidth = 32;
