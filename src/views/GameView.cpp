@@ -61,6 +61,24 @@ double screenRight(const Main* app) {
 } // namespace
 
 GameView::GameView(Main* app) {
+    createPictures();
+    mApp = app;
+    createProgressBarAndBoards();
+    setVisible(false);
+    // The symbol every reset button carries.
+    AppSettings::updateColor(*mImgBtnResetTop, AppSettings::DESIGN_MAIN_BG_COLOR);
+    buildTopButtons();
+    buildNotepadButtons();
+    buildClockAndBoardResetButtons();
+    buildFractionButtons();
+    addGameWorlds();
+    addStripAndBoards();
+    addControls();
+    createResultPanels();
+    createTimers();
+}
+
+void GameView::createPictures() {
     mImgBtnBack = AssetFactory::ImgBtn_BackToSelection.newBitmap();
     mImgBtnBackH = AssetFactory::ImgBtn_BackToSelection.newBitmap();
     mImgRecreateLevel = AssetFactory::ImgBtnRecreateLevel.newBitmap();
@@ -85,8 +103,9 @@ GameView::GameView(Main* app) {
     mBtnSplitBirdTop = AssetFactory::ImgBtnSplitTop.newBitmap();
     for (auto* bird : {&mBtnSplitBird1, &mBtnSplitBird2, &mBtnSplitBird3, &mBtnSplitBird4})
         *bird = AssetFactory::Bird.newBitmap();
+}
 
-    mApp = app;
+void GameView::createProgressBarAndBoards() {
     mProgressBar = std::make_shared<ProgressBar>(Main::GAME_WIDTH, Main::GAME_HEIGHT);
     mProgressBar->setY(15 + screenTop(mApp));
     mBoard = std::make_shared<Board>(mApp, this);
@@ -97,9 +116,9 @@ GameView::GameView(Main* app) {
     mFracBoardTop->setKeepAliveCoordiantes(10, 10);
     mFracBoardBottom->setKeepAliveCoordiantes(10, 10);
     mFracBoardLeft->setKeepAliveCoordiantes(10, 10);
-    setVisible(false);
-    AppSettings::updateColor(*mImgBtnResetTop, AppSettings::DESIGN_MAIN_BG_COLOR);
+}
 
+void GameView::buildTopButtons() {
     AppSettings::updateColor(*mImgBtnBack, AppSettings::DESIGN_BUTTON_COLOR);
     AppSettings::updateColor(*mImgBtnBackH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     mBtnBack = twoFaceButton(mImgBtnBack, mImgBtnBackH);
@@ -117,7 +136,9 @@ GameView::GameView(Main* app) {
     mBtnShowNotepad = twoFaceButton(mImgShowNotepad, mImgShowNotepadH);
     mBtnShowNotepad->setX(screenRight(mApp) - 5 - mImgShowNotepad->width());
     mBtnShowNotepad->setY(5 + screenTop(mApp));
+}
 
+void GameView::buildNotepadButtons() {
     if (AppSettings::DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD) {
         AppSettings::updateColor(*mImgHideNotepad, AppSettings::DESIGN_MAIN_BG_COLOR);
         AppSettings::updateColor(*mImgHideNotepadTop, AppSettings::DESIGN_BUTTON_COLOR);
@@ -135,7 +156,9 @@ GameView::GameView(Main* app) {
     mBtnResetNotepad = resetButton(mImgResetNotepad);
     mBtnResetNotepad->setX(mBtnShowNotepad->x());
     mBtnResetNotepad->setY(Main::GAME_HEIGHT / 2 - mBtnResetNotepad->height() / 2);
+}
 
+void GameView::buildClockAndBoardResetButtons() {
     AppSettings::updateColor(*mImgBtn_Clock, AppSettings::DESIGN_BUTTON_COLOR);
     mBtnClock = std::make_shared<BitmapSprite>(mImgBtn_Clock, false, 0, true);
     mBtnClock->setX(mBtnShowNotepad->x() - mBtnShowNotepad->width() - 5);
@@ -144,7 +167,9 @@ GameView::GameView(Main* app) {
     mBtnResetBoard = resetButton(mImgBtnResetBoard);
     mBtnResetBoard->setX(mBtnResetNotepad->x());
     mBtnResetBoard->setY(mBtnResetNotepad->y());
+}
 
+void GameView::buildFractionButtons() {
     AppSettings::updateColor(*mImgPencilTop, AppSettings::DESIGN_MAIN_BG_COLOR);
     AppSettings::updateColor(*mImgCheckTop, AppSettings::DESIGN_MAIN_BG_COLOR);
     for (const auto& body : {mImgShowFracLeft, mImgShowFracTop, mImgShowFracBottom, mImgCloseFracBoard})
@@ -167,13 +192,17 @@ GameView::GameView(Main* app) {
     mBtnResetFracBoard = resetButton(mImgResetFracBoard);
     mBtnResetFracBoard->setX(mBtnResetNotepad->x());
     mBtnResetFracBoard->setY(mBtnResetNotepad->y());
+}
 
+void GameView::addGameWorlds() {
     // The game worlds come with the physics games; until then their slots stay empty.
     for (const auto& world : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack}) {
         if (world)
             addChild(world);
     }
+}
 
+void GameView::addStripAndBoards() {
     // The Rove Rozo strip beyond the right edge of the design.
     mImgExtraBg =
         std::make_shared<Bitmap>(std::make_shared<platform::BitmapData>(
@@ -193,12 +222,15 @@ GameView::GameView(Main* app) {
         addChild(board);
         board->setVisible(false);
     }
+}
+
+void GameView::addControls() {
     addChild(mBtnBack);
     mImgHint->setSmoothing(true);
     mImgHint->setVisible(false);
     addChild(mImgHint);
     addChild(mBtnResetBoard);
-    mNotepad = std::make_shared<Notepad>(app);
+    mNotepad = std::make_shared<Notepad>(mApp);
     mNotepad->setX(-300);
     mNotepad->setY(-100);
     addChild(mNotepad);
@@ -224,7 +256,9 @@ GameView::GameView(Main* app) {
     }
     addChild(mBtnRecreateLevel);
     mBtnRecreateLevel->setVisible(false);
+}
 
+void GameView::createResultPanels() {
     mYouWonPanel = std::make_shared<YouWon>(this, mApp ? mApp->mGameEngine.get() : nullptr);
     mYouWonPanel->setY(200);
     mYouWonPanel->setX(Main::GAME_WIDTH / 2 - mYouWonPanel->width() / 2);
@@ -235,7 +269,9 @@ GameView::GameView(Main* app) {
     mYouLostPanel->setX(Main::GAME_WIDTH / 2 - mYouLostPanel->width() / 2);
     mYouLostPanel->setVisible(false);
     addChild(mYouLostPanel);
+}
 
+void GameView::createTimers() {
     mYouLostTimer = std::make_unique<platform::Timer>(2000, 1);
     mYouLostTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouLostTimer);
     mYouWonTimer = std::make_unique<platform::Timer>(2000, 1);
@@ -275,7 +311,22 @@ void GameView::activate(unsigned gameLevel) {
     // A next task still pending from an earlier run must not land in this one.
     mShowNextTaskTimer->reset();
     mApp->mCurrentView = mApp->VIEW_GAME;
+    showGameBackground();
+    showKindParts();
+    showStartControls();
+    fitNotepadAndClockToKind();
+    prepareBoards();
+    setVisible(true);
+    enableInteractivity();
+    showTask(true);
+    hideYouLostPanel();
+    hideYouWonPanel();
+    mCurrentGameLevel = gameLevel;
+    startKind();
+    mBtnRecreateLevel->setVisible(false);
+}
 
+void GameView::showGameBackground() {
     show(mApp->mImgBgColor, false);
     if (AppSettings::DESIGN_USE_CUTOM_BITMAP_BACKGROUND)
         show(mApp->mImgBgCustom, false);
@@ -284,7 +335,9 @@ void GameView::activate(unsigned gameLevel) {
         show(mApp->mImgBgColor, true);
     else
         show(mApp->mImgBgSky, true);
+}
 
+void GameView::showKindParts() {
     if (AppSettings::USE_ROVE_ROZO) {
         showOnlyWorld(mPhysx);
         mImgExtraBg->setVisible(true);
@@ -316,7 +369,9 @@ void GameView::activate(unsigned gameLevel) {
         mProgressBar->setVisible(false);
         mImgExtraBg->setVisible(false);
     }
+}
 
+void GameView::showStartControls() {
     mBtnResetBoard->setVisible(false);
     mNotepad->setVisible(false);
     mBtnHideNotepad->setVisible(false);
@@ -324,13 +379,17 @@ void GameView::activate(unsigned gameLevel) {
     mBtnClock->setVisible(false);
     mBtnBack->setVisible(true);
     mBtnShowNotepad->setVisible(true);
+}
 
+void GameView::fitNotepadAndClockToKind() {
     if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK) {
         mBtnClock->setX(mBtnShowNotepad->x() - mBtnShowNotepad->width() - 5);
         mBtnClock->setY(mBtnShowNotepad->y());
     }
     mNotepad->setAlpha(AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK ? 0.85 : 0.94);
+}
 
+void GameView::prepareBoards() {
     mBoard->setVisible(false);
     mBoard->deactivateKeepAlive();
     for (const auto& b : {mFracBoardBottom, mFracBoardLeft, mFracBoardTop}) {
@@ -356,15 +415,6 @@ void GameView::activate(unsigned gameLevel) {
         mBoard->resetBoard();
         mBoard->activateKeepAlive();
     }
-
-    setVisible(true);
-    enableInteractivity();
-    showTask(true);
-    hideYouLostPanel();
-    hideYouWonPanel();
-    mCurrentGameLevel = gameLevel;
-    startKind();
-    mBtnRecreateLevel->setVisible(false);
 }
 
 void GameView::startKind() {
@@ -593,13 +643,7 @@ void GameView::restart() {
     mTaskManager->resetDontRepeatArray();
     setNextTask();
     mBoard->activateKeepAlive();
-    mBtnResetBoard->setVisible(false);
-    mNotepad->setVisible(false);
-    mBtnHideNotepad->setVisible(false);
-    mBtnResetNotepad->setVisible(false);
-    mBtnClock->setVisible(false);
-    mBtnBack->setVisible(true);
-    mBtnShowNotepad->setVisible(true);
+    showStartControls();
     showTask(true);
     startKind();
 }

@@ -145,6 +145,35 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     bool mStopped = false;
 
   private:
+    // Construction, in the order it runs.
+    void createPictures();
+    // The progress bar and the four boards, with their keep-alive point.
+    void createProgressBarAndBoards();
+    // Back, new-level and show-notepad buttons along the top edge.
+    void buildTopButtons();
+    // Hide-notepad and notepad-reset buttons.
+    void buildNotepadButtons();
+    void buildClockAndBoardResetButtons();
+    // The three fraction input buttons (placed by the renderers), the close and the reset button.
+    void buildFractionButtons();
+    void addGameWorlds();
+    // From here on children are added in drawing order: the Rove Rozo strip, the progress bar, the boards.
+    void addStripAndBoards();
+    // Back button, hint, board reset, notepad and its buttons, clock, fraction buttons, new-level button.
+    void addControls();
+    void createResultPanels();
+    void createTimers();
+
+    // Starting a level, in the order activate runs.
+    void showGameBackground();
+    // The kind's world and its background parts; the other worlds hidden.
+    void showKindParts();
+    // The controls a level starts with (activate and restart).
+    void showStartControls();
+    void fitNotepadAndClockToKind();
+    // All boards hidden and quiet, then the ones of the input mode cleared.
+    void prepareBoards();
+
     // The one-face reset buttons: the body in the pressed colour with the reset symbol over it.
     std::shared_ptr<platform::Sprite> resetButton(const std::shared_ptr<platform::Bitmap>& body);
     void startKind();
