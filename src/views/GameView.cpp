@@ -37,6 +37,9 @@ namespace {
 using platform::Bitmap;
 using platform::SimpleButton;
 
+// The pause before the trainer's next task and before either result panel comes up.
+constexpr double PAUSE_MS = 2000;
+
 std::shared_ptr<SimpleButton> twoFaceButton(const std::shared_ptr<platform::DisplayObject>& up,
                                             const std::shared_ptr<platform::DisplayObject>& down) {
     return std::make_shared<SimpleButton>(up, up, down, up);
@@ -272,11 +275,11 @@ void GameView::createResultPanels() {
 }
 
 void GameView::createTimers() {
-    mYouLostTimer = std::make_unique<platform::Timer>(2000, 1);
+    mYouLostTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
     mYouLostTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouLostTimer);
-    mYouWonTimer = std::make_unique<platform::Timer>(2000, 1);
+    mYouWonTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
     mYouWonTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouWonTimer);
-    mShowNextTaskTimer = std::make_unique<platform::Timer>(2000, 1);
+    mShowNextTaskTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
     mShowNextTaskTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onShowNextTask);
 }
 
