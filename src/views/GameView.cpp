@@ -26,6 +26,7 @@
 #include "utils/SoundManager.h"
 #include "utils/physics/UI/YouLost.h"
 #include "utils/physics/UI/YouWon.h"
+#include "views/BackKey.h"
 #include "views/MainView.h"
 #include "views/Notepad.h"
 #include "workers/RecognitionMessages.h"
@@ -730,12 +731,7 @@ void GameView::onBackButtonClick(platform::MouseEvent&) {
 }
 
 void GameView::onKeyPress(platform::KeyboardEvent& event) {
-    if (event.keyCode != platform::Keyboard::BACK)
-        return;
-    event.preventDefault();
-    event.stopImmediatePropagation();
-    platform::MouseEvent click(platform::MouseEvent::CLICK);
-    onBackButtonClick(click);
+    BackKey::press(event, *this, &GameView::onBackButtonClick);
 }
 
 void GameView::onResetBoardButtonClick(platform::MouseEvent&) {
