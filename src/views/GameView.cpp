@@ -29,6 +29,12 @@
 #include "views/BackKey.h"
 #include "views/MainView.h"
 #include "views/Notepad.h"
+#include "views/kinds/AirShotKind.h"
+#include "views/kinds/DezuzazKind.h"
+#include "views/kinds/MathAttackKind.h"
+#include "views/kinds/RoveRozoKind.h"
+#include "views/kinds/TrainerKind.h"
+#include "views/kinds/TrickShotKind.h"
 #include "workers/RecognitionMessages.h"
 
 #include <stdexcept>
@@ -75,7 +81,7 @@ GameView::GameView(Main* app) {
     buildNotepadButtons();
     buildClockAndBoardResetButtons();
     buildFractionButtons();
-    addGameWorlds();
+    createGameKinds();
     addStripAndBoards();
     addControls();
     createResultPanels();
@@ -198,12 +204,40 @@ void GameView::buildFractionButtons() {
     mBtnResetFracBoard->setY(mBtnResetNotepad->y());
 }
 
-void GameView::addGameWorlds() {
-    // The game worlds come with the physics games; until then their slots stay empty.
-    for (const auto& world : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack}) {
-        if (world)
+void GameView::createGameKinds() {
+    mNoKind = std::make_unique<GameKind>(*this);
+    mTrainer = std::make_unique<TrainerKind>(*this);
+    mRoveRozo = std::make_unique<RoveRozoKind>(*this);
+    mDezuzaz = std::make_unique<DezuzazKind>(*this);
+    mTrickShot = std::make_unique<TrickShotKind>(*this);
+    mAirShot = std::make_unique<AirShotKind>(*this);
+    mMathAttack = std::make_unique<MathAttackKind>(*this);
+    // The game worlds come with the physics games; until then they stay empty.
+    for (GameKind* kind : worldKinds()) {
+        if (auto world = kind->world())
             addChild(world);
     }
+}
+
+GameKind& GameView::currentKind() {
+    // The game-kind dialog sets exactly one flag; they are tested in the order of the kinds' rows.
+    if (AppSettings::USE_ROVE_ROZO)
+        return *mRoveRozo;
+    if (AppSettings::USE_MATH_DEZUZAZ)
+        return *mDezuzaz;
+    if (AppSettings::USE_MATH_TRICK_SHOT)
+        return *mTrickShot;
+    if (AppSettings::USE_MATH_TRAINER)
+        return *mTrainer;
+    if (AppSettings::USE_MATH_AIR_SHOT)
+        return *mAirShot;
+    if (AppSettings::USE_MATH_ATTACK)
+        return *mMathAttack;
+    return *mNoKind;
+}
+
+std::array<GameKind*, 5> GameView::worldKinds() const {
+    return {mRoveRozo.get(), mDezuzaz.get(), mTrickShot.get(), mAirShot.get(), mMathAttack.get()};
 }
 
 void GameView::addStripAndBoards() {
@@ -300,8 +334,10 @@ std::shared_ptr<platform::Sprite> GameView::resetButton(const std::shared_ptr<Bi
 }
 
 void GameView::showOnlyWorld(const std::shared_ptr<platform::Sprite>& shown) {
-    for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack})
-        setVisibleIf(w, w == shown);
+    for (GameKind* kind : worldKinds()) {
+        const auto world = kind->world();
+        setVisibleIf(world, world == shown);
+    }
 }
 
 void GameView::setVisibleIf(const std::shared_ptr<platform::Sprite>& world, bool visible) {
@@ -316,7 +352,7 @@ void GameView::activate(unsigned gameLevel) {
     mShowNextTaskTimer->reset();
     mApp->mCurrentView = mApp->VIEW_GAME;
     showGameBackground();
-    showKindParts();
+    currentKind().activate();
     showStartControls();
     fitNotepadAndClockToKind();
     prepareBoards();
@@ -326,7 +362,7 @@ void GameView::activate(unsigned gameLevel) {
     hideYouLostPanel();
     hideYouWonPanel();
     mCurrentGameLevel = gameLevel;
-    startKind();
+    currentKind().start();
     mBtnRecreateLevel->setVisible(false);
 }
 
@@ -341,40 +377,6 @@ void GameView::showGameBackground() {
         show(mApp->mImgBgSky, true);
 }
 
-void GameView::showKindParts() {
-    if (AppSettings::USE_ROVE_ROZO) {
-        showOnlyWorld(mPhysx);
-        mImgExtraBg->setVisible(true);
-        mProgressBar->setVisible(false);
-    } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        showOnlyWorld(mPhysxDezuzaz);
-        mProgressBar->setVisible(true);
-        mImgExtraBg->setVisible(false);
-        if (mPhysxDezuzaz)
-            setChildIndex(mPhysxDezuzaz.get(), 1);
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        showOnlyWorld(mPhysxTrickShot);
-        mProgressBar->setVisible(true);
-        mImgExtraBg->setVisible(false);
-        if (mPhysxTrickShot)
-            setChildIndex(mPhysxTrickShot.get(), 1);
-    } else if (AppSettings::USE_MATH_TRAINER) {
-        mProgressBar->setVisible(true);
-        showOnlyWorld(nullptr);
-        mImgExtraBg->setVisible(false);
-    } else if (AppSettings::USE_MATH_AIR_SHOT) {
-        showOnlyWorld(mPhysxAirShot);
-        mProgressBar->setVisible(true);
-        show(mApp->mImgBgBottom, true);
-        mImgExtraBg->setVisible(false);
-    } else if (AppSettings::USE_MATH_ATTACK) {
-        showOnlyWorld(mPhysxMathAttack);
-        show(mApp->mImgBgBottom, true);
-        mProgressBar->setVisible(false);
-        mImgExtraBg->setVisible(false);
-    }
-}
-
 void GameView::showStartControls() {
     mBtnResetBoard->setVisible(false);
     mNotepad->setVisible(false);
@@ -386,11 +388,12 @@ void GameView::showStartControls() {
 }
 
 void GameView::fitNotepadAndClockToKind() {
-    if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK) {
+    const bool clock = currentKind().hasTimeWarp();
+    if (clock) {
         mBtnClock->setX(mBtnShowNotepad->x() - mBtnShowNotepad->width() - 5);
         mBtnClock->setY(mBtnShowNotepad->y());
     }
-    mNotepad->setAlpha(AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK ? 0.85 : 0.94);
+    mNotepad->setAlpha(clock ? 0.85 : 0.94);
 }
 
 void GameView::prepareBoards() {
@@ -418,34 +421,6 @@ void GameView::prepareBoards() {
         mBoard->setVisible(true);
         mBoard->resetBoard();
         mBoard->activateKeepAlive();
-    }
-}
-
-void GameView::startKind() {
-    auto runLength = [this] {
-        GameEngine& engine = *mApp->mGameEngine;
-        const int level = static_cast<int>(mCurrentGameLevel);
-        engine.mNumberOfQuestions =
-            static_cast<int>(double(level) + 10 + double(engine.getLevelNumberOfStars(level)));
-        mProgressBar->initialize(engine.mNumberOfQuestions);
-    };
-    // The worlds' own starts follow each row once the physics games exist.
-    if (AppSettings::USE_ROVE_ROZO) {
-        mCorrectAnswersToUnlockTimeWarp = 3;
-        mCorrectAnswerCount = 0;
-        mTimeWarpActive = false;
-    } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        runLength();
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        runLength();
-    } else if (AppSettings::USE_MATH_TRAINER) {
-        runLength();
-    } else if (AppSettings::USE_MATH_AIR_SHOT) {
-        runLength();
-    } else if (AppSettings::USE_MATH_ATTACK) {
-        mCorrectAnswersToUnlockTimeWarp = 3;
-        mCorrectAnswerCount = 0;
-        mTimeWarpActive = false;
     }
 }
 
@@ -491,16 +466,7 @@ void GameView::showTask(bool enablePainting) {
         mBoard->enablePainting();
     mNewTaskShown = true;
     mBtnShowNotepad->setVisible(true);
-    if ((AppSettings::USE_MATH_TRICK_SHOT || AppSettings::USE_MATH_DEZUZAZ) &&
-        !AppSettings::USE_MULTI_BOARD_INPUT)
-        mBoard->setVisible(true);
-    if (AppSettings::USE_MATH_DEZUZAZ) {
-        if (mPhysxDezuzaz)
-            mPhysxDezuzaz->setAlpha(0.3);
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        if (mPhysxTrickShot)
-            mPhysxTrickShot->setAlpha(0.3);
-    }
+    currentKind().showTask();
 }
 
 void GameView::enableAnswerInput() {
@@ -557,44 +523,14 @@ void GameView::onRecognitionComplete(platform::Event&) {
     mBoard->resetBoard();
     mBtnResetBoard->setVisible(false);
     mBtnShowNotepad->setVisible(false);
-    // The worlds take the screen from the board.
-    if (!AppSettings::USE_ROVE_ROZO && (AppSettings::USE_MATH_DEZUZAZ || AppSettings::USE_MATH_TRICK_SHOT))
-        mBoard->setVisible(false);
-    moveOnAfterRightAnswer();
+    moveOnAfterRightAnswer(true);
 }
 
-void GameView::moveOnAfterRightAnswer() {
-    // The slings' reloads and the worlds' next levels join these rows with the physics games.
-    if (AppSettings::USE_ROVE_ROZO) {
-        countTowardsClock();
-    } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        if (mPhysxDezuzaz)
-            mPhysxDezuzaz->setAlpha(1);
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        if (mPhysxTrickShot)
-            mPhysxTrickShot->setAlpha(1);
-    } else if (AppSettings::USE_MATH_AIR_SHOT) {
-    } else if (AppSettings::USE_MATH_ATTACK) {
-        countTowardsClock();
-    }
-
+void GameView::moveOnAfterRightAnswer(bool onBoard) {
+    GameKind& kind = currentKind();
+    kind.rightAnswer(onBoard);
     mCurrentTaskCorrectlyAndwered = true;
-    if (AppSettings::USE_MATH_TRAINER) {
-        mProgressBar->questionAnswered();
-        // start() alone: a one-shot timer that has fired runs again.
-        mShowNextTaskTimer->start();
-    } else {
-        setNextTask();
-    }
-}
-
-void GameView::countTowardsClock() {
-    ++mCorrectAnswerCount;
-    if (!mBtnClock->visible() && !mTimeWarpActive && mCorrectAnswerCount >= mCorrectAnswersToUnlockTimeWarp) {
-        mCorrectAnswerCount = 0;
-        ++mCorrectAnswersToUnlockTimeWarp;
-        showClockButton();
-    }
+    kind.nextTaskAfterRightAnswer();
 }
 
 void GameView::onShowNextTask(platform::TimerEvent&) {
@@ -649,7 +585,7 @@ void GameView::restart() {
     mBoard->activateKeepAlive();
     showStartControls();
     showTask(true);
-    startKind();
+    currentKind().start();
 }
 
 void GameView::stopGame() {
@@ -675,18 +611,7 @@ void GameView::stopGame() {
     if (mTaskRenderer)
         mTaskRenderer->step2HideTask();
     mBtnResetBoard->setVisible(false);
-    // The worlds' stops join these rows with the physics games.
-    if (AppSettings::USE_ROVE_ROZO) {
-        hideClockButton();
-        mTimeWarpActive = false;
-    } else if (AppSettings::USE_MATH_DEZUZAZ || AppSettings::USE_MATH_TRICK_SHOT ||
-               AppSettings::USE_MATH_AIR_SHOT) {
-    } else if (AppSettings::USE_MATH_ATTACK) {
-        hideClockButton();
-        mTimeWarpActive = false;
-    } else if (AppSettings::USE_MATH_TRAINER) {
-        mShowNextTaskTimer->reset();
-    }
+    currentKind().stop();
     mBtnBack->setVisible(true);
     mNotepad->setVisible(false);
     mBtnShowNotepad->setVisible(false);
@@ -708,20 +633,7 @@ void GameView::goBackToMainMenu() {
 void GameView::onBackButtonClick(platform::MouseEvent&) {
     if (AppSettings::INCREMENT_PROGRESS_ON_RETURN_TO_MAIN)
         mApp->mGameEngine->levelCompleted(static_cast<int>(mCurrentGameLevel));
-    const GameEngine& engine = *mApp->mGameEngine;
-    if (AppSettings::USE_ROVE_ROZO) {
-        if (!engine.mFirstBirdLaunched)
-            hideHint();
-    } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        if (!engine.mFirstDezuzazCompleted)
-            hideHint();
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        if (!engine.mFirstTrickShotCompleted)
-            hideHint();
-    } else if (AppSettings::USE_MATH_AIR_SHOT || AppSettings::USE_MATH_ATTACK) {
-        if (!engine.mFirstBirdLaunched)
-            hideHint();
-    }
+    currentKind().back();
     mApp->mSoundManager->playClick();
     stopGame();
     hideYouLostPanel();
@@ -781,6 +693,8 @@ void GameView::updateOffset() {
     mBtnClock->setY(mBtnShowNotepad->y());
     mBtnResetNotepad->setX(mBtnResetBoard->x());
     mBtnResetFracBoard->setX(mBtnResetBoard->x());
+    for (GameKind* kind : worldKinds())
+        kind->updateOffset();
 }
 
 void GameView::setListeners(bool add) {
@@ -868,7 +782,7 @@ void GameView::onShowNotepadClick(platform::MouseEvent&) {
     }
     mNewTaskShown = false;
     mApp->mSoundManager->playClick();
-    if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK) {
+    if (currentKind().hasTimeWarp()) {
         // The time warp while the notepad is open comes with the physics games.
         mShowClockButtonOnHidingNotepad = mBtnClock->visible();
         mBtnClock->setVisible(false);
@@ -882,7 +796,7 @@ void GameView::onHideNotepadClick(platform::MouseEvent&) {
     mBtnHideNotepad->setVisible(false);
     mBtnResetNotepad->setVisible(false);
     mApp->mSoundManager->playClick();
-    if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK)
+    if (currentKind().hasTimeWarp())
         mBtnClock->setVisible(mShowClockButtonOnHidingNotepad);
 }
 
@@ -983,5 +897,5 @@ void GameView::processFractionInput() {
         }
     }
     mBtnShowNotepad->setVisible(false);
-    moveOnAfterRightAnswer();
+    moveOnAfterRightAnswer(false);
 }
