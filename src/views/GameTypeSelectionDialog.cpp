@@ -13,6 +13,7 @@
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
+#include "views/BackKey.h"
 #include "views/SelectionView.h"
 
 #include <string>
@@ -235,12 +236,9 @@ void GameTypeSelectionDialog::disableInteractivity() {
 }
 
 void GameTypeSelectionDialog::onKeyPress(platform::KeyboardEvent& event) {
-    if (event.keyCode != platform::Keyboard::BACK)
-        return;
-    event.preventDefault();
-    event.stopImmediatePropagation();
-    platform::MouseEvent moved("mouseMove", true);
-    onBtnCloseClick(moved);
+    // As a tap on the close button, with a bubbling mouse-move event.
+    BackKey::press(event, *this, &GameTypeSelectionDialog::onBtnCloseClick,
+                   platform::MouseEvent(platform::MouseEvent::MOUSE_MOVE, true));
 }
 
 void GameTypeSelectionDialog::onKindClick(Kind kind) {

@@ -26,8 +26,15 @@
 #include "utils/SoundManager.h"
 #include "utils/physics/UI/YouLost.h"
 #include "utils/physics/UI/YouWon.h"
+#include "views/BackKey.h"
 #include "views/MainView.h"
 #include "views/Notepad.h"
+#include "views/kinds/AirShotKind.h"
+#include "views/kinds/DezuzazKind.h"
+#include "views/kinds/MathAttackKind.h"
+#include "views/kinds/RoveRozoKind.h"
+#include "views/kinds/TrainerKind.h"
+#include "views/kinds/TrickShotKind.h"
 #include "workers/RecognitionMessages.h"
 
 #include <stdexcept>
@@ -36,6 +43,9 @@ namespace {
 
 using platform::Bitmap;
 using platform::SimpleButton;
+
+// The pause before the trainer's next task and before either result panel comes up.
+constexpr double PAUSE_MS = 2000;
 
 std::shared_ptr<SimpleButton> twoFaceButton(const std::shared_ptr<platform::DisplayObject>& up,
                                             const std::shared_ptr<platform::DisplayObject>& down) {
@@ -61,6 +71,24 @@ double screenRight(const Main* app) {
 } // namespace
 
 GameView::GameView(Main* app) {
+    createPictures();
+    mApp = app;
+    createProgressBarAndBoards();
+    setVisible(false);
+    // The symbol every reset button carries.
+    AppSettings::updateColor(*mImgBtnResetTop, AppSettings::DESIGN_MAIN_BG_COLOR);
+    buildTopButtons();
+    buildNotepadButtons();
+    buildClockAndBoardResetButtons();
+    buildFractionButtons();
+    createGameKinds();
+    addStripAndBoards();
+    addControls();
+    createResultPanels();
+    createTimers();
+}
+
+void GameView::createPictures() {
     mImgBtnBack = AssetFactory::ImgBtn_BackToSelection.newBitmap();
     mImgBtnBackH = AssetFactory::ImgBtn_BackToSelection.newBitmap();
     mImgRecreateLevel = AssetFactory::ImgBtnRecreateLevel.newBitmap();
@@ -85,8 +113,9 @@ GameView::GameView(Main* app) {
     mBtnSplitBirdTop = AssetFactory::ImgBtnSplitTop.newBitmap();
     for (auto* bird : {&mBtnSplitBird1, &mBtnSplitBird2, &mBtnSplitBird3, &mBtnSplitBird4})
         *bird = AssetFactory::Bird.newBitmap();
+}
 
-    mApp = app;
+void GameView::createProgressBarAndBoards() {
     mProgressBar = std::make_shared<ProgressBar>(Main::GAME_WIDTH, Main::GAME_HEIGHT);
     mProgressBar->setY(15 + screenTop(mApp));
     mBoard = std::make_shared<Board>(mApp, this);
@@ -97,9 +126,9 @@ GameView::GameView(Main* app) {
     mFracBoardTop->setKeepAliveCoordiantes(10, 10);
     mFracBoardBottom->setKeepAliveCoordiantes(10, 10);
     mFracBoardLeft->setKeepAliveCoordiantes(10, 10);
-    setVisible(false);
-    AppSettings::updateColor(*mImgBtnResetTop, AppSettings::DESIGN_MAIN_BG_COLOR);
+}
 
+void GameView::buildTopButtons() {
     AppSettings::updateColor(*mImgBtnBack, AppSettings::DESIGN_BUTTON_COLOR);
     AppSettings::updateColor(*mImgBtnBackH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     mBtnBack = twoFaceButton(mImgBtnBack, mImgBtnBackH);
@@ -117,7 +146,9 @@ GameView::GameView(Main* app) {
     mBtnShowNotepad = twoFaceButton(mImgShowNotepad, mImgShowNotepadH);
     mBtnShowNotepad->setX(screenRight(mApp) - 5 - mImgShowNotepad->width());
     mBtnShowNotepad->setY(5 + screenTop(mApp));
+}
 
+void GameView::buildNotepadButtons() {
     if (AppSettings::DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD) {
         AppSettings::updateColor(*mImgHideNotepad, AppSettings::DESIGN_MAIN_BG_COLOR);
         AppSettings::updateColor(*mImgHideNotepadTop, AppSettings::DESIGN_BUTTON_COLOR);
@@ -135,7 +166,9 @@ GameView::GameView(Main* app) {
     mBtnResetNotepad = resetButton(mImgResetNotepad);
     mBtnResetNotepad->setX(mBtnShowNotepad->x());
     mBtnResetNotepad->setY(Main::GAME_HEIGHT / 2 - mBtnResetNotepad->height() / 2);
+}
 
+void GameView::buildClockAndBoardResetButtons() {
     AppSettings::updateColor(*mImgBtn_Clock, AppSettings::DESIGN_BUTTON_COLOR);
     mBtnClock = std::make_shared<BitmapSprite>(mImgBtn_Clock, false, 0, true);
     mBtnClock->setX(mBtnShowNotepad->x() - mBtnShowNotepad->width() - 5);
@@ -144,7 +177,9 @@ GameView::GameView(Main* app) {
     mBtnResetBoard = resetButton(mImgBtnResetBoard);
     mBtnResetBoard->setX(mBtnResetNotepad->x());
     mBtnResetBoard->setY(mBtnResetNotepad->y());
+}
 
+void GameView::buildFractionButtons() {
     AppSettings::updateColor(*mImgPencilTop, AppSettings::DESIGN_MAIN_BG_COLOR);
     AppSettings::updateColor(*mImgCheckTop, AppSettings::DESIGN_MAIN_BG_COLOR);
     for (const auto& body : {mImgShowFracLeft, mImgShowFracTop, mImgShowFracBottom, mImgCloseFracBoard})
@@ -167,13 +202,45 @@ GameView::GameView(Main* app) {
     mBtnResetFracBoard = resetButton(mImgResetFracBoard);
     mBtnResetFracBoard->setX(mBtnResetNotepad->x());
     mBtnResetFracBoard->setY(mBtnResetNotepad->y());
+}
 
-    // The game worlds come with the physics games; until then their slots stay empty.
-    for (const auto& world : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack}) {
-        if (world)
+void GameView::createGameKinds() {
+    mNoKind = std::make_unique<GameKind>(*this);
+    mTrainer = std::make_unique<TrainerKind>(*this);
+    mRoveRozo = std::make_unique<RoveRozoKind>(*this);
+    mDezuzaz = std::make_unique<DezuzazKind>(*this);
+    mTrickShot = std::make_unique<TrickShotKind>(*this);
+    mAirShot = std::make_unique<AirShotKind>(*this);
+    mMathAttack = std::make_unique<MathAttackKind>(*this);
+    // The game worlds come with the physics games; until then they stay empty.
+    for (GameKind* kind : worldKinds()) {
+        if (auto world = kind->world())
             addChild(world);
     }
+}
 
+GameKind& GameView::currentKind() {
+    // The game-kind dialog sets exactly one flag; they are tested in the order of the kinds' rows.
+    if (AppSettings::USE_ROVE_ROZO)
+        return *mRoveRozo;
+    if (AppSettings::USE_MATH_DEZUZAZ)
+        return *mDezuzaz;
+    if (AppSettings::USE_MATH_TRICK_SHOT)
+        return *mTrickShot;
+    if (AppSettings::USE_MATH_TRAINER)
+        return *mTrainer;
+    if (AppSettings::USE_MATH_AIR_SHOT)
+        return *mAirShot;
+    if (AppSettings::USE_MATH_ATTACK)
+        return *mMathAttack;
+    return *mNoKind;
+}
+
+std::array<GameKind*, 5> GameView::worldKinds() const {
+    return {mRoveRozo.get(), mDezuzaz.get(), mTrickShot.get(), mAirShot.get(), mMathAttack.get()};
+}
+
+void GameView::addStripAndBoards() {
     // The Rove Rozo strip beyond the right edge of the design.
     mImgExtraBg =
         std::make_shared<Bitmap>(std::make_shared<platform::BitmapData>(
@@ -193,12 +260,15 @@ GameView::GameView(Main* app) {
         addChild(board);
         board->setVisible(false);
     }
+}
+
+void GameView::addControls() {
     addChild(mBtnBack);
     mImgHint->setSmoothing(true);
     mImgHint->setVisible(false);
     addChild(mImgHint);
     addChild(mBtnResetBoard);
-    mNotepad = std::make_shared<Notepad>(app);
+    mNotepad = std::make_shared<Notepad>(mApp);
     mNotepad->setX(-300);
     mNotepad->setY(-100);
     addChild(mNotepad);
@@ -224,7 +294,9 @@ GameView::GameView(Main* app) {
     }
     addChild(mBtnRecreateLevel);
     mBtnRecreateLevel->setVisible(false);
+}
 
+void GameView::createResultPanels() {
     mYouWonPanel = std::make_shared<YouWon>(this, mApp ? mApp->mGameEngine.get() : nullptr);
     mYouWonPanel->setY(200);
     mYouWonPanel->setX(Main::GAME_WIDTH / 2 - mYouWonPanel->width() / 2);
@@ -235,12 +307,14 @@ GameView::GameView(Main* app) {
     mYouLostPanel->setX(Main::GAME_WIDTH / 2 - mYouLostPanel->width() / 2);
     mYouLostPanel->setVisible(false);
     addChild(mYouLostPanel);
+}
 
-    mYouLostTimer = std::make_unique<platform::Timer>(2000, 1);
+void GameView::createTimers() {
+    mYouLostTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
     mYouLostTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouLostTimer);
-    mYouWonTimer = std::make_unique<platform::Timer>(2000, 1);
+    mYouWonTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
     mYouWonTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouWonTimer);
-    mShowNextTaskTimer = std::make_unique<platform::Timer>(2000, 1);
+    mShowNextTaskTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
     mShowNextTaskTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onShowNextTask);
 }
 
@@ -260,8 +334,10 @@ std::shared_ptr<platform::Sprite> GameView::resetButton(const std::shared_ptr<Bi
 }
 
 void GameView::showOnlyWorld(const std::shared_ptr<platform::Sprite>& shown) {
-    for (const auto& w : {mPhysx, mPhysxDezuzaz, mPhysxTrickShot, mPhysxAirShot, mPhysxMathAttack})
-        setVisibleIf(w, w == shown);
+    for (GameKind* kind : worldKinds()) {
+        const auto world = kind->world();
+        setVisibleIf(world, world == shown);
+    }
 }
 
 void GameView::setVisibleIf(const std::shared_ptr<platform::Sprite>& world, bool visible) {
@@ -275,7 +351,22 @@ void GameView::activate(unsigned gameLevel) {
     // A next task still pending from an earlier run must not land in this one.
     mShowNextTaskTimer->reset();
     mApp->mCurrentView = mApp->VIEW_GAME;
+    showGameBackground();
+    currentKind().activate();
+    showStartControls();
+    fitNotepadAndClockToKind();
+    prepareBoards();
+    setVisible(true);
+    enableInteractivity();
+    showTask(true);
+    hideYouLostPanel();
+    hideYouWonPanel();
+    mCurrentGameLevel = gameLevel;
+    currentKind().start();
+    mBtnRecreateLevel->setVisible(false);
+}
 
+void GameView::showGameBackground() {
     show(mApp->mImgBgColor, false);
     if (AppSettings::DESIGN_USE_CUTOM_BITMAP_BACKGROUND)
         show(mApp->mImgBgCustom, false);
@@ -284,39 +375,9 @@ void GameView::activate(unsigned gameLevel) {
         show(mApp->mImgBgColor, true);
     else
         show(mApp->mImgBgSky, true);
+}
 
-    if (AppSettings::USE_ROVE_ROZO) {
-        showOnlyWorld(mPhysx);
-        mImgExtraBg->setVisible(true);
-        mProgressBar->setVisible(false);
-    } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        showOnlyWorld(mPhysxDezuzaz);
-        mProgressBar->setVisible(true);
-        mImgExtraBg->setVisible(false);
-        if (mPhysxDezuzaz)
-            setChildIndex(mPhysxDezuzaz.get(), 1);
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        showOnlyWorld(mPhysxTrickShot);
-        mProgressBar->setVisible(true);
-        mImgExtraBg->setVisible(false);
-        if (mPhysxTrickShot)
-            setChildIndex(mPhysxTrickShot.get(), 1);
-    } else if (AppSettings::USE_MATH_TRAINER) {
-        mProgressBar->setVisible(true);
-        showOnlyWorld(nullptr);
-        mImgExtraBg->setVisible(false);
-    } else if (AppSettings::USE_MATH_AIR_SHOT) {
-        showOnlyWorld(mPhysxAirShot);
-        mProgressBar->setVisible(true);
-        show(mApp->mImgBgBottom, true);
-        mImgExtraBg->setVisible(false);
-    } else if (AppSettings::USE_MATH_ATTACK) {
-        showOnlyWorld(mPhysxMathAttack);
-        show(mApp->mImgBgBottom, true);
-        mProgressBar->setVisible(false);
-        mImgExtraBg->setVisible(false);
-    }
-
+void GameView::showStartControls() {
     mBtnResetBoard->setVisible(false);
     mNotepad->setVisible(false);
     mBtnHideNotepad->setVisible(false);
@@ -324,13 +385,18 @@ void GameView::activate(unsigned gameLevel) {
     mBtnClock->setVisible(false);
     mBtnBack->setVisible(true);
     mBtnShowNotepad->setVisible(true);
+}
 
-    if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK) {
+void GameView::fitNotepadAndClockToKind() {
+    const bool clock = currentKind().hasTimeWarp();
+    if (clock) {
         mBtnClock->setX(mBtnShowNotepad->x() - mBtnShowNotepad->width() - 5);
         mBtnClock->setY(mBtnShowNotepad->y());
     }
-    mNotepad->setAlpha(AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK ? 0.85 : 0.94);
+    mNotepad->setAlpha(clock ? 0.85 : 0.94);
+}
 
+void GameView::prepareBoards() {
     mBoard->setVisible(false);
     mBoard->deactivateKeepAlive();
     for (const auto& b : {mFracBoardBottom, mFracBoardLeft, mFracBoardTop}) {
@@ -355,43 +421,6 @@ void GameView::activate(unsigned gameLevel) {
         mBoard->setVisible(true);
         mBoard->resetBoard();
         mBoard->activateKeepAlive();
-    }
-
-    setVisible(true);
-    enableInteractivity();
-    showTask(true);
-    hideYouLostPanel();
-    hideYouWonPanel();
-    mCurrentGameLevel = gameLevel;
-    startKind();
-    mBtnRecreateLevel->setVisible(false);
-}
-
-void GameView::startKind() {
-    auto runLength = [this] {
-        GameEngine& engine = *mApp->mGameEngine;
-        const int level = static_cast<int>(mCurrentGameLevel);
-        engine.mNumberOfQuestions =
-            static_cast<int>(double(level) + 10 + double(engine.getLevelNumberOfStars(level)));
-        mProgressBar->initialize(engine.mNumberOfQuestions);
-    };
-    // The worlds' own starts follow each row once the physics games exist.
-    if (AppSettings::USE_ROVE_ROZO) {
-        mCorrectAnswersToUnlockTimeWarp = 3;
-        mCorrectAnswerCount = 0;
-        mTimeWarpActive = false;
-    } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        runLength();
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        runLength();
-    } else if (AppSettings::USE_MATH_TRAINER) {
-        runLength();
-    } else if (AppSettings::USE_MATH_AIR_SHOT) {
-        runLength();
-    } else if (AppSettings::USE_MATH_ATTACK) {
-        mCorrectAnswersToUnlockTimeWarp = 3;
-        mCorrectAnswerCount = 0;
-        mTimeWarpActive = false;
     }
 }
 
@@ -437,16 +466,7 @@ void GameView::showTask(bool enablePainting) {
         mBoard->enablePainting();
     mNewTaskShown = true;
     mBtnShowNotepad->setVisible(true);
-    if ((AppSettings::USE_MATH_TRICK_SHOT || AppSettings::USE_MATH_DEZUZAZ) &&
-        !AppSettings::USE_MULTI_BOARD_INPUT)
-        mBoard->setVisible(true);
-    if (AppSettings::USE_MATH_DEZUZAZ) {
-        if (mPhysxDezuzaz)
-            mPhysxDezuzaz->setAlpha(0.3);
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        if (mPhysxTrickShot)
-            mPhysxTrickShot->setAlpha(0.3);
-    }
+    currentKind().showTask();
 }
 
 void GameView::enableAnswerInput() {
@@ -503,44 +523,14 @@ void GameView::onRecognitionComplete(platform::Event&) {
     mBoard->resetBoard();
     mBtnResetBoard->setVisible(false);
     mBtnShowNotepad->setVisible(false);
-    // The worlds take the screen from the board.
-    if (!AppSettings::USE_ROVE_ROZO && (AppSettings::USE_MATH_DEZUZAZ || AppSettings::USE_MATH_TRICK_SHOT))
-        mBoard->setVisible(false);
-    moveOnAfterRightAnswer();
+    moveOnAfterRightAnswer(true);
 }
 
-void GameView::moveOnAfterRightAnswer() {
-    // The slings' reloads and the worlds' next levels join these rows with the physics games.
-    if (AppSettings::USE_ROVE_ROZO) {
-        countTowardsClock();
-    } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        if (mPhysxDezuzaz)
-            mPhysxDezuzaz->setAlpha(1);
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        if (mPhysxTrickShot)
-            mPhysxTrickShot->setAlpha(1);
-    } else if (AppSettings::USE_MATH_AIR_SHOT) {
-    } else if (AppSettings::USE_MATH_ATTACK) {
-        countTowardsClock();
-    }
-
+void GameView::moveOnAfterRightAnswer(bool onBoard) {
+    GameKind& kind = currentKind();
+    kind.rightAnswer(onBoard);
     mCurrentTaskCorrectlyAndwered = true;
-    if (AppSettings::USE_MATH_TRAINER) {
-        mProgressBar->questionAnswered();
-        // start() alone: a one-shot timer that has fired runs again.
-        mShowNextTaskTimer->start();
-    } else {
-        setNextTask();
-    }
-}
-
-void GameView::countTowardsClock() {
-    ++mCorrectAnswerCount;
-    if (!mBtnClock->visible() && !mTimeWarpActive && mCorrectAnswerCount >= mCorrectAnswersToUnlockTimeWarp) {
-        mCorrectAnswerCount = 0;
-        ++mCorrectAnswersToUnlockTimeWarp;
-        showClockButton();
-    }
+    kind.nextTaskAfterRightAnswer();
 }
 
 void GameView::onShowNextTask(platform::TimerEvent&) {
@@ -593,15 +583,9 @@ void GameView::restart() {
     mTaskManager->resetDontRepeatArray();
     setNextTask();
     mBoard->activateKeepAlive();
-    mBtnResetBoard->setVisible(false);
-    mNotepad->setVisible(false);
-    mBtnHideNotepad->setVisible(false);
-    mBtnResetNotepad->setVisible(false);
-    mBtnClock->setVisible(false);
-    mBtnBack->setVisible(true);
-    mBtnShowNotepad->setVisible(true);
+    showStartControls();
     showTask(true);
-    startKind();
+    currentKind().start();
 }
 
 void GameView::stopGame() {
@@ -627,18 +611,7 @@ void GameView::stopGame() {
     if (mTaskRenderer)
         mTaskRenderer->step2HideTask();
     mBtnResetBoard->setVisible(false);
-    // The worlds' stops join these rows with the physics games.
-    if (AppSettings::USE_ROVE_ROZO) {
-        hideClockButton();
-        mTimeWarpActive = false;
-    } else if (AppSettings::USE_MATH_DEZUZAZ || AppSettings::USE_MATH_TRICK_SHOT ||
-               AppSettings::USE_MATH_AIR_SHOT) {
-    } else if (AppSettings::USE_MATH_ATTACK) {
-        hideClockButton();
-        mTimeWarpActive = false;
-    } else if (AppSettings::USE_MATH_TRAINER) {
-        mShowNextTaskTimer->reset();
-    }
+    currentKind().stop();
     mBtnBack->setVisible(true);
     mNotepad->setVisible(false);
     mBtnShowNotepad->setVisible(false);
@@ -660,20 +633,7 @@ void GameView::goBackToMainMenu() {
 void GameView::onBackButtonClick(platform::MouseEvent&) {
     if (AppSettings::INCREMENT_PROGRESS_ON_RETURN_TO_MAIN)
         mApp->mGameEngine->levelCompleted(static_cast<int>(mCurrentGameLevel));
-    const GameEngine& engine = *mApp->mGameEngine;
-    if (AppSettings::USE_ROVE_ROZO) {
-        if (!engine.mFirstBirdLaunched)
-            hideHint();
-    } else if (AppSettings::USE_MATH_DEZUZAZ) {
-        if (!engine.mFirstDezuzazCompleted)
-            hideHint();
-    } else if (AppSettings::USE_MATH_TRICK_SHOT) {
-        if (!engine.mFirstTrickShotCompleted)
-            hideHint();
-    } else if (AppSettings::USE_MATH_AIR_SHOT || AppSettings::USE_MATH_ATTACK) {
-        if (!engine.mFirstBirdLaunched)
-            hideHint();
-    }
+    currentKind().back();
     mApp->mSoundManager->playClick();
     stopGame();
     hideYouLostPanel();
@@ -683,12 +643,7 @@ void GameView::onBackButtonClick(platform::MouseEvent&) {
 }
 
 void GameView::onKeyPress(platform::KeyboardEvent& event) {
-    if (event.keyCode != platform::Keyboard::BACK)
-        return;
-    event.preventDefault();
-    event.stopImmediatePropagation();
-    platform::MouseEvent click(platform::MouseEvent::CLICK);
-    onBackButtonClick(click);
+    BackKey::press(event, *this, &GameView::onBackButtonClick);
 }
 
 void GameView::onResetBoardButtonClick(platform::MouseEvent&) {
@@ -738,6 +693,8 @@ void GameView::updateOffset() {
     mBtnClock->setY(mBtnShowNotepad->y());
     mBtnResetNotepad->setX(mBtnResetBoard->x());
     mBtnResetFracBoard->setX(mBtnResetBoard->x());
+    for (GameKind* kind : worldKinds())
+        kind->updateOffset();
 }
 
 void GameView::setListeners(bool add) {
@@ -825,7 +782,7 @@ void GameView::onShowNotepadClick(platform::MouseEvent&) {
     }
     mNewTaskShown = false;
     mApp->mSoundManager->playClick();
-    if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK) {
+    if (currentKind().hasTimeWarp()) {
         // The time warp while the notepad is open comes with the physics games.
         mShowClockButtonOnHidingNotepad = mBtnClock->visible();
         mBtnClock->setVisible(false);
@@ -839,7 +796,7 @@ void GameView::onHideNotepadClick(platform::MouseEvent&) {
     mBtnHideNotepad->setVisible(false);
     mBtnResetNotepad->setVisible(false);
     mApp->mSoundManager->playClick();
-    if (AppSettings::USE_ROVE_ROZO || AppSettings::USE_MATH_ATTACK)
+    if (currentKind().hasTimeWarp())
         mBtnClock->setVisible(mShowClockButtonOnHidingNotepad);
 }
 
@@ -940,5 +897,5 @@ void GameView::processFractionInput() {
         }
     }
     mBtnShowNotepad->setVisible(false);
-    moveOnAfterRightAnswer();
+    moveOnAfterRightAnswer(false);
 }

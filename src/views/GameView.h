@@ -5,6 +5,7 @@
 #include "platform/Sprite.h"
 #include "utils/IBoardHost.h"
 
+#include <array>
 #include <memory>
 
 namespace platform {
@@ -21,6 +22,7 @@ class TimerEvent;
 class Board;
 class BitmapSprite;
 class FractionBoard;
+class GameKind;
 class Main;
 class Notepad;
 class ProgressBar;
@@ -29,7 +31,8 @@ class YouWon;
 
 // The game screen and the controller of the level being played: it asks the task manager for tasks,
 // lets the child write the answer on the board, has each recognised answer judged, moves the run on
-// and ends it with the won or lost panel.
+// and ends it with the won or lost panel. What the trainer and each physics game do differently is in
+// their classes in views/kinds/.
 class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, public IFractionInputHost {
   public:
     explicit GameView(Main* app);
@@ -82,6 +85,9 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void hideClockButton() {}
     void hideHint() {}
 
+    // Shows that game world (none for null) and hides the others.
+    void showOnlyWorld(const std::shared_ptr<platform::Sprite>& shown);
+
     platform::MessageChannel* requestChannel() override { return mMainToWorker.get(); }
     ITaskRenderer* taskRenderer() override { return mTaskRenderer; }
 
@@ -117,13 +123,6 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     bool mVisibleFracInputTop = false, mVisibleFracInputBottom = false, mVisibleFracInputLeft = false;
     bool mVisibleFracResetTop = false, mVisibleFracResetBottom = false, mVisibleFracResetLeft = false;
     Main* mApp;
-    // The game worlds and their slings; empty until the physics games exist, and every step that
-    // would use one skips it while it is empty.
-    std::shared_ptr<platform::Sprite> mPhysx, mSling;
-    std::shared_ptr<platform::Sprite> mPhysxDezuzaz, mSlingDezuzaz;
-    std::shared_ptr<platform::Sprite> mPhysxTrickShot, mSlingTrickShot;
-    std::shared_ptr<platform::Sprite> mPhysxAirShot, mSlingAirShot;
-    std::shared_ptr<platform::Sprite> mPhysxMathAttack, mSlingMathAttack;
     std::shared_ptr<YouLost> mYouLostPanel;
     std::shared_ptr<YouWon> mYouWonPanel;
     std::unique_ptr<platform::Timer> mYouWonTimer, mYouLostTimer;
@@ -145,13 +144,39 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     bool mStopped = false;
 
   private:
+    // Construction, in the order it runs.
+    void createPictures();
+    // The progress bar and the four boards, with their keep-alive point.
+    void createProgressBarAndBoards();
+    // Back, new-level and show-notepad buttons along the top edge.
+    void buildTopButtons();
+    // Hide-notepad and notepad-reset buttons.
+    void buildNotepadButtons();
+    void buildClockAndBoardResetButtons();
+    // The three fraction input buttons (placed by the renderers), the close and the reset button.
+    void buildFractionButtons();
+    // The game kinds, each with its game world; the worlds are the screen's first children.
+    void createGameKinds();
+    // From here on children are added in drawing order: the Rove Rozo strip, the progress bar, the boards.
+    void addStripAndBoards();
+    // Back button, hint, board reset, notepad and its buttons, clock, fraction buttons, new-level button.
+    void addControls();
+    void createResultPanels();
+    void createTimers();
+
+    // Starting a level, in the order activate runs.
+    void showGameBackground();
+    // The controls a level starts with (activate and restart).
+    void showStartControls();
+    void fitNotepadAndClockToKind();
+    // All boards hidden and quiet, then the ones of the input mode cleared.
+    void prepareBoards();
+
     // The one-face reset buttons: the body in the pressed colour with the reset symbol over it.
     std::shared_ptr<platform::Sprite> resetButton(const std::shared_ptr<platform::Bitmap>& body);
-    void startKind();
-    // After a right answer: the kind's step, then the next task (the trainer after its 2-second pause).
-    void moveOnAfterRightAnswer();
-    // Counts a right answer towards the next time warp and offers the clock when it is due.
-    void countTowardsClock();
+    // After a right answer, on the answer board or not: the kind's step, then the next task (the trainer
+    // after its 2-second pause).
+    void moveOnAfterRightAnswer(bool onBoard);
     // Opens the fraction board of a part: board is FRAC_BOARD_TOP, _BOTTOM or _LEFT.
     void openFractionBoard(unsigned board);
     // The board of a part and its reset flag; null for FRAC_BOARD_NONE.
@@ -159,6 +184,11 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     bool* fractionResetFlag(unsigned board);
     void setListeners(bool add);
     void setVisibleIf(const std::shared_ptr<platform::Sprite>& world, bool visible);
-    // Shows that physics world (none for null) and hides the others.
-    void showOnlyWorld(const std::shared_ptr<platform::Sprite>& shown);
+
+    // The kind the flags choose; the one with no rows when none is set.
+    GameKind& currentKind();
+    // The physics games, in the order their worlds are added.
+    std::array<GameKind*, 5> worldKinds() const;
+
+    std::unique_ptr<GameKind> mNoKind, mTrainer, mRoveRozo, mDezuzaz, mTrickShot, mAirShot, mMathAttack;
 };

@@ -12,6 +12,7 @@
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
+#include "views/BackKey.h"
 #include "views/LocalizationButton.h"
 #include "views/MainView.h"
 
@@ -158,12 +159,7 @@ void InfoView::updateOffset() {
 }
 
 void InfoView::onKeyPress(platform::KeyboardEvent& event) {
-    if (event.keyCode != platform::Keyboard::BACK)
-        return;
-    event.preventDefault();
-    event.stopImmediatePropagation();
-    platform::MouseEvent click(platform::MouseEvent::CLICK);
-    onBackButtonClick(click);
+    BackKey::press(event, *this, &InfoView::onBackButtonClick);
 }
 
 void InfoView::onBackButtonClick(platform::MouseEvent&) {

@@ -16,6 +16,7 @@
 #include "utils/MyStats.h"
 #include "utils/SoundManager.h"
 #include "utils/StartGameButton.h"
+#include "views/BackKey.h"
 #include "views/ButtonLockManager.h"
 #include "views/DragAndDropTaskView.h"
 #include "views/GameView.h"
@@ -232,12 +233,7 @@ void MainView::disableInteractivity() {
 }
 
 void MainView::onKeyPress(platform::KeyboardEvent& event) {
-    if (event.keyCode != platform::Keyboard::BACK)
-        return;
-    event.preventDefault();
-    event.stopImmediatePropagation();
-    platform::MouseEvent click(platform::MouseEvent::CLICK);
-    onBtnBackToSelectionClick(click);
+    BackKey::press(event, *this, &MainView::onBtnBackToSelectionClick);
 }
 
 void MainView::updateGameButtons() {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+class Sprite;
+}
+class GameView;
+
+// One game kind's rows in the game screen's steps: what the screen does differently in the trainer and in
+// each physics game. The screen owns one object per kind and asks the one the kind flags choose. This base
+// has no rows and stands for no kind chosen: every kind-specific step is then skipped.
+class GameKind {
+  public:
+    explicit GameKind(GameView& view) : mView(view) {}
+    virtual ~GameKind() = default;
+    GameKind(const GameKind&) = delete;
+    GameKind& operator=(const GameKind&) = delete;
+
+    // The kind's game world; none for the trainer.
+    virtual std::shared_ptr<platform::Sprite> world() const { return nullptr; }
+    // The kinds with the clock (time warp): it sits left of the notepad button, and the notepad is more
+    // see-through and hides the clock while open.
+    virtual bool hasTimeWarp() const { return false; }
+
+    // Starting a level: the kind's world shown, the others hidden, and the kind's background parts.
+    virtual void activate() {}
+    // The start of a run, at a level's start and at a restart.
+    virtual void start() {}
+    // After a task has been put on show.
+    virtual void showTask() {}
+    // The reward for a right answer; onBoard when it was written on the answer board, not on the fraction
+    // boards.
+    virtual void rightAnswer(bool onBoard);
+    // Then the next task: at once, unless the kind pauses first.
+    virtual void nextTaskAfterRightAnswer();
+    // Stopping the game.
+    virtual void stop() {}
+    // Leaving by the back button or key.
+    virtual void back() {}
+    // After every resize, whichever kind is chosen.
+    virtual void updateOffset() {}
+
+  protected:
+    // A run of level + 10 + the level's stars tasks, on the progress bar.
+    void startRun();
+    // The clock is next offered after 3 right answers, and no time warp runs.
+    void startTimeWarpCount();
+    // Counts a right answer towards the next time warp and offers the clock when it is due.
+    void countTowardsClock();
+    // The clock goes and a running time warp ends.
+    void stopTimeWarp();
+
+    GameView& mView;
+};
