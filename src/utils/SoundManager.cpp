@@ -62,13 +62,6 @@ SoundManager::SoundManager()
         mSoundArray.push_back(word->newSound());
 }
 
-SoundManager::~SoundManager() {
-    for (const auto& weak : mListened) {
-        if (auto channel = weak.lock())
-            channel->removeEventListeners(this);
-    }
-}
-
 std::shared_ptr<platform::SoundChannel> SoundManager::startSound(platform::Sound& sound) {
     return sound.play();
 }
@@ -88,9 +81,7 @@ bool SoundManager::canSpeak(const char* operation, std::initializer_list<int> in
 }
 
 void SoundManager::listen(void (SoundManager::*handler)(platform::Event&)) {
-    mSoundChannel->addEventListener(platform::Event::SOUND_COMPLETE, this, handler);
-    std::erase_if(mListened, [](const auto& weak) { return weak.expired(); });
-    mListened.push_back(mSoundChannel);
+    mListeners.add(*mSoundChannel, platform::Event::SOUND_COMPLETE, this, handler);
 }
 
 void SoundManager::startWord(int sndIndex) {

@@ -48,11 +48,7 @@ std::shared_ptr<RecognizerWorker> RecognizerWorker::create() {
 
 RecognizerWorker::RecognizerWorker(Channel requests, Channel replies)
     : mRequests(std::move(requests)), mReplies(std::move(replies)), mVecl(platform::trace) {
-    mRequests->addEventListener(platform::Event::CHANNEL_MESSAGE, this, &RecognizerWorker::onRequest);
-}
-
-RecognizerWorker::~RecognizerWorker() {
-    mRequests->removeEventListener(platform::Event::CHANNEL_MESSAGE, this, &RecognizerWorker::onRequest);
+    mListeners.add(*mRequests, platform::Event::CHANNEL_MESSAGE, this, &RecognizerWorker::onRequest);
 }
 
 // One reply for every event: a missing or wrongly typed message reads as "not recognised".

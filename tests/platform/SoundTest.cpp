@@ -3,7 +3,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
 #include "platform/SoundChannel.h"
-#include "platform/internal/SoundMixer.h"
+#include "platform/internal/SoundMixer.h" // each test starts it shut down and checks when it opens the device
 
 #include <gtest/gtest.h>
 

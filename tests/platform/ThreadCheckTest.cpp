@@ -1,4 +1,4 @@
-#include "platform/internal/ThreadCheck.h"
+#include "platform/internal/ThreadCheck.h" // the checks themselves are under test
 #include "platform/EventDispatcher.h"
 #include "platform/MessageChannel.h"
 #include "platform/Sprite.h"
