@@ -21,10 +21,7 @@ InkSurface::InkSurface(Main* app, const platform::Rectangle& area, unsigned brus
     prepareBrush();
 }
 
-InkSurface::~InkSurface() {
-    if (platform::Runtime::current())
-        setListeners(false);
-}
+InkSurface::~InkSurface() = default;
 
 void InkSurface::prepareBrush() {
     mBrushSize = 2 * mBrushRadius + 1;
@@ -55,27 +52,21 @@ std::uint32_t InkSurface::getRandomColor(double radiusX, double radiusY, double 
 }
 
 void InkSurface::setListeners(bool add) {
-    if (add == mListening)
+    if (!add) {
+        mListeners.reset();
         return;
-    mListening = add;
+    }
+    if (!mListeners.empty())
+        return;
     platform::Stage& stage = platform::Runtime::get().stage();
     using platform::MouseEvent;
-    if (add) {
-        addEventListener(MouseEvent::MOUSE_MOVE, this, &InkSurface::painOnMove);
-        addEventListener(MouseEvent::MOUSE_DOWN, this, &InkSurface::startPaint);
-        addEventListener(MouseEvent::MOUSE_UP, this, &InkSurface::stopPaint);
-        addEventListener(MouseEvent::MOUSE_OUT, this, &InkSurface::stopPaint);
-        // A finger lifted or leaving anywhere ends the stroke.
-        stage.addEventListener(MouseEvent::MOUSE_UP, this, &InkSurface::stopPaint);
-        stage.addEventListener(MouseEvent::MOUSE_OUT, this, &InkSurface::stopPaint);
-    } else {
-        removeEventListener(MouseEvent::MOUSE_MOVE, this, &InkSurface::painOnMove);
-        removeEventListener(MouseEvent::MOUSE_DOWN, this, &InkSurface::startPaint);
-        removeEventListener(MouseEvent::MOUSE_UP, this, &InkSurface::stopPaint);
-        removeEventListener(MouseEvent::MOUSE_OUT, this, &InkSurface::stopPaint);
-        stage.removeEventListener(MouseEvent::MOUSE_UP, this, &InkSurface::stopPaint);
-        stage.removeEventListener(MouseEvent::MOUSE_OUT, this, &InkSurface::stopPaint);
-    }
+    mListeners.add(*this, MouseEvent::MOUSE_MOVE, this, &InkSurface::painOnMove);
+    mListeners.add(*this, MouseEvent::MOUSE_DOWN, this, &InkSurface::startPaint);
+    mListeners.add(*this, MouseEvent::MOUSE_UP, this, &InkSurface::stopPaint);
+    mListeners.add(*this, MouseEvent::MOUSE_OUT, this, &InkSurface::stopPaint);
+    // A finger lifted or leaving anywhere ends the stroke.
+    mListeners.add(stage, MouseEvent::MOUSE_UP, this, &InkSurface::stopPaint);
+    mListeners.add(stage, MouseEvent::MOUSE_OUT, this, &InkSurface::stopPaint);
 }
 
 void InkSurface::enablePainting() {

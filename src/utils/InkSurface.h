@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ListenerScope.h"
 #include "platform/Rectangle.h"
 #include "platform/Sprite.h"
 
@@ -66,6 +67,6 @@ class InkSurface : public platform::Sprite {
 
   private:
     void setListeners(bool add);
-    bool mListening = false;
+    platform::ListenerScope mListeners;
     double mStrokeStep;
 };

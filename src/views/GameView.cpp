@@ -311,22 +311,14 @@ void GameView::createResultPanels() {
 
 void GameView::createTimers() {
     mYouLostTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
-    mYouLostTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouLostTimer);
+    mListeners.add(*mYouLostTimer, platform::TimerEvent::TIMER, this, &GameView::onYouLostTimer);
     mYouWonTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
-    mYouWonTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouWonTimer);
+    mListeners.add(*mYouWonTimer, platform::TimerEvent::TIMER, this, &GameView::onYouWonTimer);
     mShowNextTaskTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
-    mShowNextTaskTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onShowNextTask);
+    mListeners.add(*mShowNextTaskTimer, platform::TimerEvent::TIMER, this, &GameView::onShowNextTask);
 }
 
-GameView::~GameView() {
-    if (mWorkerToMain)
-        mWorkerToMain->removeEventListeners(this);
-    if (platform::Runtime::current())
-        platform::NativeApplication::nativeApplication().removeEventListeners(this);
-    mYouLostTimer->removeEventListeners(this);
-    mYouWonTimer->removeEventListeners(this);
-    mShowNextTaskTimer->removeEventListeners(this);
-}
+GameView::~GameView() = default;
 
 std::shared_ptr<platform::Sprite> GameView::resetButton(const std::shared_ptr<Bitmap>& body) {
     AppSettings::updateColor(*body, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
@@ -671,7 +663,7 @@ void GameView::setupWorker() {
     mMainToWorker = self->createMessageChannel(worker);
     worker->setSharedProperty("workerToMain", mWorkerToMain);
     worker->setSharedProperty("mainToWorker", mMainToWorker);
-    mWorkerToMain->addEventListener(platform::Event::CHANNEL_MESSAGE, this, &GameView::onRecognitionComplete);
+    mListeners.add(*mWorkerToMain, platform::Event::CHANNEL_MESSAGE, this, &GameView::onRecognitionComplete);
     worker->start();
 }
 
@@ -698,12 +690,13 @@ void GameView::updateOffset() {
 }
 
 void GameView::setListeners(bool add) {
+    if (!add) {
+        mInputListeners.reset();
+        return;
+    }
     using platform::MouseEvent;
-    auto listen = [add, this](auto& target, const char* type, auto method) {
-        if (add)
-            target.addEventListener(type, this, method);
-        else
-            target.removeEventListener(type, this, method);
+    auto listen = [this](auto& target, const char* type, auto method) {
+        mInputListeners.add(target, type, this, method);
     };
     listen(*mBtnBack, MouseEvent::CLICK, &GameView::onBackButtonClick);
     if (AppSettings::USE_MULTI_BOARD_INPUT) {
