@@ -127,7 +127,7 @@ Main::Main() {
         mSoundManager->onSuccessSoundFinish = [view] { view->mGameEngine.onSuccessSoundFinish(); };
     }
     // The managers draw onto the game screen, so topics can be installed only from here on.
-    mTaskRendererFactory = std::make_unique<TaskRendererFactory>(*mGameView, *this);
+    mTaskRendererFactory = std::make_unique<TaskRendererFactory>(*mGameView, *mGameView, *this);
     GameManagerLoader::setContext({*mGameView, *mGameEngine, *mTaskRendererFactory});
     AppSettings::mGameManagerLoaderLoad = GameManagerLoader::load;
 

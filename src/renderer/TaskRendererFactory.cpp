@@ -21,7 +21,6 @@
 #include "games/thirdGrade/ThirdGradeRenderer.h"
 #include "games/thirdGrade/ThirdGradeSimpleFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeThreeOperandsRenderer.h"
-#include "views/GameView.h"
 
 bool TaskRendererFactory::makesRendererFor(TaskManagerId managerClass) const {
     switch (managerClass) {
@@ -79,22 +78,22 @@ std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(SimleMathTaskMa
 // The fraction renderers also work the game screen's fraction boards.
 std::unique_ptr<IFractionTaskRenderer>
 TaskRendererFactory::makeRenderer(ThirdGradeFractionsManager& taskManager) {
-    return std::make_unique<ThirdGradeFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
+    return std::make_unique<ThirdGradeFractionsRenderer>(taskManager, mGameView, mFractionInput, mApp);
 }
 std::unique_ptr<IFractionTaskRenderer>
 TaskRendererFactory::makeRenderer(ThirdGradeSimpleFractionsManager& taskManager) {
-    return std::make_unique<ThirdGradeSimpleFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
+    return std::make_unique<ThirdGradeSimpleFractionsRenderer>(taskManager, mGameView, mFractionInput, mApp);
 }
 std::unique_ptr<IFractionTaskRenderer>
 TaskRendererFactory::makeRenderer(NumbersToFractionsManager& taskManager) {
-    return std::make_unique<NumbersToFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
+    return std::make_unique<NumbersToFractionsRenderer>(taskManager, mGameView, mFractionInput, mApp);
 }
 std::unique_ptr<IFractionTaskRenderer>
 TaskRendererFactory::makeRenderer(FractionsWholeNumbersManager& taskManager) {
-    return std::make_unique<FractionsWholeNumbersRenderer>(taskManager, mGameView, mGameView, mApp);
+    return std::make_unique<FractionsWholeNumbersRenderer>(taskManager, mGameView, mFractionInput, mApp);
 }
 std::unique_ptr<IFractionTaskRenderer> TaskRendererFactory::makeRenderer(ThreeFractionsManager& taskManager) {
-    return std::make_unique<ThreeFractionsRenderer>(taskManager, mGameView, mGameView, mApp);
+    return std::make_unique<ThreeFractionsRenderer>(taskManager, mGameView, mFractionInput, mApp);
 }
 std::unique_ptr<ITaskRenderer> TaskRendererFactory::makeRenderer(FractionsToNumbersManager& taskManager) {
     return std::make_unique<FractionsToNumbersRenderer>(taskManager, mGameView, mApp);

@@ -2,7 +2,10 @@
 
 #include "games/ITaskRendererFactory.h"
 
-class GameView;
+namespace platform {
+class Sprite;
+}
+class IFractionInputHost;
 class IGameEngineHost;
 
 // The program's maker of task renderers: each renderer draws its glyphs onto the game screen held here,
@@ -10,7 +13,9 @@ class IGameEngineHost;
 // The fraction renderers also work the game screen's fraction boards.
 class TaskRendererFactory : public ITaskRendererFactory {
   public:
-    TaskRendererFactory(GameView& gameView, IGameEngineHost& app) : mGameView(gameView), mApp(app) {}
+    // gameView and fractionInput: the game screen's two sides.
+    TaskRendererFactory(platform::Sprite& gameView, IFractionInputHost& fractionInput, IGameEngineHost& app)
+        : mGameView(gameView), mFractionInput(fractionInput), mApp(app) {}
 
     bool makesRendererFor(TaskManagerId managerClass) const override;
 
@@ -37,6 +42,7 @@ class TaskRendererFactory : public ITaskRendererFactory {
     std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager& taskManager) override;
     std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& taskManager) override;
 
-    GameView& mGameView;
+    platform::Sprite& mGameView;
+    IFractionInputHost& mFractionInput;
     IGameEngineHost& mApp;
 };

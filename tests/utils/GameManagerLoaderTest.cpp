@@ -249,7 +249,7 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor)
     platform::Assets::setDirectory(GAME_ASSET_DIR);
     Notation notation;
     GameView view(nullptr);
-    TaskRendererFactory programFactory(view, notation);
+    TaskRendererFactory programFactory(view, view, notation);
     ResetLoader guard;
     GameManagerLoader::setContext({view, progress, programFactory});
 
@@ -324,7 +324,7 @@ TEST_F(GameManagerLoaderTest, GradeThreeAndFourRoutesOpenWithTheirRenderers) {
     platform::Assets::setDirectory(GAME_ASSET_DIR);
     Notation notation;
     GameView view(nullptr);
-    TaskRendererFactory programFactory(view, notation);
+    TaskRendererFactory programFactory(view, view, notation);
     ResetLoader guard;
     GameManagerLoader::setContext({view, progress, programFactory});
 
@@ -394,7 +394,7 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
     platform::Assets::setDirectory(GAME_ASSET_DIR);
     Notation notation;
     GameView view(nullptr);
-    TaskRendererFactory programFactory(view, notation);
+    TaskRendererFactory programFactory(view, view, notation);
     ResetLoader guard;
     GameManagerLoader::setContext({view, progress, programFactory});
     const int ownChildren = view.numChildren();
@@ -415,7 +415,7 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheFractionRoutes) {
     platform::Assets::setDirectory(GAME_ASSET_DIR);
     Notation notation;
     GameView view(nullptr);
-    TaskRendererFactory programFactory(view, notation);
+    TaskRendererFactory programFactory(view, view, notation);
     ResetLoader guard;
     GameManagerLoader::setContext({view, progress, programFactory});
     const int ownChildren = view.numChildren();
