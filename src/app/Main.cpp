@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppSettings.h"
+#include "games/TaskRendererFactory.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Capabilities.h"
@@ -13,7 +14,6 @@
 #include "platform/Trace.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
-#include "renderer/TaskRendererFactory.h"
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
 #include "utils/GameManagerLoader.h"

@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "games/TaskFixtures.h"
+#include "games/TaskRendererFactory.h"
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
 #include "games/firstGrade/FirstGradeThreeOperandsRenderer.h"
@@ -25,7 +26,6 @@
 #include "games/thirdGrade/ThirdGradeThreeOperandsRenderer.h"
 #include "platform/Assets.h"
 #include "platform/Trace.h"
-#include "renderer/TaskRendererFactory.h"
 #include "support/HeadlessRuntime.h"
 #include "utils/IGameEngineHost.h"
 #include "views/GameView.h"

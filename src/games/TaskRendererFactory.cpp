@@ -1,4 +1,4 @@
-#include "renderer/TaskRendererFactory.h"
+#include "games/TaskRendererFactory.h"
 
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "games/firstGrade/FirstGradeRenderer.h"
