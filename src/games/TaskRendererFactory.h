@@ -19,28 +19,10 @@ class TaskRendererFactory : public ITaskRendererFactory {
 
     bool makesRendererFor(TaskManagerId managerClass) const override;
 
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeRelationManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeThreeOperandsManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(KindergartenManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& taskManager) override;
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeFractionsManager& taskManager) override;
-    std::unique_ptr<IFractionTaskRenderer>
-    makeRenderer(ThirdGradeSimpleFractionsManager& taskManager) override;
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(NumbersToFractionsManager& taskManager) override;
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(FractionsWholeNumbersManager& taskManager) override;
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeThreeOperandsManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeThreeOperandsManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeBalanceEquationsManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager& taskManager) override;
-    std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager& taskManager) override;
-    std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& taskManager) override;
+#define X(Manager, slot, Renderer, Handed, folder)                                                           \
+    std::unique_ptr<Handed> makeRenderer(Manager& taskManager) override;
+    TASK_MANAGERS(X)
+#undef X
 
     platform::Sprite& mGameView;
     IFractionInputHost& mFractionInput;
