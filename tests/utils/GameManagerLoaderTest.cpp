@@ -226,14 +226,31 @@ struct Notation : IGameEngineHost {
     void updateGameButtons() override {}
 };
 
-TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor) {
+// Points the assets at the generated ones, before a game screen loads its images.
+struct AssetDirectory {
+    AssetDirectory() { platform::Assets::setDirectory(GAME_ASSET_DIR); }
+};
+
+// A real game screen with the program's renderer factory, installed as the loader's context; the managers
+// are dropped before the screen goes.
+struct ProgramScreen {
+    explicit ProgramScreen(FakeProgress& progress) {
+        GameManagerLoader::setContext({view, progress, factory});
+    }
+    ~ProgramScreen() { GameManagerLoader::reset(); }
+    ProgramScreen(const ProgramScreen&) = delete;
+    ProgramScreen& operator=(const ProgramScreen&) = delete;
+
     testsupport::HeadlessRuntime rt;
-    platform::Assets::setDirectory(GAME_ASSET_DIR);
+    AssetDirectory assets;
     Notation notation;
-    GameView view(nullptr);
-    TaskRendererFactory programFactory(view, view, notation);
-    ResetLoader guard;
-    GameManagerLoader::setContext({view, progress, programFactory});
+    GameView view{nullptr};
+    TaskRendererFactory factory{view, view, notation};
+};
+
+TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor) {
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
 
     struct Open {
         int gameType, mode;
@@ -266,13 +283,8 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor)
 // manager of its row in TASK_MANAGERS, from that row's slot, with the row's renderer from the program's
 // factory.
 TEST_F(GameManagerLoaderTest, EveryRouteBuildsItsManagerAndRenderer) {
-    testsupport::HeadlessRuntime rt;
-    platform::Assets::setDirectory(GAME_ASSET_DIR);
-    Notation notation;
-    GameView view(nullptr);
-    TaskRendererFactory programFactory(view, view, notation);
-    ResetLoader guard;
-    GameManagerLoader::setContext({view, progress, programFactory});
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
 
     struct Row {
         TaskManagerId id;
@@ -375,13 +387,8 @@ TEST_F(GameManagerLoaderTest, TheGameScreenRunsATaskCycleThroughTheInstalledMana
 }
 
 TEST_F(GameManagerLoaderTest, GradeThreeAndFourRoutesOpenWithTheirRenderers) {
-    testsupport::HeadlessRuntime rt;
-    platform::Assets::setDirectory(GAME_ASSET_DIR);
-    Notation notation;
-    GameView view(nullptr);
-    TaskRendererFactory programFactory(view, view, notation);
-    ResetLoader guard;
-    GameManagerLoader::setContext({view, progress, programFactory});
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
 
     // Every game type of each manager shares its one instance and its renderer.
     for (int gameType : {668, 671, 686, 694, 702}) {
@@ -445,13 +452,8 @@ TEST_F(GameManagerLoaderTest, GradeThreeAndFourRoutesInstallTheirOwnManagers) {
 } // namespace
 
 TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
-    testsupport::HeadlessRuntime rt;
-    platform::Assets::setDirectory(GAME_ASSET_DIR);
-    Notation notation;
-    GameView view(nullptr);
-    TaskRendererFactory programFactory(view, view, notation);
-    ResetLoader guard;
-    GameManagerLoader::setContext({view, progress, programFactory});
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
     const int ownChildren = view.numChildren();
 
     for (auto [gameType, mode] : {std::pair{741, 125}, {835, 215}, {763, 142}, {777, 157}, {829, 199}}) {
@@ -466,13 +468,8 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
 }
 
 TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheFractionRoutes) {
-    testsupport::HeadlessRuntime rt;
-    platform::Assets::setDirectory(GAME_ASSET_DIR);
-    Notation notation;
-    GameView view(nullptr);
-    TaskRendererFactory programFactory(view, view, notation);
-    ResetLoader guard;
-    GameManagerLoader::setContext({view, progress, programFactory});
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
     const int ownChildren = view.numChildren();
 
     struct Open {
