@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppSettings.h"
+#include "games/TaskRendererFactory.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Capabilities.h"
@@ -13,7 +14,6 @@
 #include "platform/Trace.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
-#include "renderer/TaskRendererFactory.h"
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
 #include "utils/GameManagerLoader.h"
@@ -127,7 +127,7 @@ Main::Main() {
         mSoundManager->onSuccessSoundFinish = [view] { view->mGameEngine.onSuccessSoundFinish(); };
     }
     // The managers draw onto the game screen, so topics can be installed only from here on.
-    mTaskRendererFactory = std::make_unique<TaskRendererFactory>(*mGameView, *this);
+    mTaskRendererFactory = std::make_unique<TaskRendererFactory>(*mGameView, *mGameView, *this);
     GameManagerLoader::setContext({*mGameView, *mGameEngine, *mTaskRendererFactory});
     AppSettings::mGameManagerLoaderLoad = GameManagerLoader::load;
 

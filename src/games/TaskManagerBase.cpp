@@ -1,11 +1,10 @@
 #include "games/TaskManagerBase.h"
 #include "platform/Trace.h"
 #include "utils/FixedRounding.h"
+#include "workers/ToInt.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
@@ -72,13 +71,7 @@ int TaskManagerBase::getRandomInt(int from, int to) {
 }
 
 int TaskManagerBase::toInt(double value) {
-    if (!std::isfinite(value))
-        return 0;
-    constexpr double kTwo32 = 4294967296.0;
-    double wrapped = std::fmod(std::trunc(value), kTwo32);
-    if (wrapped < 0)
-        wrapped += kTwo32;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(wrapped));
+    return ::toInt(value);
 }
 
 double TaskManagerBase::roundToSixPlaces(double value) {

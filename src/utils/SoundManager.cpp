@@ -7,6 +7,7 @@
 #include "platform/Sound.h"
 #include "platform/SoundChannel.h"
 #include "utils/AssetFactory.h"
+#include "utils/GameEngine.h"
 
 #include <array>
 #include <iostream>
@@ -167,7 +168,11 @@ void SoundManager::onSoundComplete(platform::Event&) {
     case 1: {
         // The drag-and-drop addition modes say "plus"; every other mode subtracts.
         const int mode = AppSettings::GAME_MODE;
-        playSound(mode >= 215 && mode <= 217 ? SOUND_PLUS : SOUND_MINUS, false);
+        playSound(mode >= GameEngine::MODE_REMAKE_215_ADDIEREN_10 &&
+                          mode <= GameEngine::MODE_REMAKE_217_ADDIEREN_10
+                      ? SOUND_PLUS
+                      : SOUND_MINUS,
+                  false);
         mComplexSoundProgress = 2;
         break;
     }

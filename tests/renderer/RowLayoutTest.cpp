@@ -1,13 +1,6 @@
 #include "app/AppSettings.h"
 #include "games/TaskFixtures.h"
-#include "games/firstGrade/FirstGradeRelationRenderer.h"
-#include "games/firstGrade/FirstGradeRenderer.h"
-#include "games/fourthGrade/FourthGradeRenderer.h"
-#include "games/generic/SimpleMathTaskRenderer.h"
-#include "games/generic/ThreeNumbersRenderer.h"
-#include "games/kindergarten/KindergartenRenderer.h"
-#include "games/secondGrade/SecondGradeRenderer.h"
-#include "games/thirdGrade/ThirdGradeRenderer.h"
+#include "games/TaskRendererHeaders.h"
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
 #include "support/HeadlessRuntime.h"
@@ -16,6 +9,7 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -32,55 +26,16 @@ class SpriteRendererFactory : public ITaskRendererFactory {
     SpriteRendererFactory(platform::Sprite& parent, IGameEngineHost& app) : mParent(parent), mApp(app) {}
 
     bool makesRendererFor(TaskManagerId) const override { return true; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager& m) override {
-        return std::make_unique<FirstGradeRenderer>(m, mParent, mApp);
+    // The fraction renderers also need the fraction boards; they are not made here.
+#define X(Manager, slot, Renderer, Handed, folder)                                                           \
+    std::unique_ptr<Handed> makeRenderer(Manager& m) override {                                              \
+        if constexpr (std::is_constructible_v<Renderer, Manager&, platform::Sprite&, IGameEngineHost&>)      \
+            return std::make_unique<Renderer>(m, mParent, mApp);                                             \
+        else                                                                                                 \
+            return nullptr;                                                                                  \
     }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeRelationManager& m) override {
-        return std::make_unique<FirstGradeRelationRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(KindergartenManager& m) override {
-        return std::make_unique<KindergartenRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager& m) override {
-        return std::make_unique<SecondGradeRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& m) override {
-        return std::make_unique<SimpleMathTaskRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& m) override {
-        return std::make_unique<ThreeNumbersRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeThreeOperandsManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager&) override { return nullptr; }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeFractionsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeSimpleFractionsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(NumbersToFractionsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(FractionsWholeNumbersManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeManager& m) override {
-        return std::make_unique<ThirdGradeRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager& m) override {
-        return std::make_unique<FourthGradeRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeThreeOperandsManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeThreeOperandsManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeBalanceEquationsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager&) override { return nullptr; }
+    TASK_MANAGERS(X)
+#undef X
 
   private:
     platform::Sprite& mParent;

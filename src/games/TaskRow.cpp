@@ -1,4 +1,4 @@
-#include "renderer/TaskRow.h"
+#include "games/TaskRow.h"
 
 #include "platform/Sprite.h"
 #include "renderer/Operand.h"

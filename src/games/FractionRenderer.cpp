@@ -1,11 +1,11 @@
-#include "renderer/FractionRenderer.h"
+#include "games/FractionRenderer.h"
 
 #include "app/AppSettings.h"
 #include "games/FractionTaskManagerBase.h"
+#include "games/TaskRow.h"
 #include "platform/Bitmap.h"
 #include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
-#include "renderer/TaskRow.h"
 #include "utils/AssetFactory.h"
 #include "utils/Fraction.h"
 
