@@ -499,7 +499,7 @@ void GameView::onRecognitionComplete(platform::Event&) {
     }
     if (mCurrentTaskCorrectlyAndwered)
         return;
-    if (reply[0] == 10) {
+    if (reply[REPLY_STATUS] == REPLY_NOT_RECOGNISED) {
         mBtnResetBoard->setVisible(true);
         mTaskRenderer->step8SetAnswerValue(reply, true, false);
         mTaskRenderer->step9SetFinalPositionAndShowAnswer();

@@ -21,9 +21,9 @@ RecognizerWorker::Channel channelProperty(const platform::Worker& worker, const 
 }
 
 RecognitionReply notRecognised() {
-    RecognitionReply reply(9, -1);
-    reply[0] = 10;
-    reply[1] = 10;
+    RecognitionReply reply(REPLY_SIZE, REPLY_NONE);
+    reply[REPLY_STATUS] = REPLY_NOT_RECOGNISED;
+    reply[REPLY_FIRST_DIGIT] = REPLY_NOT_RECOGNISED;
     return reply;
 }
 
