@@ -8,6 +8,7 @@
 #include "platform/Trace.h"
 #include "renderer/GlyphCode.h"
 #include "renderer/GlyphFixtures.h"
+#include "support/SettingsGuard.h"
 
 #include <cmath>
 #include <deque>
@@ -41,8 +42,7 @@ void setDrillRanges(int mode) {
 
 class ThreeNumbersManagerTest : public testing::Test {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    testsupport::SettingsGuard settings;
 };
 
 struct ScriptedCase {

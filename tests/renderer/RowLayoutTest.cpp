@@ -11,6 +11,7 @@
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
 #include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +159,7 @@ void PrintTo(const RowCase& c, std::ostream* os) {
 
 class RowLayoutTest : public testing::TestWithParam<RowCase> {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    testsupport::SettingsGuard settings;
 };
 
 template <class Manager> void setTask(Manager& m, const RowCase& c) {
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(RowGlyphs, ShowsTheTaskWithoutTheAnswerThenTheJudgedAnswer) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     Screen screen;
     FirstGradeManager manager(screen.context);
     auto& renderer = dynamic_cast<FirstGradeRenderer&>(*manager.mNativeTaskRenderer);
@@ -366,7 +366,7 @@ struct RelationBench {
 };
 
 TEST(RelationLayout, TwoRowsOfOneFactFamily) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     AppSettings::enableTrainer();
     {
         RelationBench bench(TaskManagerBase::TASK_TYPE_RIGHT_OPERAND, Operand::MINUS);
@@ -410,7 +410,7 @@ TEST(RelationLayout, TwoRowsOfOneFactFamily) {
 }
 
 TEST(RelationLayout, ReducedGlyphsKeepTheFixedDistances) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     AppSettings::REDUCED_RENDERING_SCALE = 0.7;
     RelationBench bench(TaskManagerBase::TASK_TYPE_RIGHT_OPERAND, Operand::MINUS);
     run(bench.renderer, "4 5");
@@ -421,13 +421,12 @@ TEST(RelationLayout, ReducedGlyphsKeepTheFixedDistances) {
     EXPECT_DOUBLE_EQ(bench.renderer.mEquals2->x(), 434); // the pen's 30 px threshold is not scaled
     run(bench.renderer, "6:505");
     EXPECT_DOUBLE_EQ(bench.renderer.mEquals2->x(), 445);
-    AppSettings::writeDefaults();
 }
 
 } // namespace
 
 TEST(ThreeNumbersRow, BracketsTheSecondNumberAndItsGapOnlyWhenNegative) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     Screen screen;
     ThreeNumbersManager manager(screen.context);
     auto& renderer = dynamic_cast<ThreeNumbersRenderer&>(*manager.mNativeTaskRenderer);

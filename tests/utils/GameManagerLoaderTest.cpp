@@ -27,6 +27,7 @@
 #include "platform/Trace.h"
 #include "renderer/TaskRendererFactory.h"
 #include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
 #include "utils/IGameEngineHost.h"
 #include "views/GameView.h"
 
@@ -53,14 +54,12 @@ using taskfixtures::RecordingRendererFactory;
 class GameManagerLoaderTest : public testing::Test {
   protected:
     void SetUp() override {
-        AppSettings::writeDefaults();
         platform::setTraceCapture([this](const std::string& line) { lines.push_back(line); });
         GameManagerLoader::setContext({host, progress, factory});
     }
     void TearDown() override {
         GameManagerLoader::reset();
         platform::setTraceCapture({});
-        AppSettings::writeDefaults();
     }
 
     void load(int gameType, int mode) {
@@ -83,6 +82,7 @@ class GameManagerLoaderTest : public testing::Test {
         return host.mTaskManager;
     }
 
+    testsupport::SettingsGuard settings;
     FakeHost host;
     FakeProgress progress;
     RecordingRendererFactory factory;

@@ -8,6 +8,7 @@
 #include "platform/KeyboardEvent.h"
 #include "platform/SharedObject.h"
 #include "renderer/ButtonRenderer.h"
+#include "support/SettingsGuard.h"
 #include "utils/GameEngine.h"
 #include "utils/StartGameButton.h"
 #include "views/BitmapButton.h"
@@ -114,7 +115,7 @@ class InfoViewTest : public testsupport::AppFixture {
 
 // One row per switch image: what each child is, its colour, text and place.
 TEST(ButtonRendererTest, SwitchImagesFollowTypeSideAndDesign) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     platform::Assets::setDirectory(GAME_ASSET_DIR);
     ASSERT_TRUE(AssetFactory::registerFonts());
     const std::uint32_t up = AppSettings::DESIGN_BUTTON_COLOR, down = AppSettings::DESIGN_BUTTON_DOWN_COLOR;
