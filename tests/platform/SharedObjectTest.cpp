@@ -411,8 +411,9 @@ TEST_F(SharedObjectTest, FailedFlushSaysWhetherAnOlderFileRemains) {
         SharedObject::clearCache();
         auto so = SharedObject::getLocal(existed ? "old" : "new");
         so->data()["stars"] = 1;
-        if (existed)
+        if (existed) {
             ASSERT_TRUE(so->flush());
+        }
         so->data()["stars"] = 2;
         SharedObject::failForTesting(SharedObject::Step::Write, ENOSPC);
         testing::internal::CaptureStderr();

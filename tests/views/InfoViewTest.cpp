@@ -234,10 +234,12 @@ TEST_F(InfoViewTest, LayoutAndSwitchPlacementFollowTheFlags) {
         info.activate();
         EXPECT_EQ(info.mBtnMathLocalization->visible(), c.mathShown);
         EXPECT_EQ(info.mBtnDecimalLocalization->visible(), c.decimalShown);
-        if (c.mathShown)
+        if (c.mathShown) {
             EXPECT_EQ(info.mBtnMathLocalization->y(), c.mathY);
-        if (c.decimalShown)
+        }
+        if (c.decimalShown) {
             EXPECT_EQ(info.mBtnDecimalLocalization->y(), c.decimalY);
+        }
         for (auto* sw : {info.mBtnMathLocalization.get(), info.mBtnDecimalLocalization.get()})
             EXPECT_EQ(sw->x(), centre - sw->width() / 2);
     }
@@ -333,8 +335,9 @@ TEST_F(InfoViewTest, ResetErasesOnlyTheCurrentTopicAndKind) {
                 EXPECT_EQ(record.at(GameEngine::NUMBER_OF_STARS), 0);
                 EXPECT_EQ(record.at(GameEngine::TYPE),
                           l == 14 ? GameEngine::LEVEL_TYPE_BIGSTAR : GameEngine::LEVEL_TYPE_REGULAR);
-                if (l == 14)
+                if (l == 14) {
                     EXPECT_EQ(record.at(GameEngine::NUMBER_OF_STARS_TO_UNLOCK), 32);
+                }
             }
         }
     EXPECT_EQ(stored.at("gameTaskType" + s), 1);
