@@ -98,7 +98,11 @@ TEST_F(AppSettingsTest, WriteDefaultsRestoresTheClassDefaults) {
     AppSettings::RANGE_1_FONT_SIZE = 40;
     AppSettings::COMPRESS_METHOD = "lzma";
     AppSettings::enableBundleMode();
+    // GCC 12 at -O3 sees overlapping copies in assigning a literal to a std::string (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     AppSettings::CONFIG7_SHARED_OBJECT_NAME = "x";
+#pragma GCC diagnostic pop
     AppSettings::mGameManagerLoaderLoad = [] {};
 
     AppSettings::writeDefaults();
