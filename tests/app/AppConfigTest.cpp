@@ -3,11 +3,11 @@
 #include "app/ISelectionView.h"
 #include "games/TaskFixtures.h"
 
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 #include "platform/Capabilities.h"
 #include "platform/SharedObject.h"
-#include "support/HeadlessRuntime.h"
 #include "support/OptionModel.h"
 #include "support/SettingsGuard.h"
 #include "utils/GameManagerLoader.h"

@@ -2,12 +2,12 @@
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Graphics.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "support/HeadlessRuntime.h"
 #include "support/OptionModel.h"
 #include "support/SettingsGuard.h"
 #include "utils/AssetFactory.h"

@@ -2,12 +2,12 @@
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
-#include "support/HeadlessRuntime.h"
 #include "support/SettingsGuard.h"
 #include "utils/AssetFactory.h"
 #include "workers/RecognizerEntry.h"

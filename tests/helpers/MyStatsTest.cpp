@@ -1,9 +1,9 @@
 #include "utils/MyStats.h"
 #include "app/AppSettings.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "support/HeadlessRuntime.h"
 #include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>

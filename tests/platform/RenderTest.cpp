@@ -1,10 +1,10 @@
+#include "headless/HeadlessRuntime.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Shape.h"
 #include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
-#include "support/HeadlessRuntime.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

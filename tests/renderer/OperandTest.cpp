@@ -1,9 +1,9 @@
 #include "renderer/Operand.h"
 
 #include "app/AppSettings.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "renderer/GlyphFixtures.h"
-#include "support/HeadlessRuntime.h"
 #include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "games/kindergarten/KindergartenRenderer.h"
 #include "games/secondGrade/SecondGradeRenderer.h"
 #include "games/thirdGrade/ThirdGradeRenderer.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
-#include "support/HeadlessRuntime.h"
 #include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>

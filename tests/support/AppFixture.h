@@ -5,10 +5,10 @@
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Capabilities.h"
 #include "platform/SharedObject.h"
-#include "support/HeadlessRuntime.h"
 #include "support/SettingsGuard.h"
 #include "support/TempDir.h"
 
