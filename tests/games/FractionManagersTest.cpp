@@ -205,8 +205,9 @@ TEST(ThreeFractionsManagerTest, SweepOfEveryModeRangeAndType) {
                     const Rational l = value(m.mLOperandFraction), r = value(m.mROperandFraction),
                                    res = value(m.mResultFraction);
                     EXPECT_TRUE(sameValue(apply(l, sign, r), res));
-                    if (type != 3)
+                    if (type != 3) {
                         EXPECT_EQ(m.mTaskType, type);
+                    }
                     for (int shown : {1, 2}) {
                         if (m.mTaskType == shown)
                             continue;
@@ -215,8 +216,9 @@ TEST(ThreeFractionsManagerTest, SweepOfEveryModeRangeAndType) {
                         EXPECT_GE(f.mValueBottom, 2);
                         EXPECT_LT(f.mValueTop, f.mValueBottom);
                     }
-                    if (sign == Operand::MINUS)
+                    if (sign == Operand::MINUS) {
                         EXPECT_GT(res.num, 0);
+                    }
                     if (m.mTaskType != 0 &&
                         (among(mode, kZeroNumeratorModes) || among(mode, kWholeResultModes))) {
                         EXPECT_NE(m.mResultFraction.mValueTop, 0);
@@ -421,8 +423,9 @@ TEST(ThirdGradeFractionsManagerTest, ExamplesAndSweep) {
                                     value(m.mROperandFraction)),
                               res));
                 EXPECT_GT(res.num, 0);
-                if (range < 3)
+                if (range < 3) {
                     EXPECT_LT(res.num, res.den) << "mode " << mode;
+                }
             }
         }
     }
@@ -499,8 +502,9 @@ TEST(FractionsWholeNumbersManagerTest, ResultsAreImproperAndReducedAndTheSwapIsB
                 EXPECT_TRUE(sameValue(expected, value(m.mResultFraction)));
                 EXPECT_EQ(m.mResultFraction.mValueLeft, 0);
                 const auto top = std::int64_t(m.mResultFraction.mValueTop);
-                if (top >= 2)
+                if (top >= 2) {
                     EXPECT_EQ(std::gcd(top, std::int64_t(m.mResultFraction.mValueBottom)), 1);
+                }
                 EXPECT_EQ(bench.fractionRenderer().mWithLeftInput, mode != 174);
                 swapped += m.mSwapOperatorsOrder;
             }

@@ -1,9 +1,10 @@
 #include "app/AppSettings.h"
 #include "games/TaskFixtures.h"
 #include "games/TaskRendererHeaders.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
-#include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +114,7 @@ void PrintTo(const RowCase& c, std::ostream* os) {
 
 class RowLayoutTest : public testing::TestWithParam<RowCase> {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    testsupport::SettingsGuard settings;
 };
 
 template <class Manager> void setTask(Manager& m, const RowCase& c) {
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(RowGlyphs, ShowsTheTaskWithoutTheAnswerThenTheJudgedAnswer) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     Screen screen;
     FirstGradeManager manager(screen.context);
     auto& renderer = dynamic_cast<FirstGradeRenderer&>(*manager.mNativeTaskRenderer);
@@ -321,7 +321,7 @@ struct RelationBench {
 };
 
 TEST(RelationLayout, TwoRowsOfOneFactFamily) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     AppSettings::enableTrainer();
     {
         RelationBench bench(TaskManagerBase::TASK_TYPE_RIGHT_OPERAND, Operand::MINUS);
@@ -365,7 +365,7 @@ TEST(RelationLayout, TwoRowsOfOneFactFamily) {
 }
 
 TEST(RelationLayout, ReducedGlyphsKeepTheFixedDistances) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     AppSettings::REDUCED_RENDERING_SCALE = 0.7;
     RelationBench bench(TaskManagerBase::TASK_TYPE_RIGHT_OPERAND, Operand::MINUS);
     run(bench.renderer, "4 5");
@@ -376,13 +376,12 @@ TEST(RelationLayout, ReducedGlyphsKeepTheFixedDistances) {
     EXPECT_DOUBLE_EQ(bench.renderer.mEquals2->x(), 434); // the pen's 30 px threshold is not scaled
     run(bench.renderer, "6:505");
     EXPECT_DOUBLE_EQ(bench.renderer.mEquals2->x(), 445);
-    AppSettings::writeDefaults();
 }
 
 } // namespace
 
 TEST(ThreeNumbersRow, BracketsTheSecondNumberAndItsGapOnlyWhenNegative) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     Screen screen;
     ThreeNumbersManager manager(screen.context);
     auto& renderer = dynamic_cast<ThreeNumbersRenderer&>(*manager.mNativeTaskRenderer);

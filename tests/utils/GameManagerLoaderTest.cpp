@@ -4,9 +4,10 @@
 #include "games/TaskFixtures.h"
 #include "games/TaskRendererFactory.h"
 #include "games/TaskRendererHeaders.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Trace.h"
-#include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
 #include "utils/GameEngine.h"
 #include "utils/IGameEngineHost.h"
 #include "views/GameView.h"
@@ -35,14 +36,12 @@ using taskfixtures::RecordingRendererFactory;
 class GameManagerLoaderTest : public testing::Test {
   protected:
     void SetUp() override {
-        AppSettings::writeDefaults();
         platform::setTraceCapture([this](const std::string& line) { lines.push_back(line); });
         GameManagerLoader::setContext({host, progress, factory});
     }
     void TearDown() override {
         GameManagerLoader::reset();
         platform::setTraceCapture({});
-        AppSettings::writeDefaults();
     }
 
     void load(int gameType, int mode) {
@@ -65,6 +64,7 @@ class GameManagerLoaderTest : public testing::Test {
         return host.mTaskManager;
     }
 
+    testsupport::SettingsGuard settings;
     FakeHost host;
     FakeProgress progress;
     RecordingRendererFactory factory;
