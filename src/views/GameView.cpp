@@ -219,6 +219,10 @@ void GameView::createGameKinds() {
     }
 }
 
+std::array<std::shared_ptr<platform::DisplayObject>, 5> GameView::fracInputButtons() const {
+    return {mBtnFracInputLeft, mBtnFracInputTop, mBtnFracInputBottom, mBtnCloseFracBoard, mBtnResetFracBoard};
+}
+
 GameKind& GameView::currentKind() {
     // The game-kind dialog sets exactly one flag; they are tested in the order of the kinds' rows.
     if (AppSettings::USE_ROVE_ROZO)
@@ -283,12 +287,7 @@ void GameView::addControls() {
     mBtnHideNotepad->setVisible(false);
     mBtnResetNotepad->setVisible(false);
     mBtnClock->setVisible(false);
-    for (const std::shared_ptr<platform::DisplayObject>& b :
-         {std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputLeft),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputTop),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputBottom),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnCloseFracBoard),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnResetFracBoard)}) {
+    for (const std::shared_ptr<platform::DisplayObject>& b : fracInputButtons()) {
         addChild(b);
         b->setVisible(false);
     }
@@ -395,12 +394,7 @@ void GameView::prepareBoards() {
         b->setVisible(false);
         b->deactivateKeepAlive();
     }
-    for (const std::shared_ptr<platform::DisplayObject>& b :
-         {std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputLeft),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputTop),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputBottom),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnCloseFracBoard),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnResetFracBoard)})
+    for (const std::shared_ptr<platform::DisplayObject>& b : fracInputButtons())
         b->setVisible(false);
     mVisibleFracInputTop = mVisibleFracInputBottom = mVisibleFracInputLeft = false;
     mVisibleFracResetTop = mVisibleFracResetBottom = mVisibleFracResetLeft = false;
@@ -587,12 +581,7 @@ void GameView::stopGame() {
             b->deactivateKeepAlive();
             b->setVisible(false);
         }
-        for (const std::shared_ptr<platform::DisplayObject>& b :
-             {std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputLeft),
-              std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputTop),
-              std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputBottom),
-              std::static_pointer_cast<platform::DisplayObject>(mBtnCloseFracBoard),
-              std::static_pointer_cast<platform::DisplayObject>(mBtnResetFracBoard)})
+        for (const std::shared_ptr<platform::DisplayObject>& b : fracInputButtons())
             b->setVisible(false);
         mCurrentFracBoard = FRAC_BOARD_NONE;
     } else {

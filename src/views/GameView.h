@@ -145,6 +145,8 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     bool mStopped = false;
 
   private:
+    // The three buttons that open a fraction board, and its close and reset buttons.
+    std::array<std::shared_ptr<platform::DisplayObject>, 5> fracInputButtons() const;
     // Construction, in the order it runs.
     void createPictures();
     // The progress bar and the four boards, with their keep-alive point.
