@@ -2,6 +2,7 @@
 // would: scale, flip, centre, resample in time, drop repeats.
 
 #include "pendata/PenData.h"
+#include "support/PenDataFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,9 @@ TEST(PenDataReader, readsLabelsWritersStrokesAndPoints) {
 }
 
 TEST(PenDataReader, unpacksTheCompressedDataSet) {
-    auto samples = pendata::readUnipen(PENDIGITS_DIR "/pendigits-orig.tra.Z");
+    if (const std::string missing = testsupport::missingPenData(); !missing.empty())
+        GTEST_FAIL() << missing;
+    auto samples = pendata::readUnipen(testsupport::penDataFile().string());
     ASSERT_EQ(samples.size(), 7494u);
     EXPECT_EQ(samples[0].digit, 8);
     EXPECT_EQ(samples[0].writer, 12);

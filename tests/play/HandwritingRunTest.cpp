@@ -31,6 +31,11 @@ namespace {
 
 class HandwritingRunTest : public PlayTest {
   protected:
+    void SetUp() override {
+        if (const std::string missing = testsupport::missingPenData(); !missing.empty())
+            GTEST_FAIL() << missing;
+    }
+
     player::Player& startPlayer() {
         auto o = options();
         o.samples = penSamples();

@@ -4,6 +4,7 @@
 
 #include "player/PenSamples.h"
 #include "player/Player.h"
+#include "support/PenDataFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,11 @@ namespace playtest {
 
 constexpr std::uint32_t kSeed = 20240601;
 
-// Throws (naming the folder) when the recorded digits are missing: the tests then fail, never skip.
+// Throws (naming the folder) when the recorded digits are missing; a test that writes with them checks
+// testsupport::missingPenData() first, so it fails with one line naming the file, never skips.
 inline std::shared_ptr<const player::PenSamples> penSamples() {
     static std::shared_ptr<const player::PenSamples> samples =
-        std::make_shared<const player::PenSamples>(PENDIGITS_DIR, kSeed);
+        std::make_shared<const player::PenSamples>(testsupport::penDataFolder(), kSeed);
     return samples;
 }
 
