@@ -1,7 +1,8 @@
 // How well the recogniser reads real handwriting: every recorded digit of a UNIPEN file is written on an
 // answer board's stroke store as a finger would (scaled, flipped, centred, sampled at the pointer rate),
 // the last area list the board would have sent is read in-process, and the answers are tallied per
-// digit, with a confusion matrix and the time per request.
+// digit, with a confusion matrix and the time per request. A digit whose last stroke left the board
+// empty (taken for an erase gesture) counts as erased, whatever was read before it.
 //
 //   recognition_accuracy [--rate POINTS_PER_SECOND] [--height BOARD_PX] FILE
 //
@@ -29,7 +30,8 @@ namespace {
 constexpr int READ_10 = 10;
 constexpr int SEVERAL = 11;
 constexpr int NOTHING = 12;
-constexpr int OUTCOMES = 13;
+constexpr int ERASED = 13;
+constexpr int OUTCOMES = 14;
 
 void usage() {
     std::cerr << "usage: recognition_accuracy [--rate POINTS_PER_SECOND] [--height BOARD_PX] FILE\n"
@@ -48,7 +50,9 @@ bool parsePositive(const char* text, double& out) {
 }
 
 // What the reader made of one written digit.
-int outcome(const std::optional<RecognitionRequest>& request, const RecognitionReply& reply) {
+int outcome(bool erased, const std::optional<RecognitionRequest>& request, const RecognitionReply& reply) {
+    if (erased)
+        return ERASED;
     if (!request)
         return NOTHING;
     // reply: status, areas 1-6, minus flag, comma index
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
     micros.reserve(samples.size());
     for (const pendata::Sample& sample : samples) {
         const auto request = feed.writeAlone(pendata::toBoardStrokes(sample, options));
+        const bool erased = feed.store().mAreas.empty();
         RecognitionReply reply;
         if (request) {
             const auto begin = std::chrono::steady_clock::now();
@@ -117,13 +122,13 @@ int main(int argc, char** argv) {
             micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
         }
-        ++matrix.at(
-            static_cast<std::size_t>(sample.digit))[static_cast<std::size_t>(outcome(request, reply))];
+        ++matrix.at(static_cast<std::size_t>(
+            sample.digit))[static_cast<std::size_t>(outcome(erased, request, reply))];
     }
 
     std::printf("%s: %zu digits, %.0f px high, %.0f points per second\n\n", file.c_str(), samples.size(),
                 options.height, options.rate);
-    std::printf("digit  samples    right  accuracy  read 10  several  nothing\n");
+    std::printf("digit  samples    right  accuracy  read 10  several  nothing   erased\n");
     long total = 0, right = 0;
     for (int d = 0; d < 10; ++d) {
         const auto& row = matrix[static_cast<std::size_t>(d)];
@@ -133,15 +138,15 @@ int main(int argc, char** argv) {
         const long r = row[static_cast<std::size_t>(d)];
         total += n;
         right += r;
-        std::printf("%5d  %7ld  %7ld  %7.1f%%  %7ld  %7ld  %7ld\n", d, n, r, n ? 100.0 * r / n : 0.0,
-                    row[READ_10], row[SEVERAL], row[NOTHING]);
+        std::printf("%5d  %7ld  %7ld  %7.1f%%  %7ld  %7ld  %7ld  %7ld\n", d, n, r, n ? 100.0 * r / n : 0.0,
+                    row[READ_10], row[SEVERAL], row[NOTHING], row[ERASED]);
     }
 
     std::printf("\nconfusion (rows: written, columns: read)\n");
     std::printf("     ");
     for (int c = 0; c < 10; ++c)
         std::printf(" %5d", c);
-    std::printf("    10  sev.  none\n");
+    std::printf("    10  sev.  none  ers.\n");
     for (int d = 0; d < 10; ++d) {
         std::printf("%5d", d);
         for (long c : matrix[static_cast<std::size_t>(d)])

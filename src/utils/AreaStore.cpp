@@ -155,10 +155,25 @@ void AreaStore::mergeAreas(unsigned current, unsigned entered) {
     mCurrentArea = lo;
 }
 
+bool AreaStore::isBarOfTheOnlySymbol() const {
+    // Started outside all ink, entered the one symbol there is, once.
+    if (!mCheckForSingleAreaDeletion || mAreaHitCounter != 1 || mAreas.size() != 1)
+        return false;
+    // A stroke through it from above to below is a wipe, however short.
+    if (mHitVectorMinY < mHitAreaMinY && mHitVectorMaxY > mHitAreaMaxY)
+        return false;
+    // A 5's top bar or a 7's crossbar overhangs the body on one side at most by a little; a wipe reaches
+    // well past it on both.
+    const double overhangLeft = mHitAreaMinX - mHitVectorMinX;
+    const double overhangRight = mHitVectorMaxX - mHitAreaMaxX;
+    return std::min(overhangLeft, overhangRight) <= BAR_OVERHANG * (mHitAreaMaxY - mHitAreaMinY);
+}
+
 bool AreaStore::isClearAllStroke() const {
-    // NaN bounds (no area stored yet) make the first test false.
-    bool acrossAllAreas =
-        mCurrentTopLeftX < mAbsoluteMinX && mCurrentBottomRightX > mAbsoluteMaxX && mAreaHitCounter > 0;
+    // NaN bounds (no area stored yet) make the first test false. A bar written across the only symbol
+    // last (a 5's top, a 7's crossbar) reaches past it too, and is ink.
+    bool acrossAllAreas = mCurrentTopLeftX < mAbsoluteMinX && mCurrentBottomRightX > mAbsoluteMaxX &&
+                          mAreaHitCounter > 0 && !isBarOfTheOnlySymbol();
     bool veryWide = mCurrentBottomRightX - mCurrentTopLeftX > Main::GAME_WIDTH / 1.6;
     return acrossAllAreas || veryWide;
 }

@@ -29,6 +29,9 @@ class AreaStore : public platform::Sprite {
     static constexpr unsigned AREA_BOTTOM_RIGHT_Y = 4;
     static constexpr unsigned AREA_SPRITE_INDEX = 5;
     static constexpr unsigned SPRITE_POOL_SIZE = 8;
+    // How far past the one symbol on its nearer side, as a share of its height, a stroke across it may
+    // reach and still be a bar of it rather than the clear-all gesture.
+    static constexpr double BAR_OVERHANG = 0.25;
 
     // gameView must not be null; app may be.
     AreaStore(Main* app, IBoardHost* gameView);
@@ -82,6 +85,7 @@ class AreaStore : public platform::Sprite {
     void mergeAreas(unsigned current, unsigned entered);
     void hideHighlight(AreaRecord& area, bool forget);
     void showHighlight(AreaRecord& area);
+    bool isBarOfTheOnlySymbol() const;
     bool isClearAllStroke() const;
     bool isStrikeOut() const;
     bool strikeOut();
