@@ -17,6 +17,8 @@
 #include "views/GameTypeSelectionDialog.h"
 #include "views/MainView.h"
 
+#include <algorithm>
+
 SelectionView::SelectionView(Main* app)
     : mApp(app), mButtonsContainer(std::make_shared<platform::Sprite>()), mButtonStorageSuffixes(21) {
     for (int i = 0; i <= 2 * mMaxNumberOfButtons; ++i)
@@ -168,6 +170,14 @@ std::shared_ptr<platform::Sprite> SelectionView::drawButton(const std::string& t
     s->addChild(count);
     count->setX(star->x() - count->width() - 8);
     count->setY(star->y() + (star->height() - count->height()) / 2);
+    // The title keeps clear of the count at its widest, three digits.
+    count->setText("888");
+    const double countLeft = std::min(count->x(), star->x() - count->width() - 8);
+    count->setText("---");
+    if (titleField->x() + titleField->width() > countLeft - TITLE_GAP) {
+        fitTitle(*titleField, countLeft - 2 * TITLE_GAP, btnHeight - TITLE_GAP);
+        titleField->setY((s->height() - titleField->height()) / 2);
+    }
 
     if (withSlingImage) {
         auto sling = AssetFactory::ImgSlingFull.newBitmap();
@@ -182,6 +192,49 @@ std::shared_ptr<platform::Sprite> SelectionView::drawButton(const std::string& t
         s->addChild(sling);
     }
     return s;
+}
+
+void SelectionView::fitTitle(platform::TextField& title, double width, double height) {
+    const std::string text = title.text();
+    const double setSize = title.defaultTextFormat().size.value_or(12);
+    platform::TextFormat format = title.defaultTextFormat();
+    format.align = "center";
+    title.setMultiline(true);
+    // The largest size, from the one set down, at which the text fits the room.
+    auto fittingSize = [&](const std::string& laidOut) {
+        double size = setSize;
+        for (;; size -= 1) {
+            format.size = size;
+            title.setDefaultTextFormat(format);
+            title.setText(laidOut);
+            if ((title.width() <= width && title.height() <= height) || size <= 1)
+                return size;
+        }
+    };
+    // Two lines, broken at the space that leaves the longer one shortest.
+    std::string twoLines = text;
+    double widest = title.width();
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+        const std::string first = text.substr(0, at), second = text.substr(at + 1);
+        title.setText(first);
+        double longer = title.width();
+        title.setText(second);
+        longer = std::max(longer, title.width());
+        if (longer < widest) {
+            widest = longer;
+            twoLines = first + "\n" + second;
+        }
+    }
+    // Then smaller until it fits; one line instead where that stays larger, as two lines need the height
+    // of both.
+    const double wrappedSize = fittingSize(twoLines);
+    const double oneLineSize = fittingSize(text);
+    if (wrappedSize > oneLineSize) {
+        format.size = wrappedSize;
+        title.setDefaultTextFormat(format);
+        title.setText(twoLines);
+    }
+    title.setX(TITLE_GAP + (width - title.width()) / 2);
 }
 
 void SelectionView::activate() {

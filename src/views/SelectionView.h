@@ -68,6 +68,10 @@ class SelectionView : public platform::Sprite, public ISelectionView {
                                                  double starStatsSize, double btnWidth, double btnHeight,
                                                  bool downState, int storageSuffix, int textFieldIndexOffset,
                                                  bool withSlingImage, double titleXAdjustment);
+    // Lays a title that runs under the star count out in the room left of it (width by height, from
+    // TITLE_GAP): on two lines, then smaller until it fits; on one line where that fits at a larger size.
+    static void fitTitle(platform::TextField& title, double width, double height);
+    static constexpr double TITLE_GAP = 8;
 
     Main* mApp;
     int mNumberOfButtons = 0;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Dialog = GameTypeSelectionDialog;
 
 namespace {
@@ -34,15 +36,30 @@ TEST_F(ViewTest, TopicListIsCentredWithMeasuredButtons) {
         EXPECT_DOUBLE_EQ(button.height(), 84) << n;
         EXPECT_DOUBLE_EQ(button.x(), 0) << n;
         EXPECT_DOUBLE_EQ(button.y(), 94 * (n - 1)) << n;
-        // Title, star, count: the title at 40 points but topic 7's at 38, the count at 35.
+        // Title, star, count: the title at 40 points but topic 7's at 38 at most, the count at 35.
         auto& up = dynamic_cast<platform::Sprite&>(*button.upState());
         auto& title = dynamic_cast<platform::TextField&>(*up.getChildAt(0));
-        EXPECT_EQ(title.defaultTextFormat().size, n == 7 ? 38 : 40) << n;
+        const platform::TextField& count = *view.mStarStats[n];
         EXPECT_EQ(up.getChildAt(2), view.mStarStats[n]) << n;
-        EXPECT_EQ(view.mStarStats[n]->defaultTextFormat().size, 35) << n;
-        // Centred on the button as measured with the title on it.
-        EXPECT_NEAR(title.x(), (1004 - title.width()) / 2, 1e-9) << n;
+        EXPECT_EQ(count.defaultTextFormat().size, 35) << n;
+        // Every title lies inside its button, left of the count at its widest (three digits).
+        platform::TextField widest;
+        widest.setAutoSize("left");
+        widest.setDefaultTextFormat(count.defaultTextFormat());
+        widest.setText("888");
         EXPECT_GT(title.x(), 0) << n;
+        EXPECT_LT(title.x() + title.width(), count.x() + count.width() - widest.width()) << n;
+        EXPECT_GT(title.y(), 0) << n;
+        EXPECT_LT(title.y() + title.height(), 84) << n;
+        if (n == 7) {
+            // Too long for its room at the size it was set: smaller.
+            EXPECT_LT(*title.defaultTextFormat().size, 38);
+        } else {
+            // A title that fits is centred on the button as measured with the title on it.
+            EXPECT_EQ(title.defaultTextFormat().size, 40) << n;
+            EXPECT_EQ(title.numLines(), 1) << n;
+            EXPECT_NEAR(title.x(), (1004 - title.width()) / 2, 1e-9) << n;
+        }
         auto& down = dynamic_cast<platform::Sprite&>(*button.downState());
         EXPECT_EQ(down.getChildAt(2), view.mStarStats[n + 20]) << n;
     }
@@ -56,6 +73,36 @@ TEST_F(ViewTest, TopicListIsCentredWithMeasuredButtons) {
     EXPECT_EQ(view.getChildAt(0), view.mButtonsContainer);
     EXPECT_EQ(view.getChildAt(1), view.mDialogOverlay);
     EXPECT_EQ(view.getChildAt(2), view.mGameTypeSelectionDialog);
+}
+
+TEST_F(ViewTest, ATitleTooLongForItsRoomTakesTwoLinesOrShrinksWhicheverKeepsItLarger) {
+    launch();
+    const std::string text = "Subtract a one-digit number from a two-digit number, then add ten to it";
+    platform::TextFormat format = AppSettings::mTextFormat;
+    format.size = 40;
+    struct Room {
+        double width, height;
+        int lines;
+        bool shrinks;
+    };
+    // Tall enough for two lines: wrapped at full size. As low as a button: one line, smaller.
+    for (const Room room : {Room{900, 200, 2, false}, Room{900, 64, 1, true}}) {
+        SCOPED_TRACE(room.height);
+        platform::TextField title;
+        title.setAutoSize("left");
+        title.setDefaultTextFormat(format);
+        title.setText(text);
+        SelectionView::fitTitle(title, room.width, room.height);
+        EXPECT_EQ(title.numLines(), room.lines);
+        std::string joined = title.text();
+        std::replace(joined.begin(), joined.end(), '\n', ' ');
+        EXPECT_EQ(joined, text);
+        EXPECT_LE(title.width(), room.width);
+        EXPECT_LE(title.height(), room.height);
+        EXPECT_EQ(*title.defaultTextFormat().size < 40, room.shrinks);
+        // Centred in the room, which starts one gap in from the button's edge.
+        EXPECT_NEAR(title.x(), SelectionView::TITLE_GAP + (room.width - title.width()) / 2, 1e-9);
+    }
 }
 
 TEST_F(ViewTest, StarCountsSumAllKindsOfATopicAfterActivation) {
