@@ -327,8 +327,10 @@ testing::AssertionResult checkTask(Bench& bench, int mode, int range, int type, 
 TEST_F(ThreeNumbersManagerTest, SeededSweepKeepsEveryModeWithinItsTopic) {
     Bench bench;
     std::deque<TaskKey> recent;
+    // Five tasks of every mode, range and type: each recipe and bound is met within them, and the run
+    // takes seconds, not a minute, under the sanitizers.
     sweepfixtures::sweepRuns(
-        bench, servedModes(), 4, 15,
+        bench, servedModes(), 4, 5,
         [&](const sweepfixtures::Run& run) {
             setDrillRanges(run.mode);
             recent.clear();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <lzma.h>
+#include <zlib.h>
 
 #include <functional>
 
@@ -89,39 +90,82 @@ TEST(ByteArrayTest, BadInputGivesMessageAndNoResult) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("zip"), std::string::npos);
 }
 
+// n zero bytes packed, fed to the encoder a piece at a time so that they are never held whole: zeros
+// pack into a few KB, and only the reader under test makes n bytes of them.
+constexpr std::size_t kPiece = 1u << 20;
+
+ByteArray zlibZeros(std::size_t n) {
+    z_stream zs{};
+    if (deflateInit(&zs, Z_BEST_SPEED) != Z_OK)
+        return {};
+    std::vector<Bytef> zeros(kPiece, 0), chunk(1u << 16);
+    ByteArray out;
+    int flush = Z_NO_FLUSH, rc = Z_OK;
+    do {
+        const std::size_t take = std::min(n, kPiece);
+        n -= take;
+        zs.next_in = zeros.data();
+        zs.avail_in = static_cast<uInt>(take);
+        flush = n == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            zs.next_out = chunk.data();
+            zs.avail_out = static_cast<uInt>(chunk.size());
+            rc = deflate(&zs, flush);
+            out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - zs.avail_out));
+        } while (zs.avail_out == 0 && rc == Z_OK);
+    } while (flush != Z_FINISH && rc == Z_OK);
+    deflateEnd(&zs);
+    return rc == Z_STREAM_END ? out : ByteArray{};
+}
+
 // The .lzma container at the fastest preset: the library's default takes seconds on 64 MB.
-ByteArray lzmaFast(const ByteArray& data) {
+ByteArray lzmaZeros(std::size_t n) {
     lzma_options_lzma options;
     lzma_stream strm = LZMA_STREAM_INIT;
     if (lzma_lzma_preset(&options, 0) || lzma_alone_encoder(&strm, &options) != LZMA_OK)
         return {};
-    ByteArray out(data.size() / 64 + 65536);
-    strm.next_in = data.data();
-    strm.avail_in = data.size();
-    strm.next_out = out.data();
-    strm.avail_out = out.size();
-    const lzma_ret rc = lzma_code(&strm, LZMA_FINISH);
-    out.resize(rc == LZMA_STREAM_END ? out.size() - strm.avail_out : 0);
+    const std::vector<std::uint8_t> zeros(kPiece, 0);
+    std::vector<std::uint8_t> chunk(1u << 16);
+    ByteArray out;
+    lzma_action action = LZMA_RUN;
+    lzma_ret rc = LZMA_OK;
+    do {
+        const std::size_t take = std::min(n, kPiece);
+        n -= take;
+        strm.next_in = zeros.data();
+        strm.avail_in = take;
+        action = n == 0 ? LZMA_FINISH : LZMA_RUN;
+        do {
+            strm.next_out = chunk.data();
+            strm.avail_out = chunk.size();
+            rc = lzma_code(&strm, action);
+            out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - strm.avail_out));
+        } while (rc == LZMA_OK && (strm.avail_out == 0 || action == LZMA_FINISH));
+    } while (action != LZMA_FINISH && rc == LZMA_OK);
     lzma_end(&strm);
-    return out;
+    return rc == LZMA_STREAM_END ? out : ByteArray{};
 }
 
 TEST(ByteArrayTest, ResultsPastTheLimitAreRefused) {
-    // Zeros pack into a few KB: a small input that would inflate past the 64 MB limit.
-    const ByteArray atLimit(64u << 20, 0);
-    const ByteArray pastLimit(atLimit.size() + 1, 0);
-    const std::vector<std::pair<const char*, std::function<ByteArray(const ByteArray&)>>> methods = {
-        {CompressionAlgorithm::ZLIB, [](const ByteArray& d) { return *platform::compress(d, "zlib"); }},
-        {CompressionAlgorithm::LZMA, lzmaFast},
+    // A small input that would inflate past the 64 MB limit.
+    constexpr std::size_t limit = 64u << 20;
+    const std::vector<std::pair<const char*, std::function<ByteArray(std::size_t)>>> methods = {
+        {CompressionAlgorithm::ZLIB, zlibZeros},
+        {CompressionAlgorithm::LZMA, lzmaZeros},
     };
     // Exactly at the limit is still accepted (one method: the boundary check is the same in both).
-    auto fits = platform::uncompress(*platform::compress(atLimit, "zlib"), "zlib");
+    const ByteArray atLimit = zlibZeros(limit);
+    ASSERT_FALSE(atLimit.empty());
+    auto fits = platform::uncompress(atLimit, "zlib");
     ASSERT_TRUE(fits.has_value());
-    EXPECT_EQ(fits->size(), atLimit.size());
+    EXPECT_EQ(fits->size(), limit);
+    fits.reset();
     for (const auto& [method, pack] : methods) {
         SCOPED_TRACE(method);
+        const ByteArray packed = pack(limit + 1);
+        ASSERT_FALSE(packed.empty());
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(platform::uncompress(pack(pastLimit), method).has_value());
+        EXPECT_FALSE(platform::uncompress(packed, method).has_value());
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("larger than 64 MB"), std::string::npos) << err;
     }

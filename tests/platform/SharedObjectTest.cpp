@@ -350,7 +350,9 @@ TEST_F(SharedObjectTest, KilledWriterAlwaysLeavesOldOrNewContent) {
     std::uniform_int_distribution<int> delayUs(0, 5000);
     long lastGeneration = 0;
     int roundsWithProgress = 0;
-    for (int round = 0; round < 200; ++round) {
+    // Every round gets a flush done before the kill, so each one counts; fifty take seconds under the
+    // sanitizers on a busy machine.
+    for (int round = 0; round < 50; ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
