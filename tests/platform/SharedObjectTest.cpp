@@ -630,8 +630,9 @@ TEST_F(SharedObjectTest, BytesThatAreNotUtf8AndDeepNestingOutsideTheProgressAreR
 
         ASSERT_NE(so, nullptr);
         EXPECT_EQ(so->data()["gameProgress"], json::array({json::array({0, true, 3, 2})})) << err;
-        if (!c.expected.is_null())
+        if (!c.expected.is_null()) {
             EXPECT_EQ(so->data(), c.expected);
+        }
         if (so->data().contains("extra")) {
             // Only the part past the limit goes; what is left is a chain the store can write.
             EXPECT_LE(so->data().dump().size(), 64u * 7) << so->data().dump();
