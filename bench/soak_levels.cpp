@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
         options.samples = std::make_shared<const player::PenSamples>(penData, seed);
         options.registerRecognizer = [] { RecognizerWorker::registerEntry(); };
         options.cap = cap;
+        // A digit misread `cap` times in a row is counted, not the end of the run.
+        options.goOnAfterCap = true;
         player::Player p(options);
         p.start();
 
@@ -157,6 +159,7 @@ int main(int argc, char** argv) {
                     p.digitsWritten(), p.replies(), p.replies() / seconds);
         std::printf("rewrites: %d (%.3f per task), most samples for one digit: %d\n", p.rewrites(),
                     static_cast<double>(p.rewrites()) / p.tasks(), p.mostSamplesForADigit());
+        std::printf("gave up: %d times a digit was still misread after %d samples\n", p.gaveUp(), cap);
         std::printf("memory: %.1f MB after %d levels, peak %.1f MB, final %.1f MB "
                     "(%+.1f MB after warm-up)\n",
                     megabytes(warm), std::min(kWarmUpLevels, levels), megabytes(peak), megabytes(last),

@@ -46,12 +46,18 @@ struct Span {
     int x0, y0, x1, y1;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
+
+// A pixel coordinate held to 0..limit while still a double: a rectangle far outside the int range (or
+// NaN) must not reach the cast.
+int toPixel(double v, int limit) {
+    v = std::floor(v);
+    if (!(v > 0))
+        return 0;
+    return v < limit ? static_cast<int>(v) : limit;
+}
+
 Span clip(const Rectangle& r, int w, int h) {
-    int x0 = static_cast<int>(std::max(0.0, std::floor(r.x)));
-    int y0 = static_cast<int>(std::max(0.0, std::floor(r.y)));
-    int x1 = static_cast<int>(std::min<double>(w, std::floor(r.x + r.width)));
-    int y1 = static_cast<int>(std::min<double>(h, std::floor(r.y + r.height)));
-    return {x0, y0, x1, y1};
+    return {toPixel(r.x, w), toPixel(r.y, h), toPixel(r.x + r.width, w), toPixel(r.y + r.height, h)};
 }
 
 cairo_surface_t* newSurface(int width, int height) {

@@ -275,6 +275,49 @@ bool signedIntegers(int, json::parse_event_t event, json& parsed) {
     return true;
 }
 
+// A valid UTF-8 sequence starting at text[i]: its length, or 0.
+std::size_t utf8Length(const std::string& text, std::size_t i) {
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = at(i);
+    if (c < 0x80)
+        return 1;
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3, lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4, lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+    else
+        return 0;
+    if (i + n > text.size() || at(i + 1) < lo || at(i + 1) > hi)
+        return 0;
+    for (std::size_t k = 2; k < n; ++k) {
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF)
+            return 0;
+    }
+    return n;
+}
+
+// The text with every byte that does not belong to a valid UTF-8 sequence replaced by U+FFFD.
+std::string validUtf8(const std::string& text, std::size_t& replaced) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8Length(text, i);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++replaced;
+            ++i;
+        } else {
+            out.append(text, i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 SharedObject::SharedObject(std::string name, fs::path path)
@@ -317,8 +360,15 @@ bool SharedObject::lockDataDirectory() {
     fs::create_directories(dir, ec);
     const fs::path file = dir / (std::string(kProgram) + ".lock");
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return true;
+    // flock needs no write access: a lock file left by another user, or a folder of that name, locks as
+    // well when opened for reading.
+    if (fd < 0 && errno != ENOENT)
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // Nothing there and nothing can be made: the folder cannot be written, so neither copy can save
+        // over the other. Something there that cannot even be opened would let two copies in.
+        return errno == ENOENT;
+    }
     // Advisory and released by the kernel when the process ends, however it ends. On some network file
     // systems flock does not lock across machines; two copies there are not caught.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -352,7 +402,7 @@ void SharedObject::load() {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
-        mWritesRefused = true;
+        refuseWrites(ec.value());
         if (gReportedFolders.insert(dir.string()).second) {
             platform::warn() << "the data folder " << dir << " cannot be used: " << ec.message()
                              << "; progress will not be saved\n";
@@ -366,7 +416,7 @@ void SharedObject::load() {
         return; // a new store
     case ReadResult::Unreadable:
         // A healthy store the user cannot read now (permissions, a failing disk) is no reason to lose it.
-        mWritesRefused = true;
+        refuseWrites(file.error);
         platform::warn() << "store " << mPath << " cannot be read: " << errnoText(file.error)
                          << "; it is left as it is, and this run uses defaults and saves nothing to it\n";
         return;
@@ -376,25 +426,48 @@ void SharedObject::load() {
     case ReadResult::Ok:
         break;
     }
-    std::string reason;
-    bool tooDeep = false;
+    // Content the program cannot hold (bytes that are not UTF-8, nesting past the limit) is repaired where
+    // it stands, so that one stray value does not cost the rest of the store.
+    std::size_t replaced = 0;
+    const std::string text = validUtf8(file.text, replaced);
+    std::set<std::string> tooDeepUnder;
+    std::string topKey;
     auto callback = [&](int depth, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::key && depth == 1)
+            topKey = parsed.get<std::string>();
         if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
             depth >= kMaxDepth) {
-            tooDeep = true;
-            return false;
+            tooDeepUnder.insert(topKey);
+            return false; // the parser leaves out this value and all it holds
         }
         return signedIntegers(depth, event, parsed);
     };
+    std::string reason;
     try {
-        json parsed = json::parse(file.text, callback);
-        if (tooDeep) {
-            reason = "is nested more than " + std::to_string(kMaxDepth) + " levels deep";
-        } else if (parsed.is_object()) {
-            mData = std::move(parsed);
-            return;
+        json parsed = json::parse(text, callback);
+        if (!parsed.is_object()) {
+            reason = tooDeepUnder.empty()
+                         ? "does not hold a JSON object"
+                         : "is nested more than " + std::to_string(kMaxDepth) + " levels deep";
         } else {
-            reason = "does not hold a JSON object";
+            mData = std::move(parsed);
+            if (replaced == 0 && tooDeepUnder.empty())
+                return;
+            {
+                auto line = platform::warn();
+                line << "store " << mPath << " repaired:";
+                if (replaced > 0)
+                    line << " " << replaced << (replaced == 1 ? " byte that is" : " bytes that are")
+                         << " not UTF-8 replaced with U+FFFD;";
+                for (const std::string& key : tooDeepUnder)
+                    line << " content nested more than " << kMaxDepth << " levels deep under \"" << key
+                         << "\" dropped;";
+                line << " the rest is kept\n";
+            }
+            // As for any repair: the file as found is kept, then the repaired store replaces it.
+            keepAside();
+            flush();
+            return;
         }
     } catch (const json::exception& e) {
         reason = std::string("is not valid JSON (") + e.what() + ")";
@@ -442,12 +515,19 @@ bool SharedObject::flush() {
     PLATFORM_CHECK_MAIN_THREAD("SharedObject::flush");
     if (mWritesRefused)
         return false; // reported once, when it was decided
+    if (mSafetyCopyOwed) {
+        keepAside();
+        if (mSafetyCopyOwed)
+            return false; // keepAside said why
+    }
     if (mDamagedFileInPlace && !moveDamagedFileAside("was damaged when opened")) {
         platform::warn() << "store " << mPath << " not saved: the damaged file is still in the way\n";
+        mSaveError = EEXIST;
         return false;
     }
     if (!mData.is_object()) {
         platform::warn() << "store " << mPath << " not saved: its data is not an object\n";
+        mSaveError = EINVAL;
         return false;
     }
     const fs::path dir = mPath.parent_path();
@@ -482,19 +562,28 @@ bool SharedObject::flush() {
         platform::warn() << "store " << mPath << " not saved: cannot " << step << " in " << dir << ": "
                          << errnoText(error)
                          << (existed ? "; the previous file is unchanged\n" : "; nothing was saved yet\n");
+        mSaveError = error;
         return false;
     }
     syncDirectory(dir);
+    mSaveError = 0;
     return true;
+}
+
+void SharedObject::refuseWrites(int error) {
+    mWritesRefused = true;
+    mSaveError = error;
 }
 
 fs::path SharedObject::keepAside() {
     PLATFORM_CHECK_MAIN_THREAD("SharedObject::keepAside");
     ReadResult file = readFile(mPath);
-    if (file.kind == ReadResult::Missing)
+    if (file.kind == ReadResult::Missing) {
+        mSafetyCopyOwed = false;
         return {}; // nothing to protect
+    }
     if (file.kind != ReadResult::Ok) {
-        mWritesRefused = true;
+        refuseWrites(file.kind == ReadResult::Unreadable ? file.error : EIO);
         platform::warn() << "store " << mPath << " cannot be copied aside ("
                          << (file.kind == ReadResult::Unreadable ? errnoText(file.error) : file.reason)
                          << "); it will not be overwritten during this run\n";
@@ -513,20 +602,23 @@ fs::path SharedObject::keepAside() {
         if (!ok) {
             if (fd >= 0)
                 ::unlink(copy.c_str());
-            // Writing over the only copy of the player's progress is not an option.
-            mWritesRefused = true;
+            // Writing over the only copy of the player's progress is not an option; the next flush tries
+            // the copy again.
+            mSafetyCopyOwed = true;
+            mSaveError = error;
             const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
             platform::warn() << "store " << mPath << ": no safety copy could be made (" << errnoText(error)
                              << ")"
                              << (full ? "; progress will not be saved until space is freed\n"
-                                      : "; it will not be overwritten during this run\n");
+                                      : "; it will not be overwritten until a copy can be made\n");
             return {};
         }
+        mSafetyCopyOwed = false;
         syncDirectory(mPath.parent_path());
         platform::warn() << "kept a copy of store " << mPath << " as " << copy << "\n";
         return copy;
     }
-    mWritesRefused = true;
+    refuseWrites(EEXIST);
     platform::warn() << "store " << mPath
                      << " not kept aside: too many copies from this second; it will not be overwritten "
                         "during this run\n";

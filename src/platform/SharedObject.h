@@ -17,9 +17,12 @@ class SharedObject {
     // The store of that name, read from its file on first use; the same object for the same name (and
     // data directory) for the rest of the run. A name with '/' or '\\', or starting with '.', is refused:
     // nullptr and a line on stderr.
-    // Damage: content that does not parse, is not an object, is nested deeper than 64, is larger than
-    // 16 MB or is not a regular file (a folder, a FIFO, a device) is renamed aside to
-    // <name>.json.corrupt-<time> (never deleted), reported on stderr, and the store opens empty.
+    // Damage: content that does not parse, is not an object, is larger than 16 MB or is not a regular
+    // file (a folder, a FIFO, a device) is renamed aside to <name>.json.corrupt-<time> (never deleted),
+    // reported on stderr, and the store opens empty. Within an object, bytes that are not UTF-8 are
+    // replaced with U+FFFD and whatever is nested deeper than 64 is dropped; the rest of the store is
+    // kept, the file as found is kept aside (keepAside) and the repaired store written over it, with one
+    // line on stderr naming what was replaced or dropped.
     // A file that exists but cannot be read (no permission, an I/O error), or a data folder that cannot
     // be used, is left where it is: the store opens empty and is not written during this run.
     // Temporary files of this store left by a writer that died mid-flush are removed.
@@ -40,13 +43,19 @@ class SharedObject {
 
     // Copies the store's file as it is now to <name>.json.kept-<time> and names the copy on stderr.
     // Returns the copy's path, or an empty path when there was nothing to copy or the copy failed. When
-    // a file exists but cannot be copied (a full disk), the store is not written during this run, so
-    // that the file stays the only copy of what it holds.
+    // a file exists but no copy can be written (a full disk), the store is not written until a later
+    // flush has made the copy; a file that cannot be read is not written during this run.
     std::filesystem::path keepAside();
 
+    // Why the store's data is not on disk: the errno value of the last failed write or copy, or of what
+    // keeps this run from writing; 0 once a flush has succeeded (and before any write).
+    int saveError() const { return mSaveError; }
+
     // Takes the data folder for this process for the rest of its life (an advisory lock on a file in
-    // it). False when another process holds it. A folder that cannot be created or locked (some network
-    // file systems do not lock) is not refused here: its stores report what they can.
+    // it, taken on a read-only descriptor when the file cannot be written). False when another process
+    // holds it, or when the lock file is there but cannot be opened at all. A folder that cannot be
+    // created, or whose lock file cannot be made, or that does not lock (some network file systems) is
+    // not refused here: its stores report what they can.
     static bool lockDataDirectory();
 
     // Where stores live: the directory set here (from the --data-dir option), else
@@ -69,6 +78,7 @@ class SharedObject {
     void load();
     void removeStaleTemporaryFiles();
     bool moveDamagedFileAside(const std::string& reason);
+    void refuseWrites(int error);
 
     std::string mName;
     std::filesystem::path mPath;
@@ -78,6 +88,9 @@ class SharedObject {
     // The file could not be read or copied, or the folder is unusable: nothing is written this run (the
     // reason was reported once).
     bool mWritesRefused = false;
+    // A safety copy was asked for and could not be written: the next flush makes it first.
+    bool mSafetyCopyOwed = false;
+    int mSaveError = 0;
 };
 
 } // namespace platform

@@ -68,6 +68,9 @@ void AreaStore::countHit(unsigned area) {
 }
 
 void AreaStore::startNewVector(double xPos, double yPos) {
+    // A stroke still open was never ended: it is dropped, so this one starts clean.
+    if (!mCurVector.empty())
+        abandonStroke();
     mCurVector.push_back(xPos);
     mCurVector.push_back(yPos);
     mCurrentArea = getCurrentArea(xPos, yPos);

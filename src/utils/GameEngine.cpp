@@ -421,6 +421,14 @@ void GameEngine::firstTrickShotCompleted() {
     mMultiAppSO->flush();
 }
 
+int GameEngine::saveError() const {
+    for (const Store* store : {mSO.get(), mMultiAppSO.get()}) {
+        if (store && store->so && store->so->saveError() != 0)
+            return store->so->saveError();
+    }
+    return 0;
+}
+
 bool GameEngine::hasGameProgress() const {
     json* grid = find(mSO->data(), mGameProgress);
     for (int r : mTaskRanges) {

@@ -378,6 +378,10 @@ class GameEngine : public ITaskProgress {
     void firstDezuzazCompleted();
     void firstTrickShotCompleted();
 
+    // Why progress or settings are not on disk: the errno value of the last failed write of either store
+    // (or of what keeps this run from writing them), 0 once their writes succeed again.
+    int saveError() const;
+
     // Levels of the current range and task type. A level outside 0-14 is reported on stderr: the getters
     // give 0 and the changes do nothing.
     bool hasGameProgress() const;

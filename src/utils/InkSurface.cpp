@@ -7,6 +7,7 @@
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -81,6 +82,10 @@ void InkSurface::disablePainting() {
 }
 
 void InkSurface::startPaint(platform::MouseEvent& event) {
+    // A second finger, or a server that lost a release, puts a new stroke down before the open one was
+    // lifted: that one ends here, as a lift would have ended it.
+    if (mPaintModeActive)
+        onStrokeEnd();
     mPaintModeActive = true;
     mLastX = event.localX;
     mLastY = event.localY;
@@ -110,30 +115,73 @@ void InkSurface::painOnMove(platform::MouseEvent& event) {
     const double x = event.localX, y = event.localY;
     if (x == mLastX && y == mLastY)
         return;
-    // Stamps every mStrokeStep pixels along the longer axis keep a fast stroke unbroken.
-    const double dx = x - mLastX, dy = y - mLastY;
-    const double step = mStrokeStep;
-    if (std::abs(dx) > step && std::abs(dx) > std::abs(dy)) {
-        const double stepX = dx < 0 ? -step : step;
-        const double stepY = dy / (std::abs(dx) / step);
-        while (std::abs(x - mLastX) > step) {
-            mLastX += stepX;
-            mLastY += stepY;
-            directPaint(mLastX, mLastY);
-        }
-    } else if (std::abs(dy) > step) {
-        const double stepY = dy < 0 ? -step : step;
-        const double stepX = dx / (std::abs(dy) / step);
-        while (std::abs(y - mLastY) > step) {
-            mLastX += stepX;
-            mLastY += stepY;
-            directPaint(mLastX, mLastY);
-        }
-    }
+    stampAlong(x, y);
     mLastX = x;
     mLastY = y;
     directPaint(x, y);
     onStrokeMove(x, y);
+}
+
+void InkSurface::stampAlong(double x, double y) {
+    // Only the part of the move that can leave ink is stamped: a point far outside the bitmap (a pointer
+    // far off the window, a corrupt event) costs no more stamps than one at its edge.
+    double fromX = mLastX, fromY = mLastY;
+    if (!clipToInk(fromX, fromY, x, y))
+        return;
+    // Stamps every mStrokeStep pixels along the longer axis keep a fast stroke unbroken.
+    const double dx = x - fromX, dy = y - fromY;
+    const double step = mStrokeStep;
+    if (std::abs(dx) > step && std::abs(dx) > std::abs(dy)) {
+        const double stepX = dx < 0 ? -step : step;
+        const double stepY = dy / (std::abs(dx) / step);
+        while (std::abs(x - fromX) > step) {
+            fromX += stepX;
+            fromY += stepY;
+            directPaint(fromX, fromY);
+        }
+    } else if (std::abs(dy) > step) {
+        const double stepY = dy < 0 ? -step : step;
+        const double stepX = dx / (std::abs(dy) / step);
+        while (std::abs(y - fromY) > step) {
+            fromX += stepX;
+            fromY += stepY;
+            directPaint(fromX, fromY);
+        }
+    }
+}
+
+bool InkSurface::clipToInk(double& x0, double& y0, double& x1, double& y1) const {
+    // The bitmap grown by a brush radius, where a stamp still reaches a pixel; the segment is cut to it
+    // (Liang-Barsky). A segment inside is left exactly as it is.
+    const double r = mBrushRadius + mStrokeStep;
+    const double left = -r, top = -r;
+    const double right = mImgBoardBitmapData->width() + r, bottom = mImgBoardBitmapData->height() + r;
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)))
+        return false;
+    const double dx = x1 - x0, dy = y1 - y0;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const double sx = x0, sy = y0;
+    if (t0 > 0)
+        x0 = sx + t0 * dx, y0 = sy + t0 * dy;
+    if (t1 < 1)
+        x1 = sx + t1 * dx, y1 = sy + t1 * dy;
+    return true;
 }
 
 void InkSurface::stopPaint(platform::MouseEvent&) {

@@ -67,6 +67,10 @@ class InkSurface : public platform::Sprite {
 
   private:
     void setListeners(bool add);
+    // Stamps the brush along the move from (mLastX, mLastY) towards (x, y), short of its end.
+    void stampAlong(double x, double y);
+    // Cuts the segment to where a stamp can reach the bitmap; false when none of it can.
+    bool clipToInk(double& x0, double& y0, double& x1, double& y1) const;
     platform::ListenerScope mListeners;
     double mStrokeStep;
 };

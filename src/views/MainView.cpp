@@ -10,6 +10,7 @@
 #include "platform/NativeApplication.h"
 #include "platform/Runtime.h"
 #include "platform/SimpleButton.h"
+#include "platform/TextField.h"
 #include "platform/Trace.h"
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
@@ -22,6 +23,8 @@
 #include "views/GameView.h"
 #include "views/InfoView.h"
 #include "views/SelectionView.h"
+
+#include <cerrno>
 
 namespace {
 const AssetClass* const kLevelImages[15] = {nullptr,
@@ -148,6 +151,21 @@ MainView::MainView(Main* app) : mApp(app) {
     addChild(mBtn_Star_1_Container);
 
     mButtonLockManager->updateOptionButtons(false);
+
+    // Small, at the foot of the screen under the grid: a child keeps playing, a grown-up can see it.
+    mSaveNotice = std::make_shared<platform::TextField>();
+    mSaveNotice->setAutoSize("left");
+    AppSettings::mTextFormat.size = 20;
+    AppSettings::mTextFormat.color = AppSettings::DESIGN_AUXILIARY_BUTTON_TEXT_COLOR;
+    mSaveNotice->setDefaultTextFormat(AppSettings::mTextFormat);
+    mSaveNotice->antiAliasType = "advanced";
+    mSaveNotice->embedFonts = true;
+    mSaveNotice->selectable = false;
+    mSaveNotice->setMouseEnabled(false);
+    mSaveNotice->setX(AppSettings::column1X);
+    mSaveNotice->setY(Main::GAME_HEIGHT - 34);
+    mSaveNotice->setVisible(false);
+    addChild(mSaveNotice);
 }
 
 MainView::~MainView() = default;
@@ -167,7 +185,21 @@ void MainView::activate() {
     mBtn_Info->setVisible(AppSettings::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW ||
                           AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW ||
                           mApp->mGameEngine->hasGameProgress());
+    updateSaveNotice();
     setVisible(true);
+}
+
+void MainView::updateSaveNotice() {
+    const int error = mApp->mGameEngine->saveError();
+    mSaveNotice->setVisible(error != 0);
+    if (error == 0)
+        return;
+    const char* why = "";
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+        why = ": the disk is full";
+    else if (error == EROFS || error == EACCES || error == EPERM)
+        why = ": the disk cannot be written to";
+    mSaveNotice->setText(std::string("Stars cannot be saved right now") + why);
 }
 
 void MainView::deactivate() {

@@ -12,6 +12,7 @@ class Bitmap;
 class KeyboardEvent;
 class MouseEvent;
 class SimpleButton;
+class TextField;
 } // namespace platform
 class ButtonLockManager;
 class Main;
@@ -35,6 +36,9 @@ class MainView : public platform::Sprite {
     void onKeyPress(platform::KeyboardEvent& event);
     // Refreshes the level buttons from the progress store.
     void updateGameButtons();
+    // Shows the one line that says stars are not being saved while a store write has failed, and hides
+    // it once writes succeed again.
+    void updateSaveNotice();
     void onBtnBackToSelectionClick(platform::MouseEvent& event);
     // Starts level gameLevel (0-14) on the game screen, or on the drag-and-drop screen for that kind.
     void launch(unsigned gameLevel);
@@ -56,6 +60,7 @@ class MainView : public platform::Sprite {
     std::array<std::shared_ptr<StartGameButton>, 15> mBtn_Container;
     std::shared_ptr<platform::SimpleButton> mBtn_Star_1;
     std::shared_ptr<StartGameButton> mBtn_Star_1_Container;
+    std::shared_ptr<platform::TextField> mSaveNotice;
 
   private:
     // The level buttons present: 1-13, and 14 without bundle mode.

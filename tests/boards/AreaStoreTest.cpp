@@ -323,6 +323,23 @@ TEST_F(AreaStoreTest, resetDuringAStrokeLetsItGoOnAsANewOne) {
     EXPECT_EQ(store.mAreas[0].vectors, (std::vector<std::vector<double>>{{200, 60, 300, 60}}));
 }
 
+// A start that was never ended is dropped by the next start, whether it had moved or not.
+TEST_F(AreaStoreTest, aStartWhileAStrokeIsOpenDropsTheOpenOne) {
+    RecordingStore store(host);
+    store.startNewVector(700, 500);
+    store.startNewVector(100, 100);
+    EXPECT_FALSE(store.saveNewArea());
+    EXPECT_TRUE(store.mAreas.empty());
+
+    store.write(digit(100));
+    store.startNewVector(300, 100);
+    store.updateVector(330, 100);
+    store.updateVector(330, 160);
+    EXPECT_TRUE(store.write(digit(500)));
+    ASSERT_EQ(store.mAreas.size(), 2u);
+    EXPECT_EQ(store.mAreas[1].vectors, (std::vector<std::vector<double>>{{500, 100, 530, 100, 530, 160}}));
+}
+
 TEST_F(AreaStoreTest, highlightRingContinuesAfterReset) {
     RecordingStore store(host);
     store.write(digit(100));

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -142,6 +143,32 @@ TEST_F(BoardPaintTest, movesAreSteppedFivePixelsAlongTheLongerAxis) {
         boardfixtures::stroke(*board, {{100, 100}, {100 + c.dx, 100 + c.dy}});
         EXPECT_EQ(inked(*board, 70, 70, 60, 60), c.stamps) << c.dx << ", " << c.dy;
     }
+}
+
+// A move to a point far outside the bitmap, or to no point at all, stamps only where ink can land: as
+// much as a move to the bitmap's edge, and no more.
+TEST_F(BoardPaintTest, movesFarOutsideTheBoardStampOnlyUpToItsEdge) {
+    auto stampsOf = [&](const std::vector<std::pair<double, double>>& points) {
+        auto board = makeBoard();
+        for (auto& brush : board->mBrushes) {
+            std::fill(brush.begin(), brush.end(), 0u);
+            brush[7 + 7 * 15] = 0xFF000000 | INK;
+        }
+        // Not lifted: a stroke this long would clear the board.
+        boardfixtures::stroke(*board, points, false);
+        return inked(*board, 0, 0, HandwritingBoard::BOARD_WIDTH, HandwritingBoard::BOARD_HEIGHT);
+    };
+    const auto edge = stampsOf({{100, 100}, {1500, 100}});
+    EXPECT_EQ(edge.size(), 274u) << "every five pixels from 105 to the last whole stamp at 1470";
+    for (double far : {1e8, 3e9, 1e300})
+        EXPECT_EQ(stampsOf({{100, 100}, {far, 100}}), edge) << far;
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(stampsOf({{100, 100}, {inf, 100}}).empty());
+    EXPECT_TRUE(stampsOf({{100, 100}, {100, std::numeric_limits<double>::quiet_NaN()}}).empty());
+    // Coming back from far away, the ink starts again at the edge and runs to the point.
+    const auto back = stampsOf({{100, 100}, {1e8, 100}, {120, 130}});
+    EXPECT_GT(back.size(), edge.size() + 250);
+    EXPECT_NE(std::find(back.begin(), back.end(), Pixel{120, 130}), back.end());
 }
 
 TEST_F(BoardPaintTest, onlyNewEventPointsReachTheStoreAndTheRenderer) {

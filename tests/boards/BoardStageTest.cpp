@@ -9,6 +9,7 @@
 #include "utils/FractionBoard.h"
 #include "utils/FractionRAM.h"
 #include "utils/RAM.h"
+#include "views/Notepad.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,83 @@ TEST_F(BoardStageTest, disabledBoardIgnoresThePointer) {
     write({{200, 200}, {240, 200}});
     EXPECT_TRUE(board->mRAM->mAreas.empty());
     EXPECT_TRUE(host.takeRequests().empty());
+}
+
+// Pointer sequences a second finger or an unusual X server delivers: a new down while a stroke is open
+// ends that stroke first, on every kind of board.
+TEST_F(BoardStageTest, aSecondDownEndsTheOpenStrokeOnEveryBoard) {
+    struct Step {
+        char kind; // 'd'own, 'm'ove, 'u'p
+        double x = 0, y = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::size_t areas, requests;
+    };
+    const std::vector<Case> cases = {
+        {"down, down, up", {{'d', 600, 400}, {'d', 0, 0}, {'u', 0, 0}}, 0, 0},
+        {"down, move, down, move, up",
+         {{'d', 200, 200}, {'m', 230, 260}, {'d', 500, 200}, {'m', 530, 260}, {'u', 530, 260}},
+         2,
+         2},
+        {"down, move, up, up", {{'d', 200, 200}, {'m', 230, 260}, {'u', 230, 260}, {'u', 230, 260}}, 1, 1},
+        {"up without a down, then a stroke",
+         {{'u', 300, 300}, {'d', 200, 200}, {'m', 230, 260}, {'u', 0, 0}},
+         1,
+         1},
+    };
+    auto run = [&](const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            if (s.kind == 'd')
+                rt.backend().pointerDown(s.x, s.y);
+            else if (s.kind == 'm')
+                rt.backend().pointerMove(s.x, s.y);
+            else
+                rt.backend().pointerUp(s.x, s.y);
+            rt.frame();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int kind = 0; kind < 2; ++kind) {
+            SCOPED_TRACE(kind == 0 ? "answer board" : "fraction board");
+            std::shared_ptr<HandwritingBoard> board;
+            const std::vector<AreaRecord>* areas = nullptr;
+            if (kind == 0) {
+                auto b = onStage<Board>();
+                areas = &b->mRAM->mAreas;
+                board = b;
+            } else {
+                auto b = onStage<FractionBoard>();
+                areas = &b->mFractionRAM->mAreas;
+                board = b;
+            }
+            run(c.steps);
+            EXPECT_FALSE(board->mPaintModeActive);
+            EXPECT_EQ(areas->size(), c.areas);
+            EXPECT_EQ(host.takeRequests().size(), c.requests);
+            // Each stroke is an area of its own: none carries the points of another.
+            for (const AreaRecord& area : *areas)
+                EXPECT_EQ(area.vectors, (std::vector<std::vector<double>>{area.vectors.at(0)}));
+            // The next stroke is a stroke like any other.
+            write({{900, 200}, {930, 260}});
+            EXPECT_EQ(areas->size(), c.areas + 1);
+            EXPECT_EQ(host.takeRequests().size(), 1u);
+            rt.stage().removeChild(board.get());
+        }
+        SCOPED_TRACE("notepad");
+        auto notepad = std::make_shared<Notepad>(nullptr);
+        notepad->setX(-100);
+        notepad->setY(-100);
+        rt.stage().addChild(notepad);
+        notepad->enablePainting();
+        run(c.steps);
+        EXPECT_FALSE(notepad->mPaintModeActive);
+        // No ink joins the end of one stroke to the start of the next.
+        EXPECT_EQ(boardfixtures::alphaOf(notepad->mImgBoardBitmapData->getPixel32(465, 330)), 0u);
+        rt.stage().removeChild(notepad.get());
+    }
 }
 
 } // namespace

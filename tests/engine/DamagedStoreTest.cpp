@@ -215,6 +215,11 @@ TEST_F(DamagedStoreTest, EachDamagedStoreCostsOnlyItsBadPartAndTheFileAsFoundIsK
     fiveRanges["gameProgress"].erase(5);
     std::string deep = R"({"gameProgress":)" + good["gameProgress"].dump() + R"(,"deep":)";
     deep += std::string(100000, '[') + std::string(100000, ']') + "}";
+    // What the store keeps of it: the arrays down to the limit.
+    json deepCut = good;
+    deepCut["deep"] = json::array();
+    for (int i = 2; i < 64; ++i)
+        deepCut["deep"] = json::array({deepCut["deep"]});
     std::string big = goodText;
     big.resize(17u << 20, ' ');
 
@@ -235,7 +240,8 @@ TEST_F(DamagedStoreTest, EachDamagedStoreCostsOnlyItsBadPartAndTheFileAsFoundIsK
          Outcome::Repaired, "totalNumberOfStars[2][1]",
          withCell(good, json::json_pointer("/totalNumberOfStars/2/1"), 0)},
         {"one range missing", text(fiveRanges.dump()), Outcome::Repaired, "gameProgress[5]", good},
-        {"nested 100,000 deep", text(deep), Outcome::SetAside, "nested more than 64 levels deep"},
+        {"nested 100,000 deep under a key of its own", text(deep), Outcome::Repaired,
+         "content nested more than 64 levels deep under \"deep\" dropped", deepCut},
         {"a folder", [](const fs::path& f) { fs::create_directory(f); }, Outcome::SetAside, "is a folder"},
         {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, Outcome::SetAside,
          "is a FIFO"},

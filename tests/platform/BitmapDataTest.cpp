@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +45,14 @@ TEST(BitmapData, VectorsByRectangleAreClipped) {
     auto got = bd.getVector({-1, -1, 3, 3});
     EXPECT_EQ(got.size(), 4u);
     EXPECT_TRUE(bd.getVector({10, 10, 2, 2}).empty());
+    // Far past the int range, or not a number: nothing, whatever the size asked for.
+    for (const platform::Rectangle& r : std::vector<platform::Rectangle>{
+             {3e9, 0, 15, 15}, {-3e9, 0, 6e9, 3}, {0, 0, 1e300, 1e300}, {NAN, 0, 2, 2}, {0, 0, 2, NAN}}) {
+        EXPECT_LE(bd.getVector(r).size(), 12u) << r.x << " " << r.width;
+        bd.fillRect(r, 0xFF0000FF);
+        bd.setVector(r, std::vector<std::uint32_t>(12, 0xFF0000FF));
+    }
+    EXPECT_EQ(bd.getVector({-3e9, 0, 6e9, 3}).size(), 12u);
 }
 
 TEST(BitmapData, ColorTransformPerChannelClamped) {

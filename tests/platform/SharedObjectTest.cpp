@@ -499,4 +499,158 @@ TEST_F(SharedObjectTest, OpeningAStoreRemovesTheTemporaryFilesOfKilledWriters) {
     EXPECT_FALSE(json::parse(readFile(dir / "crash.json"), nullptr, false).is_discarded());
 }
 
+// A lock file the copies cannot write (left by root, or a folder of that name) still keeps a second copy
+// out: the lock is taken on a read-only descriptor.
+TEST_F(SharedObjectTest, ALockFileThatCannotBeWrittenStillKeepsOutASecondCopy) {
+    const fs::path data = dir.path() / "data";
+    const fs::path lock = data / "arithmetic-trainer.lock";
+    fs::create_directories(data);
+    fs::permissions(dir.path(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder of that name", [&] { fs::create_directory(lock); }},
+        {"a file only its owner may write, and not these copies",
+         [&] {
+             writeFile(lock, "");
+             fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+    };
+    // root writes anything: the copies run as an ordinary user, as a child would.
+    auto asOrdinaryUser = [] {
+        if (geteuid() != 0)
+            return;
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+            _exit(77);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(lock);
+        c.make();
+        int ready[2], release[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(release), 0);
+        pid_t first = fork();
+        if (first == 0) {
+            asOrdinaryUser();
+            const char got = SharedObject::lockDataDirectory() ? '1' : '0';
+            (void)!write(ready[1], &got, 1);
+            char wait;
+            (void)!read(release[0], &wait, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        char got = 0;
+        ASSERT_EQ(read(ready[0], &got, 1), 1) << "the first copy ended early";
+        close(ready[0]);
+        EXPECT_EQ(got, '1') << "the first copy takes the folder";
+        const int second = inChild([&] {
+            asOrdinaryUser();
+            return SharedObject::lockDataDirectory() ? 1 : 0;
+        });
+        if (second == 77)
+            GTEST_SKIP() << "no unprivileged user to run the copies as";
+        EXPECT_EQ(second, 0) << "a second copy is refused";
+        close(release[1]);
+        waitpid(first, nullptr, 0);
+        EXPECT_EQ(inChild([&] {
+                      asOrdinaryUser();
+                      return SharedObject::lockDataDirectory() ? 1 : 0;
+                  }),
+                  1)
+            << "once the first has gone, the next copy starts";
+    }
+}
+
+// A safety copy that fails for lack of space holds the store back only until space is freed: the next
+// flush makes the copy, then writes.
+TEST_F(SharedObjectTest, SavingResumesOnceTheSafetyCopyCanBeMade) {
+    struct Reset {
+        ~Reset() { SharedObject::failForTesting(SharedObject::Step::Write, 0); }
+    } reset;
+    auto so = SharedObject::getLocal("appData");
+    so->data()["stars"] = 1;
+    ASSERT_TRUE(so->flush());
+    const std::string before = readFile(so->path());
+
+    SharedObject::failForTesting(SharedObject::Step::Write, ENOSPC);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(so->keepAside().empty());
+    so->data()["stars"] = 2;
+    EXPECT_FALSE(so->flush());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readFile(so->path()), before);
+
+    SharedObject::failForTesting(SharedObject::Step::Write, 0);
+    so->data()["stars"] = 3;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(so->flush());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(json::parse(readFile(so->path()))["stars"], 3);
+    const auto kept = filesStartingWith(dir.path() / "data", "appData.json.kept-");
+    ASSERT_EQ(kept.size(), 1u) << err;
+    EXPECT_EQ(readFile(kept[0]), before) << "the copy holds what the file held before the write";
+}
+
+// Content the program does not read is repaired where it stands, as a bad value is: the rest of the
+// store, the progress with it, stays.
+TEST_F(SharedObjectTest, BytesThatAreNotUtf8AndDeepNestingOutsideTheProgressAreRepaired) {
+    std::string deep;
+    for (int i = 0; i < 100; ++i)
+        deep += "{\"a\": ";
+    deep += "1" + std::string(100, '}');
+    struct Case {
+        const char* what;
+        std::string text;
+        json expected;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {"a byte that is not UTF-8",
+         "{\"gameProgress\": [[0, true, 3, 2]], \"note\": \"caf\xe9\", \"mathLocalization\": 2}",
+         {{"gameProgress", {{0, true, 3, 2}}}, {"note", "caf\xef\xbf\xbd"}, {"mathLocalization", 2}},
+         "not UTF-8"},
+        {"a key nested 100 deep",
+         "{\"gameProgress\": [[0, true, 3, 2]], \"extra\": " + deep + "}",
+         {},
+         "\"extra\""},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const std::string name = "store" + std::to_string(i);
+        fs::create_directories(storeFile(name).parent_path());
+        writeFile(storeFile(name), c.text);
+
+        testing::internal::CaptureStderr();
+        auto so = SharedObject::getLocal(name);
+        const std::string err = testing::internal::GetCapturedStderr();
+
+        ASSERT_NE(so, nullptr);
+        EXPECT_EQ(so->data()["gameProgress"], json::array({json::array({0, true, 3, 2})})) << err;
+        if (!c.expected.is_null()) {
+            EXPECT_EQ(so->data(), c.expected);
+        }
+        if (so->data().contains("extra")) {
+            // Only the part past the limit goes; what is left is a chain the store can write.
+            EXPECT_LE(so->data().dump().size(), 64u * 7) << so->data().dump();
+        }
+        EXPECT_TRUE(filesStartingWith(dir.path() / "data", name + ".json.corrupt-").empty()) << err;
+        const auto kept = filesStartingWith(dir.path() / "data", name + ".json.kept-");
+        ASSERT_EQ(kept.size(), 1u) << err;
+        EXPECT_EQ(readFile(kept[0]), c.text) << "the original, byte for byte";
+        EXPECT_NE(err.find(c.named), std::string::npos) << err;
+        EXPECT_NE(err.find(kept[0].string()), std::string::npos) << err;
+        // The repaired store is what is on disk now, and opens again without a word.
+        SharedObject::clearCache();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SharedObject::getLocal(name)->data(), so->data());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
 } // namespace

@@ -340,6 +340,40 @@ TEST_F(ViewTest, InfoButtonShowsOnceThereIsProgress) {
     EXPECT_EQ(app.mCurrentView, app.VIEW_INFO);
 }
 
+// A child winning levels on a full disk is told, on the level screen, that stars are not being saved; the
+// line goes once a write succeeds again.
+TEST_F(ViewTest, LevelScreenSaysWhileStarsCannotBeSaved) {
+    struct SeamReset {
+        ~SeamReset() { platform::SharedObject::failForTesting(platform::SharedObject::Step::Write, 0); }
+    } seamReset;
+    Main& app = launch();
+    choose(app, 1, GameTypeSelectionDialog::Trainer);
+    MainView& view = *app.mMainView;
+    auto winLevel = [&](int level) {
+        view.deactivate();
+        app.mGameEngine->levelCompleted(level);
+        view.activate();
+    };
+    winLevel(0);
+    EXPECT_FALSE(view.mSaveNotice->visible());
+
+    platform::SharedObject::failForTesting(platform::SharedObject::Step::Write, ENOSPC);
+    testing::internal::CaptureStderr();
+    winLevel(1);
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(view.mSaveNotice->visible());
+    EXPECT_EQ(view.mSaveNotice->text(), "Stars cannot be saved right now: the disk is full");
+    // Small and out of the way: below the level grid, on the screen.
+    const auto box = view.mSaveNotice->getBounds(&rt.stage());
+    EXPECT_LE(box.height, 40);
+    EXPECT_GE(box.y, view.mBtn_Star_1_Container->getBounds(&rt.stage()).bottom());
+    EXPECT_LE(box.bottom(), Main::GAME_HEIGHT);
+
+    platform::SharedObject::failForTesting(platform::SharedObject::Step::Write, 0);
+    winLevel(2);
+    EXPECT_FALSE(view.mSaveNotice->visible());
+}
+
 TEST_F(ViewTest, NewUserPlaysTheFirstLevelOfTheFirstTopic) {
     Main& app = launch();
     tapOn(*app.mSelectionView->mBtn[1]);

@@ -339,7 +339,11 @@ void Player::answerTask() {
         }
         for (std::size_t i : wrong) {
             Digit& d = digits[i];
-            if (static_cast<int>(d.tried.size()) >= mOptions.cap) {
+            const int tried = static_cast<int>(d.tried.size());
+            const int limit = mOptions.goOnAfterCap ? 10 * mOptions.cap : mOptions.cap;
+            if (tried % mOptions.cap == 0 && tried < limit)
+                ++mGaveUp;
+            if (tried >= limit) {
                 std::ostringstream s;
                 s << "the digit " << d.value << " of the answer " << task.answer << " was not read after "
                   << d.tried.size() << " samples (";

@@ -46,6 +46,9 @@ struct Options {
     std::uint64_t gameSeed = 1;
     // Samples tried per digit of one answer before the player gives up.
     int cap = sampleCap(WEAKEST_DIGIT_ACCURACY);
+    // What giving up means: false throws (the tests); true counts it and goes on with further samples,
+    // up to ten caps for one digit (the soak program, where an unlucky run of samples is a figure).
+    bool goOnAfterCap = false;
     double replyTimeoutSeconds = 10;
     // Height of a written digit and the least gap between two, in board pixels.
     double digitHeight = 200;
@@ -99,7 +102,8 @@ class Player {
 
     ShownTask readTask();
     // Writes the answer of the task on show, clearing the board and writing again after a wrong reading,
-    // until the game takes it as right. Throws when a digit is still misread after `cap` samples.
+    // until the game takes it as right. Throws when a digit is still misread after `cap` samples (with
+    // goOnAfterCap, after ten times that).
     void answerTask();
     // After a right answer: lets the game's two seconds pass; true when a next task is on show.
     bool nextTask();
@@ -115,6 +119,8 @@ class Player {
     int digitsWritten() const { return mDigitsWritten; }
     // Most samples one digit of one answer needed.
     int mostSamplesForADigit() const { return mMostSamples; }
+    // Digits still misread after `cap` samples, each time it happened (goOnAfterCap only).
+    int gaveUp() const { return mGaveUp; }
 
     // Called for every symbol before its strokes are written, and before the pen leaves the board after
     // the last stroke of an answer.
@@ -158,6 +164,7 @@ class Player {
     int mRewrites = 0;
     int mDigitsWritten = 0;
     int mMostSamples = 0;
+    int mGaveUp = 0;
 };
 
 } // namespace player
