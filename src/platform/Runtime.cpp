@@ -97,20 +97,28 @@ bool Runtime::still() {
 }
 
 int Runtime::run() {
+    // Woken from an idle sleep: what woke the loop waits for the frame that is due, and until that frame
+    // runs the loop sleeps as between frames, or queued input would end every sleep at once.
+    bool woken = false;
     while (!mQuit) {
+        std::uint64_t frames = mFrameCount;
         processUntil(mBackend->realTimeMs() - mRealStart);
         if (mQuit)
             break;
+        if (mFrameCount != frames)
+            woken = false;
         // A still screen needs no frames: sleep until input, a posted task or the next timer. Between
         // frames input waits for the next one; only a posted task or quit() ends that sleep early.
-        bool idle = still();
+        bool idle = !woken && still();
         double next = idle ? nextTimerDue() : std::min(mNextFrame, nextTimerDue());
         double wait = next - (mBackend->realTimeMs() - mRealStart);
         if (wait > 0) {
-            if (idle)
+            if (idle) {
                 mBackend->waitForInput(wait);
-            else
+                woken = true;
+            } else {
                 mBackend->waitForWork(wait);
+            }
         }
         // Whatever woke an idle loop is handled in a frame at once, not after the frames it slept through.
         if (idle) {

@@ -98,32 +98,34 @@ TEST(IdleLoop, FrameListenersStillGetEveryFrame) {
         EXPECT_LE(w, 1000.0 / 60 + 0.01);
 }
 
-// A pointer that keeps moving: input is always queued, so a wait for input returns at once.
+// A pointer that keeps moving over a still screen: input is always queued, so a wait for input returns
+// at once. The window is closed after 30 frames.
 class MovingPointer : public SleepRecorder {
   public:
     void pollInput(std::vector<InputEvent>& out) override {
-        out.push_back({InputEvent::Kind::PointerMove, double(out.size() % 50), 10});
+        if (++polls == 30)
+            out.push_back({InputEvent::Kind::Quit});
+        out.push_back({InputEvent::Kind::PointerMove, double(polls % 50), 10});
     }
     void waitForInput(double timeoutMs) override {
         waits.push_back(timeoutMs);
         clock += 0.01;
     }
+    int polls = 0;
 };
 
 TEST(IdleLoop, MovingPointerBetweenFramesDoesNotSpin) {
     auto backend = std::make_unique<MovingPointer>();
     MovingPointer& window = *backend;
     Runtime rt(std::move(backend), Runtime::Clock::Real);
-    auto ticker = std::make_shared<Sprite>();
-    int frames = 0;
-    ticker->addEventListener(Event::ENTER_FRAME, [&](Event&) {
-        if (++frames == 30)
-            rt.quit();
-    });
-    rt.stage().addChild(ticker);
+    auto box = std::make_shared<Sprite>();
+    box->graphics().beginFill(0xFF0000);
+    box->graphics().drawRect(0, 0, 10, 10);
+    rt.stage().addChild(box);
     rt.run();
-    EXPECT_EQ(frames, 30);
-    EXPECT_LE(window.waits.size(), 2u * 30) << "the loop sleeps until the next frame, not until input";
+    EXPECT_EQ(window.polls, 30);
+    EXPECT_LE(window.waits.size(), 3u * 30) << "the loop sleeps until the next frame, not until input";
+    EXPECT_NEAR(rt.now(), 29 * 1000.0 / 60, 20);
 }
 
 // A worker's reply lands 2 ms into the first wait between two frames.
