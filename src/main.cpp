@@ -12,6 +12,7 @@
 #include "workers/RecognizerWorker.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -69,7 +70,13 @@ int main(int argc, char** argv) {
         AssetFactory::registerFonts();
         RecognizerWorker::registerEntry();
         runtime.stage().addChild(std::make_shared<Main>());
-        return runtime.run();
+        int code = runtime.run();
+        // Every store was written when it changed. Taking the screens, their pixels, the worker and the
+        // window apart piece by piece only delays the exit, the more the more was played: the system
+        // frees all of it at once.
+        std::cout.flush();
+        std::cerr.flush();
+        std::_Exit(code);
     } catch (const std::exception& e) {
         platform::warn() << "arithmetic-trainer: " << e.what() << "\n";
         return 1;

@@ -586,14 +586,15 @@ void AppSettings::updateColor(platform::Bitmap& image, std::uint32_t color) {
     const auto& data = image.bitmapData();
     if (!data)
         return;
-    // One read and one write of the whole area rather than a call per pixel.
-    data->lock();
-    const platform::Rectangle area = data->rect();
-    std::vector<std::uint32_t> pixels = data->getVector(area);
-    for (auto& p : pixels)
-        p = (p & 0xFF000000u) | (color & 0xFFFFFFu);
-    data->setVector(area, pixels);
-    data->unlock();
+    // Painted when first drawn or read, so that start-up does not decode the images of screens not
+    // shown yet. One read and one write of the whole area rather than a call per pixel.
+    data->whenFirstUsed([color](platform::BitmapData& d) {
+        const platform::Rectangle area = d.rect();
+        std::vector<std::uint32_t> pixels = d.getVector(area);
+        for (auto& p : pixels)
+            p = (p & 0xFF000000u) | (color & 0xFFFFFFu);
+        d.setVector(area, pixels);
+    });
 }
 
 std::shared_ptr<platform::Sprite> AppSettings::drawOneBitmapOverAnotherSprite(

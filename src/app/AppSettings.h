@@ -508,7 +508,8 @@ class AppSettings {
     static std::shared_ptr<platform::Sprite> renderDefaultTypeButton(int type, int buttonState);
 
     // Paints every pixel in one colour, keeping each pixel's alpha: the image's silhouette. Changes the
-    // pixel data itself, so every bitmap showing it changes too.
+    // pixel data itself, so every bitmap showing it changes too. The painting waits for the pixels'
+    // first use, so it is for images not drawn yet.
     static void updateColor(platform::Bitmap& image, std::uint32_t color);
     // A new sprite with new bitmaps sharing the given pixels: the top image(s) centred on the bottom one,
     // shifted by the offsets, in whole pixels.

@@ -40,7 +40,10 @@ class Backend {
     // Real clock: sleeps until input arrives, wake() is called, or the timeout passes (an infinite
     // timeout: no deadline).
     virtual void waitForInput(double timeoutMs) = 0;
-    // Thread-safe: ends a waitForInput early.
+    // Real clock, between two frames: sleeps until wake() is called or the timeout passes. Input does
+    // not end it: it is read at the next frame anyway, and waking for it would only spin.
+    virtual void waitForWork(double timeoutMs) = 0;
+    // Thread-safe: ends a waitForInput or waitForWork early.
     virtual void wake() = 0;
     // Milliseconds of a monotonic clock.
     virtual double realTimeMs() const;

@@ -401,9 +401,33 @@ std::vector<std::uint32_t> BitmapData::getVector(const Rectangle& r) const {
     return out;
 }
 
+bool BitmapData::unchangedBy(int x0, int y0, int x1, int y1, const std::vector<std::uint32_t>& pixels) const {
+    // A write that leaves every pixel as it was is no change: no copy, no new version, no redraw.
+    std::size_t count = static_cast<std::size_t>(x1 - x0) * (y1 - y0);
+    if (pixels.size() < count)
+        return false;
+    std::uint32_t alpha = mTransparent ? 0 : 0xFF000000u;
+    std::uint32_t fill = 0;
+    if (uniformColor(fill))
+        return std::all_of(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(count),
+                           [&](std::uint32_t p) { return premultiply(p | alpha) == fill; });
+    cairo_surface_t* surface = readable();
+    std::size_t i = 0;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* line = row(surface, y);
+        for (int x = x0; x < x1; ++x) {
+            if (line[x] != premultiply(pixels[i++] | alpha))
+                return false;
+        }
+    }
+    return true;
+}
+
 void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>& pixels) {
     Span s = clip(r, mWidth, mHeight);
     if (s.empty())
+        return;
+    if (unchangedBy(s.x0, s.y0, s.x1, s.y1, pixels))
         return;
     cairo_surface_t* surface = writable();
     std::size_t i = 0;

@@ -94,6 +94,9 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     cairo_surface_t* writable();
     std::uint32_t* row(cairo_surface_t* surface, int y) const;
     void changed();
+    // True when writing these pixels, row by row, into the pixel rectangle [x0, x1) x [y0, y1) would
+    // leave every pixel as it is.
+    bool unchangedBy(int x0, int y0, int x1, int y1, const std::vector<std::uint32_t>& pixels) const;
 
     mutable std::shared_ptr<PixelStore> mStore; // null while the bitmap is one colour
     mutable std::vector<std::function<void(BitmapData&)>> mFirstUse;

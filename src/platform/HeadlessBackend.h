@@ -18,6 +18,7 @@ class HeadlessBackend : public Backend {
     void pollInput(std::vector<InputEvent>& out) override;
     void present(const std::uint32_t* pixels, int width, int height, int strideBytes) override;
     void waitForInput(double) override {}
+    void waitForWork(double) override {}
     void wake() override {}
 
     void pointerDown(double x, double y);

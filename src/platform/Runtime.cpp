@@ -97,21 +97,45 @@ bool Runtime::still() {
 }
 
 int Runtime::run() {
+    // Woken from an idle sleep: what woke the loop waits for the frame that is due, and until that frame
+    // runs the loop sleeps as between frames, or queued input would end every sleep at once.
+    bool woken = false;
     while (!mQuit) {
+        std::uint64_t frames = mFrameCount;
         processUntil(mBackend->realTimeMs() - mRealStart);
         if (mQuit)
             break;
-        // A still screen needs no frames: sleep until input, a posted task or the next timer.
-        bool idle = still();
+        if (mFrameCount != frames)
+            woken = false;
+        // A still screen needs no frames: sleep until input, a posted task or the next timer. Between
+        // frames input waits for the next one; only a posted task or quit() ends that sleep early.
+        bool idle = !woken && still();
         double next = idle ? nextTimerDue() : std::min(mNextFrame, nextTimerDue());
         double wait = next - (mBackend->realTimeMs() - mRealStart);
-        if (wait > 0)
-            mBackend->waitForInput(wait);
+        if (wait > 0) {
+            if (idle) {
+                mBackend->waitForInput(wait);
+                woken = true;
+            } else {
+                mBackend->waitForWork(wait);
+            }
+        }
         // Whatever woke an idle loop is handled in a frame at once, not after the frames it slept through.
-        if (idle)
+        if (idle) {
             mNextFrame = std::max(mNextFrame, mBackend->realTimeMs() - mRealStart);
+        } else if (!mQuit && hasPostedTasks()) {
+            // A worker's reply is shown now, not a frame later; the frames keep their pace.
+            mNow = std::max(mNow, mBackend->realTimeMs() - mRealStart);
+            runPostedTasks();
+            renderIfChanged();
+        }
     }
     return mExitCode;
+}
+
+bool Runtime::hasPostedTasks() {
+    std::lock_guard lock(mPostedMutex);
+    return !mPosted.empty();
 }
 
 void Runtime::quit(int code) {

@@ -52,7 +52,8 @@ class Runtime {
     bool quitRequested() const { return mQuit; }
 
     // Thread-safe: queues a task for the main thread. Tasks run at the start of the next frame, after
-    // input and before timers, never inside another handler.
+    // input and before timers, never inside another handler. With the real clock, one that arrives
+    // between two frames runs when it arrives, and what it changed is drawn then.
     void post(std::function<void()> task);
     // Main thread: runs task once, delayMs from now, at timer time.
     void callLater(double delayMs, std::function<void()> task);
@@ -80,6 +81,7 @@ class Runtime {
 
     // Nothing listens for frames, is queued or waits to be drawn.
     bool still();
+    bool hasPostedTasks();
     void processUntil(double target);
     void frameTick();
     void fireTimersDue();

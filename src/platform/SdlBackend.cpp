@@ -20,7 +20,7 @@ struct SdlBackend::Impl {
     Uint32 wakeEvent = 0;
     bool hidden = false;
     // Drivers without a real event source (offscreen, dummy): SDL would poll every millisecond, so the
-    // loop sleeps on this instead and wake() signals it.
+    // loop sleeps on this instead. Waits between frames sleep on it with every driver; wake() signals it.
     bool noEventSource = false;
     std::mutex wakeMutex;
     std::condition_variable wakeSignal;
@@ -210,12 +210,13 @@ void SdlBackend::waitForInput(double timeoutMs) {
         SDL_PumpEvents();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
             return;
-        double ms = std::min(timeoutMs, 1000.0);
-        std::unique_lock lock(mImpl->wakeMutex);
-        mImpl->wakeSignal.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
-                                   [this] { return mImpl->woken; });
-        mImpl->woken = false;
+        waitForWork(std::min(timeoutMs, 1000.0));
         return;
+    }
+    {
+        // A wake() from now on arrives as an event; one from before was for a wait already over.
+        std::lock_guard lock(mImpl->wakeMutex);
+        mImpl->woken = false;
     }
     if (timeoutMs == std::numeric_limits<double>::infinity()) {
         SDL_WaitEvent(nullptr);
@@ -226,15 +227,21 @@ void SdlBackend::waitForInput(double timeoutMs) {
     SDL_WaitEventTimeout(nullptr, ms > 1e9 ? 1000000000 : std::max(1, static_cast<int>(ms)));
 }
 
+void SdlBackend::waitForWork(double timeoutMs) {
+    std::unique_lock lock(mImpl->wakeMutex);
+    mImpl->wakeSignal.wait_for(lock, std::chrono::duration<double, std::milli>(std::min(timeoutMs, 1000.0)),
+                               [this] { return mImpl->woken; });
+    mImpl->woken = false;
+}
+
 void SdlBackend::wake() {
-    if (mImpl->noEventSource) {
-        {
-            std::lock_guard lock(mImpl->wakeMutex);
-            mImpl->woken = true;
-        }
-        mImpl->wakeSignal.notify_one();
-        return;
+    {
+        std::lock_guard lock(mImpl->wakeMutex);
+        mImpl->woken = true;
     }
+    mImpl->wakeSignal.notify_one();
+    if (mImpl->noEventSource)
+        return;
     SDL_Event ev{};
     ev.type = mImpl->wakeEvent;
     SDL_PushEvent(&ev);

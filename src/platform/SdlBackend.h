@@ -20,6 +20,7 @@ class SdlBackend : public Backend {
     void pollInput(std::vector<InputEvent>& out) override;
     void present(const std::uint32_t* pixels, int width, int height, int strideBytes) override;
     void waitForInput(double timeoutMs) override;
+    void waitForWork(double timeoutMs) override;
     void wake() override;
     double realTimeMs() const override;
 

@@ -24,25 +24,23 @@ void Vecl::cm(int area) {
     thickGrid3 = ink;
     thickGrid4 = ink;
 
-    // Each pass adds one ring of ink around thickGrid4; the thinner copies stop after one and three.
+    // Each pass adds one ring of ink around thickGrid4; the thinner copies stop after one and three. The
+    // ring is the background next to ink (8 neighbours), marked from the ink cells, which are few.
     for (int pass = 1; pass <= 4; ++pass) {
         for (int x = 0; x <= lastX; ++x) {
             const int left = x - 1 < 0 ? 0 : x - 1;
             const int right = x + 1 > lastX ? lastX : x + 1;
             for (int y = 0; y <= lastY; ++y) {
-                auto& cell = thickGrid4[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-                if (cell != CELL_BACKGROUND)
+                if (thickGrid4[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] != CELL_INK)
                     continue;
                 const int up = y - 1 < 0 ? 0 : y - 1;
                 const int down = y + 1 > lastY ? lastY : y + 1;
-                bool nearInk = false;
-                for (int nx : {left, x, right})
-                    for (int ny : {up, y, down})
-                        if (thickGrid4[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)] ==
-                            CELL_INK)
-                            nearInk = true;
-                if (nearInk)
-                    cell = CELL_MARK;
+                for (int nx = left; nx <= right; ++nx)
+                    for (int ny = up; ny <= down; ++ny) {
+                        auto& cell = thickGrid4[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)];
+                        if (cell == CELL_BACKGROUND)
+                            cell = CELL_MARK;
+                    }
             }
         }
         for (std::size_t x = 0; x < thickGrid4.size(); ++x)
@@ -118,26 +116,34 @@ void Vecl::cl(Grid& g) {
         markColumnRun(x, lastY, -1);
     }
 
-    // Reaches the pockets that the straight runs miss.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (int x = 1; x <= lastX - 1; ++x)
-            for (int y = 1; y <= lastY - 1; ++y) {
-                if (at(x, y) != CELL_BACKGROUND)
-                    continue;
-                bool outside = false;
-                for (int nx = x - 1; nx <= x + 1 && !outside; ++nx)
-                    for (int ny = y - 1; ny <= y + 1; ++ny)
-                        if (at(nx, ny) == CELL_MARK) {
-                            outside = true;
-                            break;
+    // Reaches the pockets that the straight runs miss: every inner background cell joined to a marked
+    // cell through inner background (8 neighbours), filled from the few such cells that touch a mark.
+    auto inner = [&](int x, int y) { return x >= 1 && x <= lastX - 1 && y >= 1 && y <= lastY - 1; };
+    auto touchesMark = [&](int x, int y) {
+        for (int nx = x - 1; nx <= x + 1; ++nx)
+            for (int ny = y - 1; ny <= y + 1; ++ny)
+                if (at(nx, ny) == CELL_MARK)
+                    return true;
+        return false;
+    };
+    std::vector<std::pair<int, int>> pending;
+    for (int x = 1; x <= lastX - 1; ++x)
+        for (int y = 1; y <= lastY - 1; ++y) {
+            if (at(x, y) != CELL_BACKGROUND || !touchesMark(x, y))
+                continue;
+            at(x, y) = CELL_MARK;
+            pending.emplace_back(x, y);
+            while (!pending.empty()) {
+                const auto [cx, cy] = pending.back();
+                pending.pop_back();
+                for (int nx = cx - 1; nx <= cx + 1; ++nx)
+                    for (int ny = cy - 1; ny <= cy + 1; ++ny)
+                        if (inner(nx, ny) && at(nx, ny) == CELL_BACKGROUND) {
+                            at(nx, ny) = CELL_MARK;
+                            pending.emplace_back(nx, ny);
                         }
-                if (outside) {
-                    at(x, y) = CELL_MARK;
-                    changed = true;
-                }
             }
-    }
+        }
 }
 
 // Gives the 8-connected background region around (x, y) the value 3 and adds its cells to the record.

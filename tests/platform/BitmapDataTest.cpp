@@ -1,4 +1,5 @@
 #include "platform/BitmapData.h"
+#include "platform/DisplayObject.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,58 @@ TEST(BitmapData, SharedPixelsAreCopiedOnFirstWrite) {
     a->fillRect(a->rect(), 0xFF000000);
     EXPECT_NE(a->version(), before);
     EXPECT_EQ(b->getPixel32(1, 1), 0xFF102030u);
+}
+
+TEST(BitmapData, WritingThePixelsThereIsNoChange) {
+    struct Case {
+        const char* name;
+        bool transparent;
+        bool madePixels;  // false: still one fill colour
+        int changedIndex; // -1: every pixel written as it is
+        std::uint32_t written;
+    };
+    const Case cases[] = {
+        {"same pixels", true, true, -1, 0},
+        {"same fill", true, false, -1, 0},
+        {"opaque, alpha ignored", false, true, -1, 0},
+        {"one pixel differs", true, true, 7, 0xFF010203},
+        {"one pixel of a fill differs", true, false, 0, 0x80FFFFFF},
+        {"one alpha differs", true, true, 24, 0x7F112233},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bd = std::make_shared<BitmapData>(5, 5, c.transparent, 0x80112233);
+        if (c.madePixels)
+            bd->setPixel32(2, 2, 0xFF445566);
+        auto sharer = bd->clone();
+        // Read back, or for a fill written out by hand: reading would make its pixels.
+        std::vector<std::uint32_t> pixels =
+            c.madePixels ? bd->getVector(bd->rect()) : std::vector<std::uint32_t>(25, 0x80112233);
+        if (!c.transparent) {
+            for (auto& p : pixels)
+                p &= 0x00FFFFFF; // an opaque bitmap reads alpha as full whatever is written
+        }
+        if (c.changedIndex >= 0)
+            pixels[static_cast<std::size_t>(c.changedIndex)] = c.written;
+        auto version = bd->version();
+        auto frame = DisplayObject::renderVersion();
+        cairo_surface_t* shared = c.madePixels ? bd->surfaceHandle() : nullptr;
+
+        bd->setVector(bd->rect(), pixels);
+
+        bool changed = c.changedIndex >= 0;
+        EXPECT_EQ(bd->version() != version, changed);
+        EXPECT_EQ(DisplayObject::renderVersion() != frame, changed);
+        if (c.madePixels) {
+            EXPECT_EQ(bd->surfaceHandle() == sharer->surfaceHandle(), !changed) << "copied only when written";
+        }
+        if (shared && !changed) {
+            EXPECT_EQ(bd->surfaceHandle(), shared);
+        }
+        if (changed) {
+            EXPECT_EQ(bd->getPixel32(c.changedIndex % 5, c.changedIndex / 5) >> 24, c.written >> 24);
+        }
+    }
 }
 
 TEST(BitmapData, ImagesAreDecodedOnFirstUseOnly) {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <utility>
 
 using namespace platform;
 
@@ -37,6 +38,10 @@ class SleepRecorder : public Backend {
         } else {
             clock += timeoutMs;
         }
+    }
+    void waitForWork(double timeoutMs) override {
+        waits.push_back(timeoutMs);
+        clock += timeoutMs;
     }
     void wake() override {}
     double realTimeMs() const override { return clock; }
@@ -91,6 +96,79 @@ TEST(IdleLoop, FrameListenersStillGetEveryFrame) {
     EXPECT_EQ(frames, 30);
     for (double w : window.waits)
         EXPECT_LE(w, 1000.0 / 60 + 0.01);
+}
+
+// A pointer that keeps moving over a still screen: input is always queued, so a wait for input returns
+// at once. The window is closed after 30 frames.
+class MovingPointer : public SleepRecorder {
+  public:
+    void pollInput(std::vector<InputEvent>& out) override {
+        if (++polls == 30)
+            out.push_back({InputEvent::Kind::Quit});
+        out.push_back({InputEvent::Kind::PointerMove, double(polls % 50), 10});
+    }
+    void waitForInput(double timeoutMs) override {
+        waits.push_back(timeoutMs);
+        clock += 0.01;
+    }
+    int polls = 0;
+};
+
+TEST(IdleLoop, MovingPointerBetweenFramesDoesNotSpin) {
+    auto backend = std::make_unique<MovingPointer>();
+    MovingPointer& window = *backend;
+    Runtime rt(std::move(backend), Runtime::Clock::Real);
+    auto box = std::make_shared<Sprite>();
+    box->graphics().beginFill(0xFF0000);
+    box->graphics().drawRect(0, 0, 10, 10);
+    rt.stage().addChild(box);
+    rt.run();
+    EXPECT_EQ(window.polls, 30);
+    EXPECT_LE(window.waits.size(), 3u * 30) << "the loop sleeps until the next frame, not until input";
+    EXPECT_NEAR(rt.now(), 29 * 1000.0 / 60, 20);
+}
+
+// A worker's reply lands 2 ms into the first wait between two frames.
+class ReplyBetweenFrames : public SleepRecorder {
+  public:
+    void waitForWork(double timeoutMs) override {
+        if (reply) {
+            waits.push_back(timeoutMs);
+            clock += 2;
+            Runtime::get().post(std::exchange(reply, nullptr));
+            return;
+        }
+        SleepRecorder::waitForWork(timeoutMs);
+    }
+    std::function<void()> reply;
+};
+
+TEST(IdleLoop, PostedTaskBetweenFramesIsDrawnWhenItArrives) {
+    auto backend = std::make_unique<ReplyBetweenFrames>();
+    ReplyBetweenFrames& window = *backend;
+    Runtime rt(std::move(backend), Runtime::Clock::Real);
+    auto ticker = std::make_shared<Sprite>();
+    ticker->addEventListener(Event::ENTER_FRAME, [](Event&) {});
+    rt.stage().addChild(ticker);
+    auto box = std::make_shared<Sprite>();
+    rt.stage().addChild(box);
+    std::uint64_t framesAtReply = 0;
+    int presentedAtSecondFrame = 0;
+    window.reply = [&] {
+        framesAtReply = rt.frameCount();
+        box->graphics().beginFill(0xFF0000);
+        box->graphics().drawRect(0, 0, 10, 10);
+    };
+    ticker->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        if (rt.frameCount() == 2) {
+            presentedAtSecondFrame = window.presented;
+            rt.quit();
+        }
+    });
+    rt.run();
+    EXPECT_EQ(framesAtReply, 1u);
+    EXPECT_EQ(presentedAtSecondFrame, 2) << "the first frame, then the reply's without waiting for a frame";
+    EXPECT_NEAR(rt.now(), 1000.0 / 60, 1);
 }
 
 TEST(IdleLoop, OffscreenWindowWakesForPostedTasksAndTimers) {

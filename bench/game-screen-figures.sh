@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The game screen as a child meets it, measured from outside in a real window under Xvfb with the dummy
+# audio driver: the first topic's trainer, level 1, reached by clicks; then the CPU share of the still game
+# screen over 10 s with a task on show, and of writing "47" on the answer board with a scripted pointer
+# (about 120 points a second, like a finger on a touch screen). CPU time is every thread's, from
+# /proc/PID/task/*/schedstat. Medians of the runs are printed.
+#
+# usage: bench/game-screen-figures.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$(cd "$1" && pwd)
+runs=${2:-5}
+
+work=$(mktemp -d)
+app=
+trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+
+# Nanoseconds on a CPU of each thread of the program, one "tid ns" line each.
+threads_ns() {
+    for t in /proc/"$app"/task/*; do
+        echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null || echo 0)"
+    done
+}
+# CPU per cent since the snapshot in file $1 taken at $2 (ns): threads that ended meanwhile are not
+# counted, so the sound thread, which ends after each sound, is left out of the still screen's figure.
+cpu_since() {
+    threads_ns | awk -v t="$(($(now_ns) - $2))" 'NR == FNR {before[$1] = $2; next}
+        {s += $2 - ($1 in before ? before[$1] : 0)} END {printf "%.3f", 100 * s / t}' "$1" -
+}
+now_ns() {
+    date +%s%N
+}
+# Positions in the 1280 x 800 window (as the headless player finds them at that size).
+click() {
+    xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1
+    sleep "${3:-1.5}"
+}
+# A stroke through the given points (board-relative fractions), a point every 8 ms, 6 px apart.
+stroke() {
+    python3 - "$bx" "$by" "$bw" "$bh" "$@" <<'EOF'
+import math, sys
+bx, by, bw, bh = map(float, sys.argv[1:5])
+pts = [(bx + bw * float(x), by + bh * float(y)) for x, y in (p.split(',') for p in sys.argv[5:])]
+out = ['mousemove', '--window', '$WIN', '%d' % pts[0][0], '%d' % pts[0][1], 'mousedown', '1']
+for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+    n = max(1, int(math.hypot(x1 - x0, y1 - y0) / 6))
+    for i in range(1, n + 1):
+        out += ['mousemove', '--window', '$WIN', '%d' % (x0 + (x1 - x0) * i / n), '%d' % (y0 + (y1 - y0) * i / n),
+                'sleep', '0.008']
+out += ['mouseup', '1', 'sleep', '0.3']
+print(' '.join(out))
+EOF
+}
+
+for ((i = 0; i < runs; i++)); do
+    rm -rf "$work/data"
+    "$build/arithmetic-trainer" --data-dir "$work/data" 2>/dev/null &
+    app=$!
+    win=$(xdotool search --sync --onlyvisible --name "Arithmetic Trainer" | head -1)
+    sleep 2
+    click 638 69   # topic 1
+    click 423 175  # the trainer
+    click 454 94 4 # level 1; the task's sound is over before the still screen is measured
+    # Where the answer is written: the empty right part of the board, which fills the screen.
+    read -r bx by bw bh <<<"600 250 500 350"
+
+    threads_ns >"$work/before" && t0=$(now_ns)
+    sleep 10
+    still=$(cpu_since "$work/before" "$t0")
+
+    four1=$(stroke 0.2,0.1 0.05,0.6 0.35,0.6)
+    four2=$(stroke 0.28,0.3 0.28,0.95)
+    seven=$(stroke 0.55,0.1 0.85,0.1 0.65,0.95)
+    threads_ns >"$work/before" && t0=$(now_ns)
+    for s in "$four1" "$four2" "$seven"; do
+        # shellcheck disable=SC2086
+        xdotool ${s//\$WIN/$win}
+    done
+    writing="$(cpu_since "$work/before" "$t0") $((($(now_ns) - t0) / 1000000))"
+
+    echo "$still $writing" >>"$work/figures"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+done
+
+median() {
+    sort -n -k"$1" "$work/figures" | awk -v k="$1" '{v[NR] = $k} END {print v[int((NR + 1) / 2)]}'
+}
+echo "game screen ($runs runs, medians): still $(median 1) % CPU over 10 s," \
+    "writing \"47\" $(median 2) % CPU over $(median 3) ms"
