@@ -1,5 +1,5 @@
 // Where the carts start and wait: the start beyond the visible right edge after every fit of the screen,
-// and the park places.
+// a stage with no area leaving the fit as it was, and the park places.
 
 #include "physics/PhysicsFixture.h"
 
@@ -22,6 +22,18 @@ class StartAndParkTest : public PhysicsTest {
         rt.backend().resize(width, height);
         rt.frame();
     }
+    // The screen's edge controls and the carts' start.
+    std::vector<double> placesOnScreen() {
+        GameView& gv = game();
+        return {gv.mBtnBack->x(),
+                gv.mBtnBack->y(),
+                gv.mBtnShowNotepad->x(),
+                gv.mBtnShowNotepad->y(),
+                gv.mBtnResetBoard->x(),
+                gv.mBtnClock->x(),
+                mApp->mScale,
+                field().mAI->mCartStartPosition};
+    }
 };
 
 TEST_F(StartAndParkTest, CartsStartHalfACartAndFiftyPixelsBeyondTheVisibleRightEdge) {
@@ -35,6 +47,20 @@ TEST_F(StartAndParkTest, CartsStartHalfACartAndFiftyPixelsBeyondTheVisibleRightE
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         resize(c.width, c.height);
         EXPECT_NEAR(field().mAI->mCartStartPosition, c.start, 1e-9);
+    }
+}
+
+TEST_F(StartAndParkTest, AStageWithNoAreaKeepsTheLastFit) {
+    const std::vector<double> before = placesOnScreen();
+    for (auto [width, height] : {std::pair{0, 0}, std::pair{0, 800}, std::pair{1280, 0}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        resize(width, height);
+        const std::vector<double> now = placesOnScreen();
+        for (double v : now)
+            EXPECT_TRUE(std::isfinite(v));
+        EXPECT_EQ(now, before);
+        resize(1280, 800);
+        EXPECT_EQ(placesOnScreen(), before);
     }
 }
 
