@@ -12,7 +12,9 @@ AI::AI(Main* app, PhysxCart* cart1, PhysxCart* cart2, PhysxCart* cart3, FlyingTa
 }
 
 void AI::updateStartPositions() {
-    mCartStartPosition = Main::GAME_WIDTH + mApp->mXOffset / mApp->scaleX() + 55 + 50;
+    // Without a document object, the design is all there is to see.
+    const double beyondRightEdge = mApp ? mApp->mXOffset / mApp->scaleX() : 0;
+    mCartStartPosition = Main::GAME_WIDTH + beyondRightEdge + 55 + 50;
     if (mCartStartPosition > Main::GAME_WIDTH + 310 + 55)
         mCartStartPosition = Main::GAME_WIDTH + 310 + 55;
 }
