@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppSettings.h"
+#include "games/TaskRendererFactory.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Capabilities.h"
@@ -13,7 +14,6 @@
 #include "platform/Trace.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
-#include "renderer/TaskRendererFactory.h"
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
 #include "utils/GameManagerLoader.h"
@@ -60,7 +60,7 @@ Main::Main() {
     mCurrentView = AppSettings::BUNDLE_MODE ? VIEW_SELECTION : VIEW_MAIN;
     stage.scaleMode = "noScale";
     stage.align = "TL";
-    stage.addEventListener(platform::Event::RESIZE, this, &Main::onStageResize);
+    mListeners.add(stage, platform::Event::RESIZE, this, &Main::onStageResize);
     stage.setFrameRate(60);
 
     // Notation defaults from the device language; the codes compare exactly, so "pt-BR" matches nothing.
@@ -75,8 +75,8 @@ Main::Main() {
     }
 
     if (!AppSettings::PROMO_IMAGE_MODE) {
-        platform::NativeApplication::nativeApplication().addEventListener(platform::Event::DEACTIVATE, this,
-                                                                          &Main::appDeactivate);
+        mListeners.add(platform::NativeApplication::nativeApplication(), platform::Event::DEACTIVATE, this,
+                       &Main::appDeactivate);
     }
 
     mGameEngine = std::make_unique<GameEngine>(*this);
@@ -127,7 +127,7 @@ Main::Main() {
         mSoundManager->onSuccessSoundFinish = [view] { view->mGameEngine.onSuccessSoundFinish(); };
     }
     // The managers draw onto the game screen, so topics can be installed only from here on.
-    mTaskRendererFactory = std::make_unique<TaskRendererFactory>(*mGameView, *this);
+    mTaskRendererFactory = std::make_unique<TaskRendererFactory>(*mGameView, *mGameView, *this);
     GameManagerLoader::setContext({*mGameView, *mGameEngine, *mTaskRendererFactory});
     AppSettings::mGameManagerLoaderLoad = GameManagerLoader::load;
 
@@ -144,28 +144,24 @@ Main::Main() {
 
     if (AppSettings::IS_IOS) {
         mWorkerLoader = std::make_unique<platform::FileLoader>();
-        mWorkerLoader->addEventListener(platform::Event::COMPLETE, this, &Main::workerLoadComplete);
+        mListeners.add(*mWorkerLoader, platform::Event::COMPLETE, this, &Main::workerLoadComplete);
         // Read as the first frame is drawn; the worker is made from it once that frame is shown.
-        addEventListener(platform::Event::ENTER_FRAME, this, &Main::loadWorkerFile);
+        mListeners.add(*this, platform::Event::ENTER_FRAME, this, &Main::loadWorkerFile);
     } else {
         loadVC();
     }
 
     // Once the first frame is shown, the images later screens wait for are decoded a few a frame, so
     // the tap that opens a screen does not wait for them.
-    addEventListener(platform::Event::ENTER_FRAME, this, &Main::prepareImages);
+    mListeners.add(*this, platform::Event::ENTER_FRAME, this, &Main::prepareImages);
 
     if (AppSettings::ENABLE_SCREEN_SHOTS) {
-        platform::NativeApplication::nativeApplication().addEventListener(platform::KeyboardEvent::KEY_DOWN,
-                                                                          this, &Main::saveFrame);
+        mListeners.add(platform::NativeApplication::nativeApplication(), platform::KeyboardEvent::KEY_DOWN,
+                       this, &Main::saveFrame);
     }
 }
 
 Main::~Main() {
-    if (auto* rt = platform::Runtime::current()) {
-        rt->stage().removeEventListeners(this);
-        rt->nativeApplication().removeEventListeners(this);
-    }
     if (AppSettings::mApp == this) {
         // The managers hold this document's game screen and progress store.
         AppSettings::mGameManagerLoaderLoad = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ListenerScope.h"
 #include "platform/Sprite.h"
 #include "utils/IGameEngineHost.h"
 
@@ -87,4 +88,5 @@ class Main : public platform::Sprite, public IGameEngineHost {
     std::unique_ptr<TaskRendererFactory> mTaskRendererFactory;
     std::unique_ptr<platform::FileLoader> mWorkerLoader;
     int mFramesBeforePreparing = 1;
+    platform::ListenerScope mListeners;
 };

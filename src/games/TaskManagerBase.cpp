@@ -1,11 +1,11 @@
 #include "games/TaskManagerBase.h"
 #include "platform/Trace.h"
 #include "utils/FixedRounding.h"
+#include "workers/RecognitionMessages.h"
+#include "workers/ToInt.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
@@ -43,18 +43,18 @@ double TaskManagerBase::converResultToNumber(const std::vector<int>& result) con
     // Slot 1 is the most significant digit; empty slots are skipped wherever they stand.
     double value = 0;
     double place = 1;
-    for (std::size_t i = 6; i >= 1; --i) {
+    for (std::size_t i = REPLY_LAST_DIGIT; i >= REPLY_FIRST_DIGIT; --i) {
         const double digit = slot(i);
-        if (digit != -1) {
+        if (digit != REPLY_NONE) {
             value += place * digit;
             place *= 10;
         }
     }
-    const double commaIndex = slot(8);
-    if (commaIndex != -1) {
+    const double commaIndex = slot(REPLY_COMMA);
+    if (commaIndex != REPLY_NONE) {
         int written = 1;
-        for (std::size_t i = 2; i <= 6; ++i) {
-            if (slot(i) != -1)
+        for (std::size_t i = REPLY_FIRST_DIGIT + 1; i <= REPLY_LAST_DIGIT; ++i) {
+            if (slot(i) != REPLY_NONE)
                 ++written;
         }
         static constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
@@ -62,7 +62,7 @@ double TaskManagerBase::converResultToNumber(const std::vector<int>& result) con
         if (decimals >= 1 && decimals <= 6)
             value /= kPowers[decimals];
     }
-    if (slot(7) == 1)
+    if (slot(REPLY_MINUS) == REPLY_MINUS_FOUND)
         value = -value;
     return roundToSixPlaces(value);
 }
@@ -72,13 +72,7 @@ int TaskManagerBase::getRandomInt(int from, int to) {
 }
 
 int TaskManagerBase::toInt(double value) {
-    if (!std::isfinite(value))
-        return 0;
-    constexpr double kTwo32 = 4294967296.0;
-    double wrapped = std::fmod(std::trunc(value), kTwo32);
-    if (wrapped < 0)
-        wrapped += kTwo32;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(wrapped));
+    return ::toInt(value);
 }
 
 double TaskManagerBase::roundToSixPlaces(double value) {

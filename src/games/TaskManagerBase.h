@@ -40,8 +40,7 @@ class TaskManagerBase : public ITaskManager {
     // An integer from `from` to `to`, each equally likely.
     int getRandomInt(int from, int to);
 
-    // A Number as a 32-bit int: truncated toward zero and wrapped; NaN and the infinities give 0 (a plain
-    // cast of those would be undefined).
+    // A Number as a 32-bit int (workers/ToInt.h), for the managers and their renderers.
     static int toInt(double value);
     // The number that value.toFixed(6) reads back as: decimals become exact enough to compare with ==.
     static double roundToSixPlaces(double value);

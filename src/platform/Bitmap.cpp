@@ -8,11 +8,6 @@ namespace platform {
 Bitmap::Bitmap(std::shared_ptr<BitmapData> data, const char*, bool smoothing)
     : mData(std::move(data)), mSmoothing(smoothing) {}
 
-void Bitmap::setBitmapData(std::shared_ptr<BitmapData> data) {
-    mData = std::move(data);
-    invalidate();
-}
-
 void Bitmap::setSmoothing(bool v) {
     mSmoothing = v;
     invalidate();

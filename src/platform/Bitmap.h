@@ -14,7 +14,6 @@ class Bitmap : public DisplayObject {
                     bool smoothing = false);
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return mData; }
-    void setBitmapData(std::shared_ptr<BitmapData> data);
     bool smoothing() const { return mSmoothing; }
     void setSmoothing(bool v);
 

@@ -350,14 +350,6 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
     return unpremultiply(row(readable(), y)[x]);
 }
 
-void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
-        return;
-    std::uint32_t a = mTransparent ? (getPixel32(x, y) & 0xFF000000u) : 0xFF000000u;
-    row(writable(), y)[x] = premultiply(a | (rgb & 0xFFFFFF));
-    changed();
-}
-
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return;

@@ -54,7 +54,6 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
 
     std::uint32_t getPixel(int x, int y) const;   // RGB; 0 outside
     std::uint32_t getPixel32(int x, int y) const; // ARGB; 0 outside
-    void setPixel(int x, int y, std::uint32_t rgb);
     void setPixel32(int x, int y, std::uint32_t argb);
     void fillRect(const Rectangle& r, std::uint32_t argb);
     // Pixels of a rectangle, row by row, clipped to the bitmap.

@@ -130,8 +130,8 @@ Rectangle DisplayObject::localBounds(bool withStroke) const {
     return contentBounds(withStroke);
 }
 
-Rectangle DisplayObject::boundsIn(const DisplayObject* targetSpace, bool withStroke) const {
-    Rectangle local = localBounds(withStroke);
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Rectangle local = localBounds(true);
     if (targetSpace == this)
         return local;
     Matrix m = concatenatedMatrix();
@@ -142,14 +142,6 @@ Rectangle DisplayObject::boundsIn(const DisplayObject* targetSpace, bool withStr
         m.concat(inv);
     }
     return m.transformRect(local);
-}
-
-Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
-    return boundsIn(targetSpace, true);
-}
-
-Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
-    return boundsIn(targetSpace, false);
 }
 
 double DisplayObject::width() const {
@@ -170,28 +162,6 @@ void DisplayObject::setHeight(double h) {
     if (unscaled <= 0)
         return;
     setScaleY(h / unscaled);
-}
-
-namespace {
-bool shapeHit(const DisplayObject& o, Point local) {
-    if (o.hitsContent(local))
-        return true;
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-        for (auto& child : c->children()) {
-            Matrix inv = child->localMatrix();
-            if (inv.invert() && shapeHit(*child, inv.transformPoint(local)))
-                return true;
-        }
-    }
-    return false;
-}
-} // namespace
-
-bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
-    Point local = globalToLocal({stageX, stageY});
-    if (!shapeFlag)
-        return localBounds(true).contains(local.x, local.y);
-    return shapeHit(*this, local);
 }
 
 bool DisplayObject::hitsContent(Point localPoint) const {

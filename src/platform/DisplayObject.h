@@ -74,10 +74,6 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
     // Bounds in targetSpace's coordinates (null: this object's own), with line thickness.
     Rectangle getBounds(const DisplayObject* targetSpace) const;
-    // Bounds without line thickness.
-    Rectangle getRect(const DisplayObject* targetSpace) const;
-    // Whether a stage point lies inside this object's bounds (or, with shapeFlag, its painted parts).
-    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
 
     // Drag: the object follows the pointer, keeping the offset at which it was grabbed.
     void startDrag(bool lockCenter = false);
@@ -115,8 +111,6 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // Only a container links its children to itself.
     friend class DisplayObjectContainer;
     void setParentInternal(DisplayObjectContainer* p) { mParent = p; }
-
-    Rectangle boundsIn(const DisplayObject* targetSpace, bool withStroke) const;
 
     double mX = 0, mY = 0, mScaleX = 1, mScaleY = 1, mRotation = 0, mAlpha = 1;
     bool mVisible = true;

@@ -87,14 +87,6 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) con
     return mChildren[index];
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const std::string& name) const {
-    for (auto& c : mChildren) {
-        if (c->name() == name)
-            return c;
-    }
-    return nullptr;
-}
-
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
     for (int i = 0; i < numChildren(); ++i) {
         if (mChildren[i].get() == child)

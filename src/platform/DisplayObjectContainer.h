@@ -35,7 +35,6 @@ class DisplayObjectContainer : public DisplayObject {
 
     int numChildren() const { return static_cast<int>(mChildren.size()); }
     std::shared_ptr<DisplayObject> getChildAt(int index) const;
-    std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
     // -1 when it is not a child.
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(const DisplayObject* child, int index);

@@ -76,6 +76,12 @@ void EventDispatcher::removeListener(const std::string& type, const Key& key, bo
     }
 }
 
+std::weak_ptr<EventDispatcher> EventDispatcher::lifetime() {
+    if (!mLifetime)
+        mLifetime = std::shared_ptr<EventDispatcher>(this, [](EventDispatcher*) {});
+    return mLifetime;
+}
+
 void EventDispatcher::removeEventListeners(const void* owner) {
     checkThread("EventDispatcher::removeEventListeners");
     if (!owner)

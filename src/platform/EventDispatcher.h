@@ -33,7 +33,8 @@ class HandlerError : public std::runtime_error {
 // Registers handlers by event type and calls them in priority order, then in the order added.
 // A handler given as (object, member function) is one listener however often it is added, as the
 // game expects; a free function is identified by the id addEventListener returns.
-// Listeners never own their objects: remove a member listener before its object goes away.
+// Listeners never own their objects: remove a member listener before its object goes away, or add it
+// through a ListenerScope member of that object, which does so when the object goes.
 class EventDispatcher {
   public:
     using Handler = std::function<void(Event&)>;
@@ -88,6 +89,8 @@ class EventDispatcher {
     virtual void listenerTypeRemoved(const std::string&) {}
 
   private:
+    friend class ListenerScope;
+
     struct Key {
         const void* owner = nullptr;
         std::array<unsigned char, 2 * sizeof(void*)> method{};
@@ -113,8 +116,12 @@ class EventDispatcher {
 
     void addListener(const std::string& type, Key key, Handler handler, bool useCapture, int priority);
     void removeListener(const std::string& type, const Key& key, bool useCapture);
+    // Expires when this dispatcher is destroyed: how a ListenerScope tells that it is gone.
+    std::weak_ptr<EventDispatcher> lifetime();
 
     std::unordered_map<std::string, std::vector<std::shared_ptr<Listener>>> mListeners;
+    // Owns nothing: made when a scope first asks for lifetime().
+    std::shared_ptr<EventDispatcher> mLifetime;
     static std::atomic<ListenerId> sNextId;
 };
 

@@ -76,10 +76,6 @@ void Graphics::drawCircle(double x, double y, double r) {
     addShape(OpKind::Circle, {x, y, r});
 }
 
-void Graphics::drawEllipse(double x, double y, double w, double h) {
-    addShape(OpKind::Ellipse, {x, y, w, h});
-}
-
 namespace {
 
 struct Line {
@@ -156,17 +152,6 @@ void Graphics::appendShape(cairo_t* cr, const Op& op) {
         cairo_arc(cr, v[0], v[1], std::abs(v[2]), 0, 2 * std::numbers::pi);
         cairo_close_path(cr);
         break;
-    case OpKind::Ellipse: // in a box
-        if (v[2] == 0 || v[3] == 0)
-            break;
-        cairo_new_sub_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, v[0] + v[2] / 2, v[1] + v[3] / 2);
-        cairo_scale(cr, v[2] / 2, v[3] / 2);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-        cairo_restore(cr);
-        cairo_close_path(cr);
-        break;
     default:
         break;
     }
@@ -189,8 +174,7 @@ void Graphics::appendSegment(cairo_t* cr, const Op& op, double& x, double& y) {
 }
 
 bool Graphics::isShape(OpKind kind) {
-    return kind == OpKind::Rect || kind == OpKind::RoundRect || kind == OpKind::Circle ||
-           kind == OpKind::Ellipse;
+    return kind == OpKind::Rect || kind == OpKind::RoundRect || kind == OpKind::Circle;
 }
 
 // The run's shapes and polylines as one path; a polyline starts where the pen is.
@@ -356,7 +340,6 @@ Rectangle Graphics::bounds(bool withStroke) const {
             break;
         case OpKind::Rect:
         case OpKind::RoundRect:
-        case OpKind::Ellipse:
             addRect(op.v[0], op.v[1], op.v[2], op.v[3], pad);
             break;
         case OpKind::Circle:

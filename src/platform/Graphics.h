@@ -39,7 +39,6 @@ class Graphics {
     void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                        double ellipseHeight = NAN);
     void drawCircle(double x, double y, double radius);
-    void drawEllipse(double x, double y, double width, double height);
 
     bool empty() const { return mOps.empty(); }
     // Bounds of everything drawn, with or without half the line thickness.
@@ -49,18 +48,7 @@ class Graphics {
     bool hits(double x, double y) const;
 
   private:
-    enum class OpKind {
-        LineStyle,
-        BeginFill,
-        EndFill,
-        MoveTo,
-        LineTo,
-        CurveTo,
-        Rect,
-        RoundRect,
-        Circle,
-        Ellipse
-    };
+    enum class OpKind { LineStyle, BeginFill, EndFill, MoveTo, LineTo, CurveTo, Rect, RoundRect, Circle };
     struct Op {
         OpKind kind;
         double v[6] = {0, 0, 0, 0, 0, 0};

@@ -50,15 +50,13 @@ void TextField::changed() {
     if (mAutoSize != "none") {
         ensureLayout();
         double h = mLayout->height + 2 * GUTTER;
-        if (!mWordWrap) {
-            double w = mLayout->width + 2 * GUTTER;
-            double grow = (w - oldWidth) * scaleX();
-            mBoxWidth = w;
-            if (mAutoSize == "right") {
-                setX(x() - grow);
-            } else if (mAutoSize == "center") {
-                setX(x() - grow / 2);
-            }
+        double w = mLayout->width + 2 * GUTTER;
+        double grow = (w - oldWidth) * scaleX();
+        mBoxWidth = w;
+        if (mAutoSize == "right") {
+            setX(x() - grow);
+        } else if (mAutoSize == "center") {
+            setX(x() - grow / 2);
         }
         mBoxHeight = h;
     }
@@ -99,11 +97,6 @@ void TextField::ensureLayout() const {
     pango_layout_set_alignment(l->layout, align == "center"  ? PANGO_ALIGN_CENTER
                                           : align == "right" ? PANGO_ALIGN_RIGHT
                                                              : PANGO_ALIGN_LEFT);
-    if (mWordWrap) {
-        pango_layout_set_width(l->layout,
-                               static_cast<int>(std::max(1.0, mBoxWidth - 2 * GUTTER) * PANGO_SCALE));
-        pango_layout_set_wrap(l->layout, PANGO_WRAP_WORD_CHAR);
-    }
     PangoRectangle logical;
     pango_layout_get_extents(l->layout, nullptr, &logical);
     l->width = mText.empty() ? 0 : static_cast<double>(logical.width) / PANGO_SCALE;
@@ -116,11 +109,6 @@ void TextField::setText(const std::string& text) {
     mText = text;
     // New text takes the default format, as in the runtime.
     mFormat = mDefaultFormat;
-    changed();
-}
-
-void TextField::appendText(const std::string& text) {
-    mText += text;
     changed();
 }
 
@@ -139,15 +127,6 @@ void TextField::setAutoSize(const std::string& mode) {
     changed();
 }
 
-void TextField::setWordWrap(bool v) {
-    mWordWrap = v;
-    changed();
-}
-
-void TextField::setBorder(bool v) {
-    mBorder = v;
-    invalidate();
-}
 void TextField::setBackground(bool v) {
     mBackground = v;
     invalidate();
@@ -195,16 +174,11 @@ void TextField::renderContent(RenderContext& ctx, const Matrix& toDevice, double
                               alpha);
         cairo_fill_preserve(cr);
     }
-    if (mBorder) {
-        cairo_set_source_rgba(cr, 0, 0, 0, alpha);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke_preserve(cr);
-    }
     cairo_clip(cr);
     if (!mText.empty()) {
         // Alignment inside the box: pango aligns the lines against the widest one.
         const std::string align = mFormat.align.value_or("left");
-        double free = mWordWrap ? 0 : std::max(0.0, mBoxWidth - 2 * GUTTER - mLayout->width);
+        double free = std::max(0.0, mBoxWidth - 2 * GUTTER - mLayout->width);
         double dx = align == "center" ? free / 2 : align == "right" ? free : 0;
         PangoRectangle logical;
         pango_layout_get_extents(mLayout->layout, nullptr, &logical);

@@ -19,7 +19,6 @@ class TextField : public DisplayObject {
 
     const std::string& text() const { return mText; }
     void setText(const std::string& text);
-    void appendText(const std::string& text);
 
     // Copied at assignment; applies to text set afterwards.
     TextFormat defaultTextFormat() const { return mDefaultFormat; }
@@ -31,15 +30,11 @@ class TextField : public DisplayObject {
     // "none", "left", "center" or "right".
     const std::string& autoSize() const { return mAutoSize; }
     void setAutoSize(const std::string& mode);
-    bool wordWrap() const { return mWordWrap; }
-    void setWordWrap(bool v);
     bool multiline() const { return mMultiline; }
     void setMultiline(bool v) { mMultiline = v; }
     bool embedFonts = false;
     bool selectable = true;
     std::string antiAliasType = "normal";
-    bool border() const { return mBorder; }
-    void setBorder(bool v);
     bool background() const { return mBackground; }
     void setBackground(bool v);
     std::uint32_t backgroundColor() const { return mBackgroundColor; }
@@ -68,9 +63,7 @@ class TextField : public DisplayObject {
     TextFormat mDefaultFormat;
     TextFormat mFormat;
     std::string mAutoSize = "none";
-    bool mWordWrap = false;
     bool mMultiline = false;
-    bool mBorder = false;
     bool mBackground = false;
     std::uint32_t mBackgroundColor = 0xFFFFFF;
     double mBoxWidth = 100, mBoxHeight = 100;

@@ -1,10 +1,11 @@
 #include "renderer/Operand.h"
 
 #include "app/AppSettings.h"
-#include "games/TaskManagerBase.h"
 #include "platform/Bitmap.h"
 #include "utils/AssetFactory.h"
+#include "utils/FixedRounding.h"
 #include "utils/IGameEngineHost.h"
+#include "workers/ToInt.h"
 
 #include <array>
 #include <cmath>
@@ -83,15 +84,14 @@ void Operand::setFloatValue(double value, bool showInRed, bool showInGreen, bool
         double power = 1;
         for (int k = 1; k <= 6; ++k) {
             power *= 10;
-            m = TaskManagerBase::roundToSixPlaces(fractional * power);
-            if (TaskManagerBase::roundToSixPlaces(m - std::trunc(m)) == 0)
+            m = roundToPlaces(fractional * power, 6);
+            if (roundToPlaces(m - std::trunc(m), 6) == 0)
                 break;
         }
     }
 
     const double whole = std::trunc(m);
-    const int magnitude =
-        std::isfinite(whole) && whole < kTooLarge ? TaskManagerBase::toInt(whole) : kTooLarge;
+    const int magnitude = std::isfinite(whole) && whole < kTooLarge ? toInt(whole) : kTooLarge;
     setIntegerValue(value < 0 ? -magnitude : magnitude, showInRed, showInGreen, commaPosition, zeroShift,
                     mWrapInBrackets, mInBracketsStartWithSign);
 }

@@ -18,9 +18,10 @@ class Main;
 // recognised. RAM and FractionRAM differ only in the board they clear.
 class AreaStore : public platform::Sprite {
   public:
-    static constexpr double PADDING = 12.0;
+    static constexpr double PADDING = AREA_PADDING;
     static constexpr unsigned NO_AREA_FOUND = 9999;
     static constexpr unsigned NO_SPRITE = 999;
+    // An area's fields by their place in the request the recogniser reads; AreaRecord keeps this order.
     static constexpr unsigned AREA_VECTORS = 0;
     static constexpr unsigned AREA_TOP_LEFT_X = 1;
     static constexpr unsigned AREA_TOP_LEFT_Y = 2;

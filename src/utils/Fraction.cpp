@@ -1,19 +1,10 @@
 #include "utils/Fraction.h"
 #include "utils/FixedRounding.h"
-
-#include "games/TaskManagerBase.h"
+#include "workers/ToInt.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-
-namespace {
-
-int toInt(double value) {
-    return TaskManagerBase::toInt(value);
-}
-
-} // namespace
 
 Fraction::Fraction(double valueTop, double valueBottom, double valueLeft) {
     setFration(valueTop, valueBottom, valueLeft);

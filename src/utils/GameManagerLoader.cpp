@@ -1,54 +1,17 @@
 #include "utils/GameManagerLoader.h"
 
 #include "app/AppSettings.h"
-#include "games/firstGrade/FirstGradeManager.h"
-#include "games/firstGrade/FirstGradeRelationManager.h"
-#include "games/firstGrade/FirstGradeThreeOperandsManager.h"
-#include "games/fourthGrade/FourthGradeManager.h"
-#include "games/fourthGrade/FourthGradeThreeOperandsManager.h"
-#include "games/generic/FractionsToNumbersManager.h"
-#include "games/generic/FractionsWholeNumbersManager.h"
-#include "games/generic/NumNumManager.h"
-#include "games/generic/NumbersToFractionsManager.h"
-#include "games/generic/SimleMathTaskManager.h"
-#include "games/generic/ThreeFractionsManager.h"
-#include "games/generic/ThreeNumbersManager.h"
-#include "games/kindergarten/KindergartenManager.h"
-#include "games/secondGrade/SecondGradeBalanceEquationsManager.h"
-#include "games/secondGrade/SecondGradeManager.h"
-#include "games/secondGrade/SecondGradeThreeOperandsManager.h"
-#include "games/thirdGrade/ThirdGradeBalanceEquationsManager.h"
-#include "games/thirdGrade/ThirdGradeFractionsManager.h"
-#include "games/thirdGrade/ThirdGradeManager.h"
-#include "games/thirdGrade/ThirdGradeSimpleFractionsManager.h"
-#include "games/thirdGrade/ThirdGradeThreeOperandsManager.h"
+// The header of every manager class in TASK_MANAGERS, written by the build from that list.
+#include "games/TaskManagerHeaders.h"
 #include "platform/Trace.h"
 #include "utils/GameEngine.h"
 
 #include <initializer_list>
 #include <stdexcept>
 
-std::unique_ptr<KindergartenManager> GameManagerLoader::mKindergartenManager;
-std::unique_ptr<FirstGradeManager> GameManagerLoader::mFirstGradeManager;
-std::unique_ptr<FirstGradeThreeOperandsManager> GameManagerLoader::mFirstGradeThreeOperandsManager;
-std::unique_ptr<FirstGradeRelationManager> GameManagerLoader::mFirstGradeRelationManager;
-std::unique_ptr<SecondGradeManager> GameManagerLoader::mSecondGradeManager;
-std::unique_ptr<SecondGradeThreeOperandsManager> GameManagerLoader::mSecondGradeThreeOperandsManager;
-std::unique_ptr<SimleMathTaskManager> GameManagerLoader::mSimpleMathManager;
-std::unique_ptr<ThirdGradeFractionsManager> GameManagerLoader::mThirdGradeFractionsManager;
-std::unique_ptr<ThirdGradeSimpleFractionsManager> GameManagerLoader::mThirdGradeSimpleFractionsManager;
-std::unique_ptr<NumbersToFractionsManager> GameManagerLoader::mNumbersToFractionsManager;
-std::unique_ptr<FractionsWholeNumbersManager> GameManagerLoader::mFractionsWholeNumbersManager;
-std::unique_ptr<ThreeFractionsManager> GameManagerLoader::mThreeFractionsManager;
-std::unique_ptr<FractionsToNumbersManager> GameManagerLoader::mFractionsToNumbersManager;
-std::unique_ptr<ThirdGradeManager> GameManagerLoader::mThirdGradeManager;
-std::unique_ptr<ThirdGradeThreeOperandsManager> GameManagerLoader::mThirdGradeThreeOperandsManager;
-std::unique_ptr<FourthGradeThreeOperandsManager> GameManagerLoader::mFourthGradeThreeOperandsManager;
-std::unique_ptr<SecondGradeBalanceEquationsManager> GameManagerLoader::mSecondGradeBalanceEquationsManager;
-std::unique_ptr<ThirdGradeBalanceEquationsManager> GameManagerLoader::mThirdGradeBalanceEquationsManager;
-std::unique_ptr<FourthGradeManager> GameManagerLoader::mFourthGradeManager;
-std::unique_ptr<NumNumManager> GameManagerLoader::mNumNumManager;
-std::unique_ptr<ThreeNumbersManager> GameManagerLoader::mThreeNumbersManager;
+#define X(Manager, slot, Renderer, Handed, folder) std::unique_ptr<Manager> GameManagerLoader::slot;
+TASK_MANAGERS(X)
+#undef X
 std::optional<TaskContext> GameManagerLoader::sContext;
 
 namespace {
@@ -210,27 +173,11 @@ void GameManagerLoader::setContext(const TaskContext& context) {
 void GameManagerLoader::reset() {
     if (sContext) {
         ITaskHost& host = sContext->host;
-        const TaskManagerBase* owned[] = {mKindergartenManager.get(),
-                                          mFirstGradeManager.get(),
-                                          mFirstGradeThreeOperandsManager.get(),
-                                          mFirstGradeRelationManager.get(),
-                                          mSecondGradeManager.get(),
-                                          mSecondGradeThreeOperandsManager.get(),
-                                          mSimpleMathManager.get(),
-                                          mThirdGradeFractionsManager.get(),
-                                          mThirdGradeSimpleFractionsManager.get(),
-                                          mNumbersToFractionsManager.get(),
-                                          mFractionsWholeNumbersManager.get(),
-                                          mThreeFractionsManager.get(),
-                                          mFractionsToNumbersManager.get(),
-                                          mThirdGradeManager.get(),
-                                          mThirdGradeThreeOperandsManager.get(),
-                                          mFourthGradeThreeOperandsManager.get(),
-                                          mSecondGradeBalanceEquationsManager.get(),
-                                          mThirdGradeBalanceEquationsManager.get(),
-                                          mFourthGradeManager.get(),
-                                          mNumNumManager.get(),
-                                          mThreeNumbersManager.get()};
+        const TaskManagerBase* owned[] = {
+#define X(Manager, slot, Renderer, Handed, folder) slot.get(),
+            TASK_MANAGERS(X)
+#undef X
+        };
         for (const TaskManagerBase* m : owned) {
             if (m && host.mTaskManager == m) {
                 host.mTaskManager = nullptr;
@@ -238,27 +185,9 @@ void GameManagerLoader::reset() {
             }
         }
     }
-    mKindergartenManager.reset();
-    mFirstGradeManager.reset();
-    mFirstGradeThreeOperandsManager.reset();
-    mFirstGradeRelationManager.reset();
-    mSecondGradeManager.reset();
-    mSecondGradeThreeOperandsManager.reset();
-    mSimpleMathManager.reset();
-    mThirdGradeFractionsManager.reset();
-    mThirdGradeSimpleFractionsManager.reset();
-    mNumbersToFractionsManager.reset();
-    mFractionsWholeNumbersManager.reset();
-    mThreeFractionsManager.reset();
-    mFractionsToNumbersManager.reset();
-    mThirdGradeManager.reset();
-    mThirdGradeThreeOperandsManager.reset();
-    mFourthGradeThreeOperandsManager.reset();
-    mSecondGradeBalanceEquationsManager.reset();
-    mThirdGradeBalanceEquationsManager.reset();
-    mFourthGradeManager.reset();
-    mNumNumManager.reset();
-    mThreeNumbersManager.reset();
+#define X(Manager, slot, Renderer, Handed, folder) slot.reset();
+    TASK_MANAGERS(X)
+#undef X
     sContext.reset();
 }
 
@@ -276,70 +205,13 @@ void GameManagerLoader::load() {
 
     TaskManagerBase* manager = nullptr;
     switch (id) {
-    case Id::KindergartenManager:
-        manager = obtain(mKindergartenManager, id, context);
+#define X(Manager, slot, Renderer, Handed, folder)                                                           \
+    case Id::Manager:                                                                                        \
+        manager = obtain(slot, id, context);                                                                 \
         break;
-    case Id::FirstGradeManager:
-        manager = obtain(mFirstGradeManager, id, context);
-        break;
-    case Id::FirstGradeThreeOperandsManager:
-        manager = obtain(mFirstGradeThreeOperandsManager, id, context);
-        break;
-    case Id::FirstGradeRelationManager:
-        manager = obtain(mFirstGradeRelationManager, id, context);
-        break;
-    case Id::SecondGradeManager:
-        manager = obtain(mSecondGradeManager, id, context);
-        break;
-    case Id::SecondGradeThreeOperandsManager:
-        manager = obtain(mSecondGradeThreeOperandsManager, id, context);
-        break;
-    case Id::SimleMathTaskManager:
-        manager = obtain(mSimpleMathManager, id, context);
-        break;
-    case Id::ThirdGradeFractionsManager:
-        manager = obtain(mThirdGradeFractionsManager, id, context);
-        break;
-    case Id::ThirdGradeSimpleFractionsManager:
-        manager = obtain(mThirdGradeSimpleFractionsManager, id, context);
-        break;
-    case Id::NumbersToFractionsManager:
-        manager = obtain(mNumbersToFractionsManager, id, context);
-        break;
-    case Id::FractionsWholeNumbersManager:
-        manager = obtain(mFractionsWholeNumbersManager, id, context);
-        break;
-    case Id::ThreeFractionsManager:
-        manager = obtain(mThreeFractionsManager, id, context);
-        break;
-    case Id::FractionsToNumbersManager:
-        manager = obtain(mFractionsToNumbersManager, id, context);
-        break;
-    case Id::ThirdGradeManager:
-        manager = obtain(mThirdGradeManager, id, context);
-        break;
-    case Id::ThirdGradeThreeOperandsManager:
-        manager = obtain(mThirdGradeThreeOperandsManager, id, context);
-        break;
-    case Id::FourthGradeThreeOperandsManager:
-        manager = obtain(mFourthGradeThreeOperandsManager, id, context);
-        break;
-    case Id::SecondGradeBalanceEquationsManager:
-        manager = obtain(mSecondGradeBalanceEquationsManager, id, context);
-        break;
-    case Id::ThirdGradeBalanceEquationsManager:
-        manager = obtain(mThirdGradeBalanceEquationsManager, id, context);
-        break;
-    case Id::FourthGradeManager:
-        manager = obtain(mFourthGradeManager, id, context);
-        break;
-    case Id::NumNumManager:
-        manager = obtain(mNumNumManager, id, context);
-        break;
-    case Id::ThreeNumbersManager:
-        manager = obtain(mThreeNumbersManager, id, context);
-        break;
-    default: // a class this program does not have yet
+        TASK_MANAGERS(X)
+#undef X
+    case Id::None:
         break;
     }
     if (!manager) {

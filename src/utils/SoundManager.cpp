@@ -7,6 +7,7 @@
 #include "platform/Sound.h"
 #include "platform/SoundChannel.h"
 #include "utils/AssetFactory.h"
+#include "utils/GameEngine.h"
 
 #include <array>
 #include <iostream>
@@ -62,13 +63,6 @@ SoundManager::SoundManager()
         mSoundArray.push_back(word->newSound());
 }
 
-SoundManager::~SoundManager() {
-    for (const auto& weak : mListened) {
-        if (auto channel = weak.lock())
-            channel->removeEventListeners(this);
-    }
-}
-
 std::shared_ptr<platform::SoundChannel> SoundManager::startSound(platform::Sound& sound) {
     return sound.play();
 }
@@ -88,9 +82,7 @@ bool SoundManager::canSpeak(const char* operation, std::initializer_list<int> in
 }
 
 void SoundManager::listen(void (SoundManager::*handler)(platform::Event&)) {
-    mSoundChannel->addEventListener(platform::Event::SOUND_COMPLETE, this, handler);
-    std::erase_if(mListened, [](const auto& weak) { return weak.expired(); });
-    mListened.push_back(mSoundChannel);
+    mListeners.add(*mSoundChannel, platform::Event::SOUND_COMPLETE, this, handler);
 }
 
 void SoundManager::startWord(int sndIndex) {
@@ -176,7 +168,11 @@ void SoundManager::onSoundComplete(platform::Event&) {
     case 1: {
         // The drag-and-drop addition modes say "plus"; every other mode subtracts.
         const int mode = AppSettings::GAME_MODE;
-        playSound(mode >= 215 && mode <= 217 ? SOUND_PLUS : SOUND_MINUS, false);
+        playSound(mode >= GameEngine::MODE_REMAKE_215_ADDIEREN_10 &&
+                          mode <= GameEngine::MODE_REMAKE_217_ADDIEREN_10
+                      ? SOUND_PLUS
+                      : SOUND_MINUS,
+                  false);
         mComplexSoundProgress = 2;
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ListenerScope.h"
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -31,7 +33,7 @@ class SoundManager {
     static constexpr int SOUND_TYPE_COMPLEX_SUCCESS = 2;
 
     SoundManager();
-    virtual ~SoundManager();
+    virtual ~SoundManager() = default;
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
@@ -95,5 +97,5 @@ class SoundManager {
     void finishSuccess();
 
     // Every channel listened on, so none can call back into a destroyed manager.
-    std::vector<std::weak_ptr<platform::SoundChannel>> mListened;
+    platform::ListenerScope mListeners;
 };

@@ -33,10 +33,6 @@ ButtonLockManager::ButtonLockManager(Main* app, MainView* mainView)
             std::make_shared<BitmapButton>(mImgBtnTaskTypeActive[i], mImgBtnTaskTypeEnabled[i], nullptr);
 }
 
-ButtonLockManager::~ButtonLockManager() {
-    disableInteractivity();
-}
-
 void ButtonLockManager::initialize() {
     mTaskRangeButtons.assign(mBtnRange.begin(), mBtnRange.end());
     mTaskTypeButtons.assign(mBtnTaskType.begin(), mBtnTaskType.end());
@@ -142,19 +138,16 @@ void ButtonLockManager::enableInteractivity() {
         return;
     mListening = true;
     for (int i = 0; i < 6; ++i)
-        mRangeListeners[i] = mBtnRange[i]->addEventListener(
-            platform::MouseEvent::CLICK, [this, i](platform::Event&) { processRangeButtonClick(i); });
+        mListeners.add(*mBtnRange[i], platform::MouseEvent::CLICK,
+                       [this, i](platform::Event&) { processRangeButtonClick(i); });
     for (int i = 0; i < 4; ++i)
-        mTypeListeners[i] = mBtnTaskType[i]->addEventListener(
-            platform::MouseEvent::CLICK, [this, i](platform::Event&) { processTypeButtonClick(i); });
+        mListeners.add(*mBtnTaskType[i], platform::MouseEvent::CLICK,
+                       [this, i](platform::Event&) { processTypeButtonClick(i); });
 }
 
 void ButtonLockManager::disableInteractivity() {
     if (!mListening)
         return;
     mListening = false;
-    for (int i = 0; i < 6; ++i)
-        mBtnRange[i]->removeEventListener(platform::MouseEvent::CLICK, mRangeListeners[i]);
-    for (int i = 0; i < 4; ++i)
-        mBtnTaskType[i]->removeEventListener(platform::MouseEvent::CLICK, mTypeListeners[i]);
+    mListeners.reset();
 }

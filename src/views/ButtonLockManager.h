@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EventDispatcher.h"
+#include "platform/ListenerScope.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +19,7 @@ class MainView;
 class ButtonLockManager {
   public:
     ButtonLockManager(Main* app, MainView* mainView);
-    virtual ~ButtonLockManager();
+    virtual ~ButtonLockManager() = default;
     ButtonLockManager(const ButtonLockManager&) = delete;
     ButtonLockManager& operator=(const ButtonLockManager&) = delete;
 
@@ -50,7 +50,6 @@ class ButtonLockManager {
     std::vector<std::shared_ptr<BitmapButton>> mTaskTypeButtons;
 
   private:
-    std::array<platform::ListenerId, 6> mRangeListeners{};
-    std::array<platform::ListenerId, 4> mTypeListeners{};
+    platform::ListenerScope mListeners;
     bool mListening = false;
 };

@@ -110,9 +110,7 @@ GameTypeSelectionDialog::GameTypeSelectionDialog(Main* app, SelectionView* selec
         b->setVisible(false);
 }
 
-GameTypeSelectionDialog::~GameTypeSelectionDialog() {
-    disableInteractivity();
-}
+GameTypeSelectionDialog::~GameTypeSelectionDialog() = default;
 
 std::shared_ptr<platform::Sprite>
 GameTypeSelectionDialog::drawButton(const std::shared_ptr<platform::TextField>& starTextField,
@@ -211,28 +209,18 @@ void GameTypeSelectionDialog::setButtonCoordinates(platform::SimpleButton& butto
 }
 
 void GameTypeSelectionDialog::enableInteractivity() {
-    if (mListening)
+    if (!mListeners.empty())
         return;
-    mListening = true;
-    mBtnClose->addEventListener(platform::MouseEvent::CLICK, this, &GameTypeSelectionDialog::onBtnCloseClick);
+    mListeners.add(*mBtnClose, platform::MouseEvent::CLICK, this, &GameTypeSelectionDialog::onBtnCloseClick);
     for (int k = 0; k < KindCount; ++k)
-        mKindListeners[k] = mKindButtons[k]->addEventListener(
-            platform::MouseEvent::CLICK, [this, k](platform::Event&) { onKindClick(Kind(k)); });
-    platform::NativeApplication::nativeApplication().addEventListener(platform::KeyboardEvent::KEY_DOWN, this,
-                                                                      &GameTypeSelectionDialog::onKeyPress);
+        mListeners.add(*mKindButtons[k], platform::MouseEvent::CLICK,
+                       [this, k](platform::Event&) { onKindClick(Kind(k)); });
+    mListeners.add(platform::NativeApplication::nativeApplication(), platform::KeyboardEvent::KEY_DOWN, this,
+                   &GameTypeSelectionDialog::onKeyPress);
 }
 
 void GameTypeSelectionDialog::disableInteractivity() {
-    if (!mListening)
-        return;
-    mListening = false;
-    mBtnClose->removeEventListener(platform::MouseEvent::CLICK, this,
-                                   &GameTypeSelectionDialog::onBtnCloseClick);
-    for (int k = 0; k < KindCount; ++k)
-        mKindButtons[k]->removeEventListener(platform::MouseEvent::CLICK, mKindListeners[k]);
-    if (auto* rt = platform::Runtime::current())
-        rt->nativeApplication().removeEventListener(platform::KeyboardEvent::KEY_DOWN, this,
-                                                    &GameTypeSelectionDialog::onKeyPress);
+    mListeners.reset();
 }
 
 void GameTypeSelectionDialog::onKeyPress(platform::KeyboardEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EventDispatcher.h"
+#include "platform/ListenerScope.h"
 #include "platform/Sprite.h"
 
 #include <array>
@@ -62,6 +63,5 @@ class GameTypeSelectionDialog : public platform::Sprite {
     int mCurrentButton = 0;
 
   private:
-    std::array<platform::ListenerId, KindCount> mKindListeners{};
-    bool mListening = false;
+    platform::ListenerScope mListeners;
 };

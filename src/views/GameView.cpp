@@ -220,6 +220,10 @@ void GameView::createGameKinds() {
     }
 }
 
+std::array<std::shared_ptr<platform::DisplayObject>, 5> GameView::fracInputButtons() const {
+    return {mBtnFracInputLeft, mBtnFracInputTop, mBtnFracInputBottom, mBtnCloseFracBoard, mBtnResetFracBoard};
+}
+
 GameKind& GameView::currentKind() {
     // The game-kind dialog sets exactly one flag; they are tested in the order of the kinds' rows.
     if (AppSettings::USE_ROVE_ROZO)
@@ -290,12 +294,7 @@ void GameView::addControls() {
     mBtnHideNotepad->setVisible(false);
     mBtnResetNotepad->setVisible(false);
     mBtnClock->setVisible(false);
-    for (const std::shared_ptr<platform::DisplayObject>& b :
-         {std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputLeft),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputTop),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputBottom),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnCloseFracBoard),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnResetFracBoard)}) {
+    for (const std::shared_ptr<platform::DisplayObject>& b : fracInputButtons()) {
         addChild(b);
         b->setVisible(false);
     }
@@ -318,22 +317,14 @@ void GameView::createResultPanels() {
 
 void GameView::createTimers() {
     mYouLostTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
-    mYouLostTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouLostTimer);
+    mListeners.add(*mYouLostTimer, platform::TimerEvent::TIMER, this, &GameView::onYouLostTimer);
     mYouWonTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
-    mYouWonTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onYouWonTimer);
+    mListeners.add(*mYouWonTimer, platform::TimerEvent::TIMER, this, &GameView::onYouWonTimer);
     mShowNextTaskTimer = std::make_unique<platform::Timer>(PAUSE_MS, 1);
-    mShowNextTaskTimer->addEventListener(platform::TimerEvent::TIMER, this, &GameView::onShowNextTask);
+    mListeners.add(*mShowNextTaskTimer, platform::TimerEvent::TIMER, this, &GameView::onShowNextTask);
 }
 
-GameView::~GameView() {
-    if (mWorkerToMain)
-        mWorkerToMain->removeEventListeners(this);
-    if (platform::Runtime::current())
-        platform::NativeApplication::nativeApplication().removeEventListeners(this);
-    mYouLostTimer->removeEventListeners(this);
-    mYouWonTimer->removeEventListeners(this);
-    mShowNextTaskTimer->removeEventListeners(this);
-}
+GameView::~GameView() = default;
 
 std::shared_ptr<platform::Sprite> GameView::resetButton(const std::shared_ptr<Bitmap>& body) {
     AppSettings::updateColor(*body, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
@@ -410,12 +401,7 @@ void GameView::prepareBoards() {
         b->setVisible(false);
         b->deactivateKeepAlive();
     }
-    for (const std::shared_ptr<platform::DisplayObject>& b :
-         {std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputLeft),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputTop),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputBottom),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnCloseFracBoard),
-          std::static_pointer_cast<platform::DisplayObject>(mBtnResetFracBoard)})
+    for (const std::shared_ptr<platform::DisplayObject>& b : fracInputButtons())
         b->setVisible(false);
     mVisibleFracInputTop = mVisibleFracInputBottom = mVisibleFracInputLeft = false;
     mVisibleFracResetTop = mVisibleFracResetBottom = mVisibleFracResetLeft = false;
@@ -514,7 +500,7 @@ void GameView::onRecognitionComplete(platform::Event&) {
     }
     if (mCurrentTaskCorrectlyAndwered)
         return;
-    if (reply[0] == 10) {
+    if (reply[REPLY_STATUS] == REPLY_NOT_RECOGNISED) {
         mBtnResetBoard->setVisible(true);
         mTaskRenderer->step8SetAnswerValue(reply, true, false);
         mTaskRenderer->step9SetFinalPositionAndShowAnswer();
@@ -608,12 +594,7 @@ void GameView::stopGame() {
             b->deactivateKeepAlive();
             b->setVisible(false);
         }
-        for (const std::shared_ptr<platform::DisplayObject>& b :
-             {std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputLeft),
-              std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputTop),
-              std::static_pointer_cast<platform::DisplayObject>(mBtnFracInputBottom),
-              std::static_pointer_cast<platform::DisplayObject>(mBtnCloseFracBoard),
-              std::static_pointer_cast<platform::DisplayObject>(mBtnResetFracBoard)})
+        for (const std::shared_ptr<platform::DisplayObject>& b : fracInputButtons())
             b->setVisible(false);
         mCurrentFracBoard = FRAC_BOARD_NONE;
     } else {
@@ -684,7 +665,7 @@ void GameView::setupWorker() {
     mMainToWorker = self->createMessageChannel(worker);
     worker->setSharedProperty("workerToMain", mWorkerToMain);
     worker->setSharedProperty("mainToWorker", mMainToWorker);
-    mWorkerToMain->addEventListener(platform::Event::CHANNEL_MESSAGE, this, &GameView::onRecognitionComplete);
+    mListeners.add(*mWorkerToMain, platform::Event::CHANNEL_MESSAGE, this, &GameView::onRecognitionComplete);
     worker->start();
 }
 
@@ -711,12 +692,13 @@ void GameView::updateOffset() {
 }
 
 void GameView::setListeners(bool add) {
+    if (!add) {
+        mInputListeners.reset();
+        return;
+    }
     using platform::MouseEvent;
-    auto listen = [add, this](auto& target, const char* type, auto method) {
-        if (add)
-            target.addEventListener(type, this, method);
-        else
-            target.removeEventListener(type, this, method);
+    auto listen = [this](auto& target, const char* type, auto method) {
+        mInputListeners.add(target, type, this, method);
     };
     listen(*mBtnBack, MouseEvent::CLICK, &GameView::onBackButtonClick);
     if (AppSettings::USE_MULTI_BOARD_INPUT) {

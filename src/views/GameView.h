@@ -2,6 +2,7 @@
 
 #include "games/IFractionInputHost.h"
 #include "games/ITaskHost.h"
+#include "platform/ListenerScope.h"
 #include "platform/Sprite.h"
 #include "utils/IBoardHost.h"
 
@@ -147,6 +148,8 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     bool mStopped = false;
 
   private:
+    // The three buttons that open a fraction board, and its close and reset buttons.
+    std::array<std::shared_ptr<platform::DisplayObject>, 5> fracInputButtons() const;
     // Construction, in the order it runs.
     void createPictures();
     // The progress bar and the four boards, with their keep-alive point.
@@ -196,4 +199,8 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     std::array<GameKind*, 5> worldKinds() const;
 
     std::unique_ptr<GameKind> mNoKind, mTrainer, mRoveRozo, mDezuzaz, mTrickShot, mAirShot, mMathAttack;
+    // The timers' and the worker channel's listeners, for the screen's life; the controls' listeners, while
+    // the screen takes input.
+    platform::ListenerScope mListeners;
+    platform::ListenerScope mInputListeners;
 };

@@ -76,9 +76,7 @@ InfoView::InfoView(Main* app) : mApp(app) {
     addChild(mBtnDecimalLocalization);
 }
 
-InfoView::~InfoView() {
-    removeListeners();
-}
+InfoView::~InfoView() = default;
 
 void InfoView::buildResetFaces() {
     AppSettings::updateColor(*mImgBtnResetTop2, AppSettings::DESIGN_MAIN_BG_COLOR);
@@ -119,38 +117,21 @@ void InfoView::activate() {
     setVisible(true);
     mBtnReset->setVisible(mApp->mGameEngine->hasGameProgress());
 
-    if (mListening)
+    if (!mListeners.empty())
         return;
-    mListening = true;
-    mBtnBack->addEventListener(platform::MouseEvent::CLICK, this, &InfoView::onBackButtonClick);
-    mBtnReset->addEventListener(platform::MouseEvent::CLICK, this, &InfoView::onResetButtonClick);
-    mBtnMathLocalization->addEventListener(platform::MouseEvent::MOUSE_DOWN, this,
-                                           &InfoView::onBtnMathLocalizationClick);
-    mBtnDecimalLocalization->addEventListener(platform::MouseEvent::MOUSE_DOWN, this,
-                                              &InfoView::onBtnDecimalLocalizationClick);
-    platform::NativeApplication::nativeApplication().addEventListener(platform::KeyboardEvent::KEY_DOWN, this,
-                                                                      &InfoView::onKeyPress);
+    mListeners.add(*mBtnBack, platform::MouseEvent::CLICK, this, &InfoView::onBackButtonClick);
+    mListeners.add(*mBtnReset, platform::MouseEvent::CLICK, this, &InfoView::onResetButtonClick);
+    mListeners.add(*mBtnMathLocalization, platform::MouseEvent::MOUSE_DOWN, this,
+                   &InfoView::onBtnMathLocalizationClick);
+    mListeners.add(*mBtnDecimalLocalization, platform::MouseEvent::MOUSE_DOWN, this,
+                   &InfoView::onBtnDecimalLocalizationClick);
+    mListeners.add(platform::NativeApplication::nativeApplication(), platform::KeyboardEvent::KEY_DOWN, this,
+                   &InfoView::onKeyPress);
 }
 
 void InfoView::deactivate() {
     setVisible(false);
-    removeListeners();
-}
-
-void InfoView::removeListeners() {
-    if (!mListening)
-        return;
-    mListening = false;
-    mBtnBack->removeEventListener(platform::MouseEvent::CLICK, this, &InfoView::onBackButtonClick);
-    mBtnReset->removeEventListener(platform::MouseEvent::CLICK, this, &InfoView::onResetButtonClick);
-    mBtnMathLocalization->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this,
-                                              &InfoView::onBtnMathLocalizationClick);
-    mBtnDecimalLocalization->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this,
-                                                 &InfoView::onBtnDecimalLocalizationClick);
-    // The runtime may already be gone when the program ends.
-    if (auto* rt = platform::Runtime::current())
-        rt->nativeApplication().removeEventListener(platform::KeyboardEvent::KEY_DOWN, this,
-                                                    &InfoView::onKeyPress);
+    mListeners.reset();
 }
 
 void InfoView::updateOffset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ListenerScope.h"
 #include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
 
@@ -50,6 +51,5 @@ class InfoView : public platform::Sprite {
     void buildResetFaces();
     // x that centres an object of this width on the design.
     static double centred(double width);
-    void removeListeners();
-    bool mListening = false;
+    platform::ListenerScope mListeners;
 };

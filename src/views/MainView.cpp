@@ -150,9 +150,7 @@ MainView::MainView(Main* app) : mApp(app) {
     mButtonLockManager->updateOptionButtons(false);
 }
 
-MainView::~MainView() {
-    disableInteractivity();
-}
+MainView::~MainView() = default;
 
 void MainView::addStats() {
     if (AppSettings::SHOW_DEBUG_STATS) {
@@ -186,23 +184,21 @@ void MainView::enableInteractivity() {
         mBtn[n]->setEnabled(true);
     if (AppSettings::BUNDLE_MODE) {
         mBtn_BackToSelection->setEnabled(true);
-        mBtn_BackToSelection->addEventListener(platform::MouseEvent::CLICK, this,
-                                               &MainView::onBtnBackToSelectionClick);
+        mListeners.add(*mBtn_BackToSelection, platform::MouseEvent::CLICK, this,
+                       &MainView::onBtnBackToSelectionClick);
     } else {
         mBtn[14]->setEnabled(true);
     }
     mBtn_Star_1->setEnabled(true);
     for (int n = 1; n <= lastLevelButton(); ++n)
-        mLevelListeners[n] =
-            mBtn[n]->addEventListener(platform::MouseEvent::CLICK,
-                                      [this, n](platform::Event&) { launch(static_cast<unsigned>(n - 1)); });
-    mStarListener =
-        mBtn_Star_1->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { launch(14); });
+        mListeners.add(*mBtn[n], platform::MouseEvent::CLICK,
+                       [this, n](platform::Event&) { launch(static_cast<unsigned>(n - 1)); });
+    mListeners.add(*mBtn_Star_1, platform::MouseEvent::CLICK, [this](platform::Event&) { launch(14); });
     mButtonLockManager->enableInteractivity();
-    mBtn_Info->addEventListener(platform::MouseEvent::CLICK, this, &MainView::onInfoButtonClick);
+    mListeners.add(*mBtn_Info, platform::MouseEvent::CLICK, this, &MainView::onInfoButtonClick);
     if (AppSettings::BUNDLE_MODE)
-        platform::NativeApplication::nativeApplication().addEventListener(platform::KeyboardEvent::KEY_DOWN,
-                                                                          this, &MainView::onKeyPress);
+        mListeners.add(platform::NativeApplication::nativeApplication(), platform::KeyboardEvent::KEY_DOWN,
+                       this, &MainView::onKeyPress);
 }
 
 void MainView::disableInteractivity() {
@@ -213,23 +209,13 @@ void MainView::disableInteractivity() {
         mBtn[n]->setEnabled(false);
     if (AppSettings::BUNDLE_MODE) {
         mBtn_BackToSelection->setEnabled(false);
-        mBtn_BackToSelection->removeEventListener(platform::MouseEvent::CLICK, this,
-                                                  &MainView::onBtnBackToSelectionClick);
     } else {
         mBtn[14]->setEnabled(false);
     }
     mBtn_Star_1->setEnabled(false);
-    for (int n = 1; n <= lastLevelButton(); ++n)
-        mBtn[n]->removeEventListener(platform::MouseEvent::CLICK, mLevelListeners[n]);
-    mBtn_Star_1->removeEventListener(platform::MouseEvent::CLICK, mStarListener);
     mButtonLockManager->disableInteractivity();
     // The info button stays enabled: only its listener goes.
-    mBtn_Info->removeEventListener(platform::MouseEvent::CLICK, this, &MainView::onInfoButtonClick);
-    if (AppSettings::BUNDLE_MODE) {
-        if (auto* rt = platform::Runtime::current())
-            rt->nativeApplication().removeEventListener(platform::KeyboardEvent::KEY_DOWN, this,
-                                                        &MainView::onKeyPress);
-    }
+    mListeners.reset();
 }
 
 void MainView::onKeyPress(platform::KeyboardEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EventDispatcher.h"
+#include "platform/ListenerScope.h"
 #include "platform/Sprite.h"
 
 #include <array>
@@ -59,7 +60,6 @@ class MainView : public platform::Sprite {
   private:
     // The level buttons present: 1-13, and 14 without bundle mode.
     int lastLevelButton() const;
-    std::array<platform::ListenerId, 15> mLevelListeners{};
-    platform::ListenerId mStarListener = 0;
+    platform::ListenerScope mListeners;
     bool mListening = false;
 };

@@ -1,25 +1,18 @@
 #pragma once
 
-#include "platform/Rectangle.h"
-#include "platform/Sprite.h"
+#include "utils/InkSurface.h"
 
-#include <cmath>
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace platform {
 class Bitmap;
-class BitmapData;
-class MouseEvent;
 } // namespace platform
 
 class AssetClass;
-class Main;
 
 // The scratch pad of the game screen: a coloured sheet to work a task out on in white ink. Nothing on
 // it is stored or recognised.
-class Notepad : public platform::Sprite {
+class Notepad : public InkSurface {
   public:
     // The packaged button images of the notepad and the reset buttons.
     static const AssetClass& ImgBtnShowNotepad();
@@ -29,38 +22,12 @@ class Notepad : public platform::Sprite {
     static const AssetClass& ImgBtnResetNotepadTop();
 
     explicit Notepad(Main* app);
-    ~Notepad() override;
 
     void resetBoard();
-    void prepareBrush();
-    std::uint32_t getRandomColor(double radiusX, double radiusY, double radiusSquare);
-    void enablePainting();
-    void disablePainting();
-    void startPaint(platform::MouseEvent& event);
-    void directPaint(double x, double y);
-    void stopPaint(platform::MouseEvent& event);
-    void painOnMove(platform::MouseEvent& event);
 
-    std::uint32_t mBoardResetColor = 0;
-    bool mPaintModeActive = false;
-    unsigned mBrushRadius = 5;
-    unsigned mBrushSize = 11;
-    unsigned mBrushVectorLength = 121;
-    unsigned mNumOfBrushes = 5;
-    unsigned mCurrentBrush = 0;
     bool mSomethingPainted = false;
     std::shared_ptr<platform::Bitmap> mImgBg;
-    std::shared_ptr<platform::BitmapData> mImgBoardBitmapData;
-    std::shared_ptr<platform::Bitmap> mImgBoard;
-    platform::Rectangle mBoardResetRectangle;
-    Main* mApp;
-    platform::Rectangle mBoardRect{0, 0, 11, 11};
-    std::vector<std::uint32_t> mBoardVector;
-    std::vector<std::vector<std::uint32_t>> mBrushes;
-    double mLastX = NAN;
-    double mLastY = NAN;
 
   private:
-    void setListeners(bool add);
-    bool mListening = false;
+    void onStrokeStart() override;
 };

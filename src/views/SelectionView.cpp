@@ -48,10 +48,6 @@ SelectionView::SelectionView(Main* app)
     addChild(mGameTypeSelectionDialog);
 }
 
-SelectionView::~SelectionView() {
-    disableInteractivity();
-}
-
 void SelectionView::setRow(int trainerSuffix, int roveRozoSuffix, int dezuzazSuffix, int trickShotSuffix) {
     mButtonStorageSuffixes[static_cast<std::size_t>(mNumberOfButtons)] = {
         trainerSuffix,       roveRozoSuffix,        dezuzazSuffix,        trickShotSuffix,
@@ -266,8 +262,7 @@ void SelectionView::enableInteractivity() {
     for (int n = 1; n <= mNumberOfButtons; ++n) {
         auto& button = *mBtn[static_cast<std::size_t>(n)];
         button.setEnabled(true);
-        mListeners[static_cast<std::size_t>(n)] = button.addEventListener(
-            platform::MouseEvent::CLICK, [this, n](platform::Event&) { onBtnClick(n); });
+        mListeners.add(button, platform::MouseEvent::CLICK, [this, n](platform::Event&) { onBtnClick(n); });
     }
 }
 
@@ -275,11 +270,9 @@ void SelectionView::disableInteractivity() {
     if (!mListening)
         return;
     mListening = false;
-    for (int n = 1; n <= mNumberOfButtons; ++n) {
-        auto& button = *mBtn[static_cast<std::size_t>(n)];
-        button.setEnabled(false);
-        button.removeEventListener(platform::MouseEvent::CLICK, mListeners[static_cast<std::size_t>(n)]);
-    }
+    for (int n = 1; n <= mNumberOfButtons; ++n)
+        mBtn[static_cast<std::size_t>(n)]->setEnabled(false);
+    mListeners.reset();
 }
 
 void SelectionView::onBtnClick(int buttonNumber) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ISelectionView.h"
-#include "platform/EventDispatcher.h"
+#include "platform/ListenerScope.h"
 #include "platform/Sprite.h"
 #include "platform/Timer.h"
 
@@ -24,7 +24,6 @@ class Main;
 class SelectionView : public platform::Sprite, public ISelectionView {
   public:
     explicit SelectionView(Main* app);
-    ~SelectionView() override;
 
     // Makes the screen current with fresh star counts.
     void activate();
@@ -97,6 +96,6 @@ class SelectionView : public platform::Sprite, public ISelectionView {
 
   private:
     void setRow(int trainerSuffix, int roveRozoSuffix, int dezuzazSuffix, int trickShotSuffix);
-    std::array<platform::ListenerId, 21> mListeners{};
+    platform::ListenerScope mListeners;
     bool mListening = false;
 };

@@ -21,9 +21,9 @@ RecognizerWorker::Channel channelProperty(const platform::Worker& worker, const 
 }
 
 RecognitionReply notRecognised() {
-    RecognitionReply reply(9, -1);
-    reply[0] = 10;
-    reply[1] = 10;
+    RecognitionReply reply(REPLY_SIZE, REPLY_NONE);
+    reply[REPLY_STATUS] = REPLY_NOT_RECOGNISED;
+    reply[REPLY_FIRST_DIGIT] = REPLY_NOT_RECOGNISED;
     return reply;
 }
 
@@ -48,11 +48,7 @@ std::shared_ptr<RecognizerWorker> RecognizerWorker::create() {
 
 RecognizerWorker::RecognizerWorker(Channel requests, Channel replies)
     : mRequests(std::move(requests)), mReplies(std::move(replies)), mVecl(platform::trace) {
-    mRequests->addEventListener(platform::Event::CHANNEL_MESSAGE, this, &RecognizerWorker::onRequest);
-}
-
-RecognizerWorker::~RecognizerWorker() {
-    mRequests->removeEventListener(platform::Event::CHANNEL_MESSAGE, this, &RecognizerWorker::onRequest);
+    mListeners.add(*mRequests, platform::Event::CHANNEL_MESSAGE, this, &RecognizerWorker::onRequest);
 }
 
 // One reply for every event: a missing or wrongly typed message reads as "not recognised".

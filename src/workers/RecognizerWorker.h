@@ -4,6 +4,7 @@
 // published, answers every request on one with a reply on the other. Made on the worker's thread by the
 // entry point that registerEntry() installs.
 
+#include "platform/ListenerScope.h"
 #include "workers/RecognitionMessages.h"
 #include "workers/Vecl.h"
 
@@ -27,7 +28,6 @@ class RecognizerWorker {
     static std::shared_ptr<RecognizerWorker> create();
 
     RecognizerWorker(Channel requests, Channel replies);
-    ~RecognizerWorker();
     RecognizerWorker(const RecognizerWorker&) = delete;
     RecognizerWorker& operator=(const RecognizerWorker&) = delete;
 
@@ -37,4 +37,5 @@ class RecognizerWorker {
     Channel mRequests;
     Channel mReplies;
     Vecl mVecl;
+    platform::ListenerScope mListeners;
 };

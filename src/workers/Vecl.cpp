@@ -51,7 +51,7 @@ void Vecl::mf() {
         s.boxRight = 0;
         s.boxBottom = 0;
         s.curvature = 0;
-        s.areaResult = 100;
+        s.areaResult = AREA_NO_RESULT;
     }
     me();
 }
@@ -73,28 +73,28 @@ void Vecl::loadSlot(int area, const AreaRecord& record) {
     AreaSlot& s = slot(area);
     s.strokes = record.vectors;
     s.strokeCount = static_cast<int>(record.vectors.size());
-    s.boxLeft = record.topLeftX + 12;
-    s.boxTop = record.topLeftY + 12;
-    s.boxRight = record.bottomRightX - 12;
-    s.boxBottom = record.bottomRightY - 12;
+    s.boxLeft = record.topLeftX + AREA_PADDING;
+    s.boxTop = record.topLeftY + AREA_PADDING;
+    s.boxRight = record.bottomRightX - AREA_PADDING;
+    s.boxBottom = record.bottomRightY - AREA_PADDING;
 }
 
 RecognitionReply Vecl::recognize(RecognitionRequest req) {
-    RecognitionReply reply(9, -1);
+    RecognitionReply reply(REPLY_SIZE, REPLY_NONE);
     // The boards never send an empty list; it reads as "not recognised".
     if (req.empty()) {
-        reply[0] = 10;
-        reply[1] = 10;
+        reply[REPLY_STATUS] = REPLY_NOT_RECOGNISED;
+        reply[REPLY_FIRST_DIGIT] = REPLY_NOT_RECOGNISED;
         return reply;
     }
     request = std::move(req);
-    reply[7] = ab();
-    reply[8] = aa();
+    reply[REPLY_MINUS] = ab();
+    reply[REPLY_COMMA] = aa();
 
     const std::size_t n = request.size();
-    if (n >= 7 || n == 0) {
-        reply[0] = 10;
-        reply[1] = 10;
+    if (n > REPLY_MAX_AREAS || n == 0) {
+        reply[REPLY_STATUS] = REPLY_NOT_RECOGNISED;
+        reply[REPLY_FIRST_DIGIT] = REPLY_NOT_RECOGNISED;
         return reply;
     }
 
@@ -107,11 +107,11 @@ RecognitionReply Vecl::recognize(RecognitionRequest req) {
         mb();
         for (std::size_t k = 0; k < 3; ++k) {
             const int result = slots[k].areaResult;
-            if (result == 100)
+            if (result == AREA_NO_RESULT)
                 continue;
-            reply[first + k + 1] = result;
-            if (result == 10)
-                reply[0] = 10;
+            reply[REPLY_FIRST_DIGIT + first + k] = result;
+            if (result == REPLY_NOT_RECOGNISED)
+                reply[REPLY_STATUS] = REPLY_NOT_RECOGNISED;
         }
     }
     return reply;

@@ -73,7 +73,7 @@ class Vecl {
         unsigned upperMaxX = 0;   // rows 0-23
         unsigned lowerMinX = 100; // rows 24-47
         unsigned lowerMaxX = 0;
-        int areaResult = 100; // 0-9 digit, 10 not a digit, 100 no area
+        int areaResult = AREA_NO_RESULT; // 0-9 digit, 10 not a digit
     };
 
     // Receives the recogniser's trace lines ("Exit M: 001" and the like); may be empty.

@@ -7,19 +7,17 @@
 
 namespace {
 
-constexpr double PADDING = 12;
-
 double top(const AreaRecord& r) {
-    return r.topLeftY + PADDING;
+    return r.topLeftY + AREA_PADDING;
 }
 double bottom(const AreaRecord& r) {
-    return r.bottomRightY - PADDING;
+    return r.bottomRightY - AREA_PADDING;
 }
 double width(const AreaRecord& r) {
-    return r.bottomRightX - r.topLeftX - 2 * PADDING;
+    return r.bottomRightX - r.topLeftX - 2 * AREA_PADDING;
 }
 double height(const AreaRecord& r) {
-    return r.bottomRightY - r.topLeftY - 2 * PADDING;
+    return r.bottomRightY - r.topLeftY - 2 * AREA_PADDING;
 }
 double centre(const AreaRecord& r) {
     return (r.topLeftY + r.bottomRightY) / 2;

@@ -1,20 +1,9 @@
+#include "workers/ToInt.h"
 #include "workers/Vecl.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace {
-
-// Truncation toward zero to a 32-bit int, wrapping like an integer register; 0 for NaN and infinities
-// (a plain cast is undefined for those and for values out of range).
-int toInt(double v) {
-    if (!std::isfinite(v))
-        return 0;
-    double t = std::fmod(std::trunc(v), 4294967296.0);
-    if (t < 0)
-        t += 4294967296.0;
-    return static_cast<int>(static_cast<std::uint32_t>(t));
-}
 
 // Any segment between two points inside the grid needs fewer than 50 steps; the bound only stops a
 // runaway on coordinates far outside the box, whose cells would not be drawn anyway.

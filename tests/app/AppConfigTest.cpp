@@ -3,12 +3,13 @@
 #include "app/ISelectionView.h"
 #include "games/TaskFixtures.h"
 
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 #include "platform/Capabilities.h"
 #include "platform/SharedObject.h"
-#include "support/HeadlessRuntime.h"
 #include "support/OptionModel.h"
+#include "support/SettingsGuard.h"
 #include "utils/GameManagerLoader.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,12 @@ namespace {
 
 class AppConfigTest : public testing::Test {
   protected:
-    void SetUp() override {
-        platform::Assets::setDirectory(GAME_ASSET_DIR);
-        AppSettings::writeDefaults();
-    }
+    void SetUp() override { platform::Assets::setDirectory(GAME_ASSET_DIR); }
     void TearDown() override {
         platform::Capabilities::setDebugger(false);
-        AppSettings::writeDefaults();
         platform::Assets::setDirectory({});
     }
+    testsupport::SettingsGuard settings;
     testsupport::HeadlessRuntime rt;
 };
 
@@ -80,7 +78,7 @@ class RecordingSelectionView : public ISelectionView {
 TEST_F(AppConfigTest, EditionValuesAfterConstructionAndConfig) {
     for (bool debugger : {false, true}) {
         SCOPED_TRACE(debugger ? "debugger" : "release");
-        AppSettings::writeDefaults();
+        testsupport::SettingsGuard caseSettings;
         platform::Capabilities::setDebugger(debugger);
 
         AppConfig edition;

@@ -2,6 +2,7 @@
 
 #include "platform/SharedObject.h"
 #include "platform/Sprite.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ namespace {
 
 class AppSettingsTest : public testing::Test {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    testsupport::SettingsGuard settings;
 };
 
 std::array<bool, 6> rangeFlags() {
@@ -98,7 +98,11 @@ TEST_F(AppSettingsTest, WriteDefaultsRestoresTheClassDefaults) {
     AppSettings::RANGE_1_FONT_SIZE = 40;
     AppSettings::COMPRESS_METHOD = "lzma";
     AppSettings::enableBundleMode();
+    // GCC 12 at -O3 sees overlapping copies in assigning a literal to a std::string (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     AppSettings::CONFIG7_SHARED_OBJECT_NAME = "x";
+#pragma GCC diagnostic pop
     AppSettings::mGameManagerLoaderLoad = [] {};
 
     AppSettings::writeDefaults();
@@ -233,7 +237,7 @@ TEST_F(AppSettingsTest, RangeOptionModel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AppSettings::writeDefaults();
+        testsupport::SettingsGuard caseSettings;
         AppSettings::initTaskTypesAndRanges();
         AppSettings::RANGE_1_TITLE = "o1", AppSettings::RANGE_2_TITLE = "o2",
         AppSettings::RANGE_3_TITLE = "o3";
@@ -369,7 +373,7 @@ TEST_F(AppSettingsTest, AuxiliaryColoursAddTheOffsetThenMultiplyAndClamp) {
         {{0.999, 0.999, 0.999, 0, 0, 0}, 254u << 16 | 247u << 8 | 237u}, // the integer part, not rounded
     };
     for (const auto& c : cases) {
-        AppSettings::writeDefaults();
+        testsupport::SettingsGuard caseSettings;
         const auto& a = c.args;
         AppSettings::setAuxiliaryButtonColor(a[0], a[1], a[2], a[3], a[4], a[5]);
         EXPECT_EQ(AppSettings::DESIGN_AUXILIARY_BUTTON_COLOR, c.expected) << std::hex << c.expected;

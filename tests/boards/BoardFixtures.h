@@ -5,11 +5,11 @@
 
 #include "app/AppSettings.h"
 #include "games/TaskFixtures.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/MessageChannel.h"
 #include "platform/MouseEvent.h"
 #include "platform/Random.h"
 #include "platform/Worker.h"
-#include "support/HeadlessRuntime.h"
 #include "utils/IBoardHost.h"
 #include "workers/RecognitionMessages.h"
 

@@ -8,6 +8,8 @@
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "platform/SharedObject.h"
+#include "support/SettingsGuard.h"
+#include "support/TempDir.h"
 #include "utils/GameEngine.h"
 #include "utils/IGameEngineHost.h"
 
@@ -120,17 +122,12 @@ inline std::string changes(const json& expected, const json& actual) {
 class EngineTest : public testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "engine-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-        data = root / "data";
         fs::create_directories(data);
         platform::SharedObject::clearCache();
         platform::SharedObject::setDataDirectory(data);
         flushCounter = std::make_unique<FlushCounter>(data);
         ASSERT_TRUE(flushCounter->ok());
         platform::Assets::setDirectory(GAME_ASSET_DIR); // the edition's background picture
-        AppSettings::writeDefaults();
         edition = std::make_unique<AppConfig>();
         edition->config();
         platform::Random::clearScript();
@@ -141,10 +138,7 @@ class EngineTest : public testing::Test {
         platform::SharedObject::setDataDirectory({});
         platform::Random::clearScript();
         edition.reset();
-        AppSettings::writeDefaults();
         platform::Assets::setDirectory({});
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
     // A start of the program: the stores are read from their files again.
@@ -185,8 +179,10 @@ class EngineTest : public testing::Test {
         return s.str();
     }
 
-    fs::path root;
-    fs::path data;
+    testsupport::SettingsGuard settings;
+    testsupport::TempDir folder{"engine"};
+    const fs::path root = folder.path();
+    const fs::path data = root / "data";
     LevelScreenDouble screen;
     std::unique_ptr<AppConfig> edition;
     std::unique_ptr<FlushCounter> flushCounter;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -203,8 +205,9 @@ TEST(ThreeFractionsManagerTest, SweepOfEveryModeRangeAndType) {
                     const Rational l = value(m.mLOperandFraction), r = value(m.mROperandFraction),
                                    res = value(m.mResultFraction);
                     EXPECT_TRUE(sameValue(apply(l, sign, r), res));
-                    if (type != 3)
+                    if (type != 3) {
                         EXPECT_EQ(m.mTaskType, type);
+                    }
                     for (int shown : {1, 2}) {
                         if (m.mTaskType == shown)
                             continue;
@@ -213,8 +216,9 @@ TEST(ThreeFractionsManagerTest, SweepOfEveryModeRangeAndType) {
                         EXPECT_GE(f.mValueBottom, 2);
                         EXPECT_LT(f.mValueTop, f.mValueBottom);
                     }
-                    if (sign == Operand::MINUS)
+                    if (sign == Operand::MINUS) {
                         EXPECT_GT(res.num, 0);
+                    }
                     if (m.mTaskType != 0 &&
                         (among(mode, kZeroNumeratorModes) || among(mode, kWholeResultModes))) {
                         EXPECT_NE(m.mResultFraction.mValueTop, 0);
@@ -234,6 +238,64 @@ TEST(ThreeFractionsManagerTest, SweepOfEveryModeRangeAndType) {
                 }
             }
         }
+    }
+}
+
+// One seeded run per mode over every range and task type, 40 tasks each, folded into a digest of the
+// three fractions, the task type, the sign and whether the left input is offered. The digests were taken
+// from the drawing code before its modes became a table: the table must draw the same tasks from the same
+// random numbers.
+TEST(ThreeFractionsManagerTest, SeededRunsDrawTheRecordedTasks) {
+    struct Recorded {
+        int mode;
+        std::uint64_t digest;
+    };
+    const Recorded recorded[] = {
+        {132, 16332978168869387180u}, {133, 17550841141870852807u}, {134, 270369968671842017u},
+        {135, 6409377371327055992u},  {136, 16321800371248317076u}, {137, 5931456314769003972u},
+        {138, 13088821164194053175u}, {139, 9762192474525167267u},  {140, 18168351223364460915u},
+        {160, 13585323322517444636u}, {161, 15690850092115872558u}, {162, 8804310720296582712u},
+        {163, 15161119172072846655u}, {164, 2662338005088786627u},  {165, 1173587521715966040u},
+        {167, 9983998947171128404u},  {168, 7822552967963646586u},  {170, 9611311200386193038u},
+        {172, 107768680146372211u},   {173, 14512774225058636120u}, {176, 13856947529240063705u},
+        {177, 7161151468688636662u},  {187, 12311873901680699773u}, {188, 7567641226984084846u},
+        {189, 10770011684014781998u}, {190, 5072611941031236915u},  {191, 5610072592368043737u},
+        {193, 15841161950394548360u},
+    };
+    ASSERT_EQ(std::size(recorded), kThreeFractionModes.size());
+    for (const Recorded& r : recorded) {
+        std::uint64_t digest = 14695981039346656037u; // FNV-1a
+        auto fold = [&digest](double x) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &x, sizeof bits);
+            for (int i = 0; i < 8; ++i) {
+                digest ^= (bits >> (8 * i)) & 0xFF;
+                digest *= 1099511628211u;
+            }
+        };
+        for (int range = 0; range <= 3; ++range) {
+            for (int type = 0; type <= 3; ++type) {
+                TaskBench<ThreeFractionsManager> bench;
+                bench.random.seed(std::uint64_t(r.mode * 100 + range * 10 + type));
+                bench.start(r.mode, type, range);
+                const ThreeFractionsManager& m = bench.manager;
+                const RecordingFractionRenderer& renderer = bench.fractionRenderer();
+                for (int task = 0; task < 40; ++task) {
+                    if (task > 0)
+                        bench.manager.step3GenerateTask();
+                    for (const Fraction* f :
+                         {&m.mLOperandFraction, &m.mROperandFraction, &m.mResultFraction}) {
+                        fold(f->mValueLeft);
+                        fold(f->mValueTop);
+                        fold(f->mValueBottom);
+                    }
+                    fold(m.mTaskType);
+                    fold(renderer.signs.empty() ? -1 : renderer.signs.back());
+                    fold(renderer.mWithLeftInput);
+                }
+            }
+        }
+        EXPECT_EQ(digest, r.digest) << "mode " << r.mode;
     }
 }
 
@@ -361,8 +423,9 @@ TEST(ThirdGradeFractionsManagerTest, ExamplesAndSweep) {
                                     value(m.mROperandFraction)),
                               res));
                 EXPECT_GT(res.num, 0);
-                if (range < 3)
+                if (range < 3) {
                     EXPECT_LT(res.num, res.den) << "mode " << mode;
+                }
             }
         }
     }
@@ -439,8 +502,9 @@ TEST(FractionsWholeNumbersManagerTest, ResultsAreImproperAndReducedAndTheSwapIsB
                 EXPECT_TRUE(sameValue(expected, value(m.mResultFraction)));
                 EXPECT_EQ(m.mResultFraction.mValueLeft, 0);
                 const auto top = std::int64_t(m.mResultFraction.mValueTop);
-                if (top >= 2)
+                if (top >= 2) {
                     EXPECT_EQ(std::gcd(top, std::int64_t(m.mResultFraction.mValueBottom)), 1);
+                }
                 EXPECT_EQ(bench.fractionRenderer().mWithLeftInput, mode != 174);
                 swapped += m.mSwapOperatorsOrder;
             }

@@ -3,101 +3,36 @@
 // (decimals once rounded to six places), it is none of the last three, and only the open number is judged
 // right.
 
+#include "SweepFixtures.h"
 #include "TaskFixtures.h"
 
-#include "renderer/GlyphCode.h"
-
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
-#include <string>
+#include <utility>
 
 using namespace taskfixtures;
+using namespace sweepfixtures;
 
 namespace {
 
-constexpr int kSamples = 60;
-constexpr int PLUS = GlyphCode::PLUS;
-constexpr int MINUS = GlyphCode::MINUS;
-constexpr int MULTIPLY = GlyphCode::MULTIPLY;
-constexpr int DIVIDE = GlyphCode::DIVIDE;
 constexpr int ALL = TaskManagerBase::TASK_TYPE_ALL;
 
-using Check = testing::AssertionResult;
-
-bool in(double x, double least, double most) {
-    return x == std::trunc(x) && x >= least && x <= most;
-}
-bool tens(double x, double least, double most) {
-    return in(x / 10, least, most);
-}
-bool hundreds(double x, double least, double most) {
-    return in(x / 100, least, most);
-}
-int byRange(int range, std::initializer_list<int> bounds) {
-    return *(bounds.begin() + std::min<std::size_t>(static_cast<std::size_t>(range), bounds.size() - 1));
-}
-bool either(double a, double b, const std::function<bool(double)>& first,
-            const std::function<bool(double)>& second) {
-    return (first(a) && second(b)) || (first(b) && second(a));
-}
 double six(double x) {
     return TaskManagerBase::roundToSixPlaces(x);
 }
 
-// The reply for a written decimal: its digits from slot 1 (a leading 0 included), the comma after the
-// whole digits when it has a fraction, the minus flag.
-std::vector<int> replyForDecimal(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", std::fabs(value));
-    std::string digits(text);
-    const auto dot = digits.find('.');
-    std::string whole = digits.substr(0, dot), fraction = digits.substr(dot + 1);
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    std::vector<int> reply(9, -1);
-    const std::string all = whole + fraction;
-    if (all.size() > 6) {
-        ADD_FAILURE() << value << " has more digits than a reply holds";
-        return reply;
-    }
-    for (std::size_t i = 0; i < all.size(); ++i)
-        reply[1 + i] = all[i] - '0';
-    if (value < 0)
-        reply[7] = 1;
-    if (!fraction.empty())
-        reply[8] = static_cast<int>(whole.size());
-    return reply;
-}
-
 template <class Manager> Check roundTrip(TaskBench<Manager>& bench, double missing, double step) {
     const auto& shown = bench.renderer().answers;
-    if (!bench.manager.step4ProcessAnswer(replyForDecimal(missing)) || !shown.back().showInGreen ||
+    if (!bench.manager.step4ProcessAnswer(replyFor(missing)) || !shown.back().showInGreen ||
         shown.back().showInRed)
         return testing::AssertionFailure() << missing << " is not judged right";
-    if (bench.manager.step4ProcessAnswer(replyForDecimal(six(missing + step))) || !shown.back().showInRed)
+    if (bench.manager.step4ProcessAnswer(replyFor(six(missing + step))) || !shown.back().showInRed)
         return testing::AssertionFailure() << missing + step << " is not judged wrong";
-    return testing::AssertionSuccess();
-}
-
-Check keyIsNew(std::deque<TaskKey>& recent, const TaskKey& key) {
-    if (std::find(recent.begin(), recent.end(), key) != recent.end())
-        return testing::AssertionFailure() << "a task among the last three came again";
-    recent.push_back(key);
-    if (recent.size() > 3)
-        recent.pop_front();
-    return testing::AssertionSuccess();
-}
-
-Check signIs(const RendererRecord& renderer, int sign) {
-    if (renderer.signs.empty() || renderer.signs.back() != sign)
-        return testing::AssertionFailure() << "wrong sign";
     return testing::AssertionSuccess();
 }
 
@@ -111,39 +46,24 @@ Seen sweep(const std::vector<int>& modes,
            const std::function<TaskKey(const Manager&)>& keyOf) {
     TaskBench<Manager> bench;
     Seen seen;
-    std::uint64_t seed = 1;
-    for (int mode : modes) {
-        for (int range = 5; range >= 0; --range) {
-            for (int type = 0; type <= 3; ++type) {
-                bench.renderer().signs.clear();
-                bench.renderer().answers.clear();
-                bench.random.seed(seed++);
-                bench.start(mode, type, range);
-                std::deque<TaskKey> recent;
-                for (int i = 0; i < kSamples; ++i) {
-                    if (i > 0)
-                        bench.host.setNextTask();
-                    Check check = keyIsNew(recent, keyOf(bench.manager));
-                    if (check)
-                        check = checkTask(bench, mode, range, type);
-                    if (!check) {
-                        ADD_FAILURE() << "mode " << mode << ", range " << range << ", type " << type
-                                      << ", task " << i << ": " << check.message();
-                        break;
-                    }
-                    ++seen[{mode, type}][bench.manager.mTaskType];
-                }
-            }
-        }
-    }
+    std::deque<TaskKey> recent;
+    sweepRuns(
+        bench, modes, 5, kSamples,
+        [&](const Run&) {
+            bench.renderer().signs.clear();
+            bench.renderer().answers.clear();
+            recent.clear();
+        },
+        [&](const Run& run) {
+            Check check = keyIsNew(recent, keyOf(bench.manager));
+            if (check)
+                check = checkTask(bench, run.mode, run.range, run.type);
+            if (check)
+                ++seen[{run.mode, run.type}][bench.manager.mTaskType];
+            return check;
+        });
     return seen;
 }
-
-struct TwoOperandRule {
-    int mode;
-    int sign;
-    std::function<bool(double a, double b, int range)> valid;
-};
 
 // Two numbers and a result: an exact identity, the bounds, the open number by the configured type, and
 // every open place coming up with TASK_TYPE_ALL (or both operands in the complete-the-sentence modes).
@@ -371,7 +291,7 @@ void sweepThreeOperands(const std::vector<int>& modes,
         if (Check r = roundTrip(bench, m.mNumResult, 1); !r)
             return r;
         // The number in another place is never the answer.
-        if (a != m.mNumResult && bench.manager.step4ProcessAnswer(replyForDecimal(a)))
+        if (a != m.mNumResult && bench.manager.step4ProcessAnswer(replyFor(a)))
             return testing::AssertionFailure() << "the first operand is judged right";
         return testing::AssertionSuccess();
     };

@@ -2,13 +2,14 @@
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Graphics.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "support/HeadlessRuntime.h"
 #include "support/OptionModel.h"
+#include "support/SettingsGuard.h"
 #include "utils/AssetFactory.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,6 @@ struct Activation {
 class ModeCatalogue : public testing::Test {
   protected:
     void SetUp() override { fresh(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
 
     // Class defaults, the spy in the loader hook, and the reset model.
     void fresh() {
@@ -56,6 +56,7 @@ class ModeCatalogue : public testing::Test {
         AppSettings::REDUCED_RENDERING_SCALE = 1;
     }
 
+    testsupport::SettingsGuard settings;
     RangeAndTypeButtonRenderer catalogue;
     std::vector<Activation> activations;
 };
@@ -148,9 +149,6 @@ class ButtonCaptions : public testing::Test {
         platform::Assets::setDirectory(GAME_ASSET_DIR);
         ASSERT_TRUE(AssetFactory::registerFonts());
     }
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
-
     // A fresh button box, as the option button renderer draws it before the caption.
     static std::shared_ptr<platform::Sprite> box() {
         auto sprite = std::make_shared<platform::Sprite>();

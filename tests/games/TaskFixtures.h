@@ -9,28 +9,8 @@
 #include "games/ITaskRenderer.h"
 #include "games/ITaskRendererFactory.h"
 #include "games/TaskContext.h"
-#include "games/firstGrade/FirstGradeManager.h"
-#include "games/firstGrade/FirstGradeRelationManager.h"
-#include "games/firstGrade/FirstGradeThreeOperandsManager.h"
-#include "games/fourthGrade/FourthGradeManager.h"
-#include "games/fourthGrade/FourthGradeThreeOperandsManager.h"
-#include "games/generic/FractionsToNumbersManager.h"
-#include "games/generic/FractionsWholeNumbersManager.h"
-#include "games/generic/NumNumManager.h"
-#include "games/generic/NumbersToFractionsManager.h"
-#include "games/generic/SimleMathTaskManager.h"
-#include "games/generic/ThreeFractionsManager.h"
-#include "games/generic/ThreeNumbersManager.h"
+#include "games/TaskManagerHeaders.h"
 #include "games/generic/ThreeNumbersRenderer.h"
-#include "games/kindergarten/KindergartenManager.h"
-#include "games/secondGrade/SecondGradeBalanceEquationsManager.h"
-#include "games/secondGrade/SecondGradeManager.h"
-#include "games/secondGrade/SecondGradeThreeOperandsManager.h"
-#include "games/thirdGrade/ThirdGradeBalanceEquationsManager.h"
-#include "games/thirdGrade/ThirdGradeFractionsManager.h"
-#include "games/thirdGrade/ThirdGradeManager.h"
-#include "games/thirdGrade/ThirdGradeSimpleFractionsManager.h"
-#include "games/thirdGrade/ThirdGradeThreeOperandsManager.h"
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
 #include "renderer/Operand.h"
@@ -47,6 +27,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace taskfixtures {
@@ -194,57 +175,27 @@ class RecordingRendererFactory : public ITaskRendererFactory {
     glyphfixtures::TestNotation notation;
 
     bool makesRendererFor(TaskManagerId) const override { return true; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeRelationManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeThreeOperandsManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(KindergartenManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager&) override { return make(); }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeFractionsManager&) override {
-        return makeFraction();
+#define X(Manager, slot, Renderer, Handed, folder)                                                           \
+    std::unique_ptr<Handed> makeRenderer(Manager& m) override {                                              \
+        return make<Handed>(m);                                                                              \
     }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeSimpleFractionsManager&) override {
-        return makeFraction();
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(NumbersToFractionsManager&) override {
-        return makeFraction();
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(FractionsWholeNumbersManager&) override {
-        return makeFraction();
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager&) override {
-        return makeFraction();
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeThreeOperandsManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeThreeOperandsManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeBalanceEquationsManager&) override {
-        return make();
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager&) override {
-        return make();
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager&) override { return make(); }
-    std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager&) override { return make(); }
-    // Onto a plain sprite, with 60 x 131 glyphs while this factory lives.
-    std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& m) override {
-        ++made;
-        if (!mBlocks)
-            mBlocks.emplace();
-        return std::make_unique<RecordingThreeNumbersRenderer>(m, *mParent, mNotation);
-    }
+    TASK_MANAGERS(X)
+#undef X
 
   private:
-    std::unique_ptr<IFractionTaskRenderer> makeFraction() {
+    // A recording renderer of the kind the factory hands over; the three-number row is the real one, onto
+    // a plain sprite, with 60 x 131 glyphs while this factory lives.
+    template <class Handed, class Manager> std::unique_ptr<Handed> make(Manager& m) {
         ++made;
-        return std::make_unique<RecordingFractionRenderer>(notation);
-    }
-
-    std::unique_ptr<ITaskRenderer> make() {
-        ++made;
-        return std::make_unique<RecordingRenderer>();
+        if constexpr (std::is_same_v<Handed, IFractionTaskRenderer>) {
+            return std::make_unique<RecordingFractionRenderer>(notation);
+        } else if constexpr (std::is_same_v<Handed, ThreeNumbersRenderer>) {
+            if (!mBlocks)
+                mBlocks.emplace();
+            return std::make_unique<RecordingThreeNumbersRenderer>(m, *mParent, mNotation);
+        } else {
+            return std::make_unique<RecordingRenderer>();
+        }
     }
 
     std::optional<glyphfixtures::BlockGlyphs> mBlocks;

@@ -2,42 +2,18 @@
 // bounds, its numbers add up exactly, it is none of the last three, and only the missing number is judged
 // right (in green; one more is wrong, in red).
 
+#include "SweepFixtures.h"
 #include "TaskFixtures.h"
 
-#include "renderer/GlyphCode.h"
-
-#include <algorithm>
-#include <cmath>
 #include <deque>
 #include <functional>
-#include <initializer_list>
 #include <set>
 #include <string>
 
 using namespace taskfixtures;
+using namespace sweepfixtures;
 
 namespace {
-
-constexpr int kSamples = 60;
-constexpr int PLUS = GlyphCode::PLUS;
-constexpr int MINUS = GlyphCode::MINUS;
-constexpr int MULTIPLY = GlyphCode::MULTIPLY;
-constexpr int DIVIDE = GlyphCode::DIVIDE;
-
-bool in(double x, double least, double most) {
-    return x == std::trunc(x) && x >= least && x <= most;
-}
-// A multiple of ten whose tens lie in [least, most].
-bool tens(double x, double least, double most) {
-    return in(x / 10, least, most);
-}
-bool hundreds(double x, double least, double most) {
-    return in(x / 100, least, most);
-}
-// The bound of a range index; the last one serves every higher index.
-int byRange(int range, std::initializer_list<int> bounds) {
-    return *(bounds.begin() + std::min<std::size_t>(static_cast<std::size_t>(range), bounds.size() - 1));
-}
 
 bool exact(int sign, double a, double b, double result) {
     switch (sign) {
@@ -52,17 +28,6 @@ bool exact(int sign, double a, double b, double result) {
     default:
         return false;
     }
-}
-
-using Check = testing::AssertionResult;
-
-Check keyIsNew(std::deque<TaskKey>& recent, const TaskKey& key) {
-    if (std::find(recent.begin(), recent.end(), key) != recent.end())
-        return testing::AssertionFailure() << "a task among the last three came again";
-    recent.push_back(key);
-    if (recent.size() > 3)
-        recent.pop_front();
-    return testing::AssertionSuccess();
 }
 
 Check taskTypeFits(int configured, int taskType, std::set<int>& seen) {
@@ -92,31 +57,18 @@ void sweep(const std::vector<int>& modes,
                                      std::set<int>&)>& checkTask,
            const std::function<Check(int mode, int type, const std::set<int>&)>& checkRun) {
     TaskBench<Manager> bench;
-    std::uint64_t seed = 1;
-    for (int mode : modes) {
-        for (int range = 5; range >= 0; --range) {
-            for (int type = 0; type <= 3; ++type) {
-                bench.renderer().signs.clear();
-                bench.renderer().answers.clear();
-                bench.random.seed(seed++);
-                bench.start(mode, type, range);
-                std::deque<TaskKey> recent;
-                std::set<int> seen;
-                for (int i = 0; i < kSamples; ++i) {
-                    if (i > 0)
-                        bench.host.setNextTask();
-                    if (const Check check = checkTask(bench, mode, range, type, recent, seen); !check) {
-                        ADD_FAILURE() << "mode " << mode << ", range " << range << ", type " << type
-                                      << ", task " << i << ": " << check.message();
-                        break;
-                    }
-                }
-                if (const Check check = checkRun(mode, type, seen); !check)
-                    ADD_FAILURE() << "mode " << mode << ", range " << range << ", type " << type << ": "
-                                  << check.message();
-            }
-        }
-    }
+    std::deque<TaskKey> recent;
+    std::set<int> seen;
+    sweepRuns(
+        bench, modes, 5, kSamples,
+        [&](const Run&) {
+            bench.renderer().signs.clear();
+            bench.renderer().answers.clear();
+            recent.clear();
+            seen.clear();
+        },
+        [&](const Run& run) { return checkTask(bench, run.mode, run.range, run.type, recent, seen); },
+        [&](const Run& run) { return checkRun(run.mode, run.type, seen); });
 }
 
 Check allTypesOnlyWhenAll(int, int type, const std::set<int>& seen) {
@@ -124,13 +76,6 @@ Check allTypesOnlyWhenAll(int, int type, const std::set<int>& seen) {
         return testing::AssertionFailure() << "not every element was ever open";
     return testing::AssertionSuccess();
 }
-
-// Two numbers and a result; valid says whether the first two fit the topic at the range.
-struct TwoOperandRule {
-    int mode;
-    int sign;
-    std::function<bool(double a, double b, int range)> valid;
-};
 
 template <class Manager> void sweepTwoOperandManager(const std::vector<TwoOperandRule>& rules) {
     std::vector<int> modes;
@@ -142,8 +87,8 @@ template <class Manager> void sweepTwoOperandManager(const std::vector<TwoOperan
             *std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.mode == mode; });
         const auto& m = bench.manager;
         const double a = m.mNumOperand1, b = m.mNumOperand2, result = m.mNumResult;
-        if (bench.renderer().signs.empty() || bench.renderer().signs.back() != rule.sign)
-            return testing::AssertionFailure() << "wrong sign";
+        if (Check s = signIs(bench.renderer(), rule.sign); !s)
+            return s;
         if (!exact(rule.sign, a, b, result))
             return testing::AssertionFailure() << a << ", " << b << " and " << result << " do not add up";
         if (!rule.valid(a, b, range))
@@ -213,9 +158,6 @@ TEST(TaskSweep, KindergartenManager) {
 }
 
 TEST(TaskSweep, SecondGradeManager) {
-    auto either = [](double a, double b, auto first, auto second) {
-        return (first(a) && second(b)) || (first(b) && second(a));
-    };
     const std::vector<TwoOperandRule> rules = {
         {26, PLUS, [](double a, double b, int) { return in(a, 1, 19) && in(b, 1, 19) && a + b <= 20; }},
         {27, PLUS, [](double a, double b, int) { return in(a, 1, 99) && in(b, 1, 99) && a + b <= 100; }},
@@ -292,8 +234,8 @@ void sweepThreeAddends(const std::vector<int>& modes,
                          std::deque<TaskKey>& recent, std::set<int>&) -> Check {
         const auto& m = bench.manager;
         const int most = largest(mode, range);
-        if (bench.renderer().signs.empty() || bench.renderer().signs.back() != PLUS)
-            return testing::AssertionFailure() << "wrong sign";
+        if (Check s = signIs(bench.renderer(), PLUS); !s)
+            return s;
         if (!in(m.mNumOperand1, 1, most) || !in(m.mNumOperand2, 1, most) || !in(m.mNumOperand3, 1, most))
             return testing::AssertionFailure() << "an addend out of bounds";
         if (m.mNumOperand1 + m.mNumOperand2 + m.mNumOperand3 != m.mNumResult)
@@ -327,9 +269,8 @@ TEST(TaskSweep, FirstGradeRelationManager) {
         const double minuend = subtractionAsked ? m.mNumTask2Operand1 : m.mNumTask1Operand1;
         const double subtrahend = subtractionAsked ? m.mNumTask2Operand2 : m.mNumTask1Operand2;
         const double difference = subtractionAsked ? m.mNumTask2Result : m.mNumTask1Result;
-        if (bench.renderer().signs.empty() ||
-            bench.renderer().signs.back() != (subtractionAsked ? MINUS : PLUS))
-            return testing::AssertionFailure() << "wrong sign";
+        if (Check s = signIs(bench.renderer(), subtractionAsked ? MINUS : PLUS); !s)
+            return s;
         if (!in(total, 2, range == 0 ? 10 : 20) || !in(addend1, 1, total - 1) || addend1 + addend2 != total)
             return testing::AssertionFailure() << addend1 << " + " << addend2 << " = " << total;
         if (minuend != total || minuend - subtrahend != difference ||
@@ -378,8 +319,8 @@ TEST(TaskSweep, SimleMathTaskManager) {
             return testing::AssertionFailure() << "operation " << m.mTaskMode;
         seen.insert(10 + m.mTaskMode);
         const int sign = PLUS + m.mTaskMode;
-        if (bench.renderer().signs.empty() || bench.renderer().signs.back() != sign)
-            return testing::AssertionFailure() << "wrong sign";
+        if (Check s = signIs(bench.renderer(), sign); !s)
+            return s;
         if (!exact(sign, a, b, result))
             return testing::AssertionFailure() << "does not add up";
         bool valid = false;

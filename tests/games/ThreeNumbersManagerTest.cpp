@@ -2,12 +2,14 @@
 // every mode within its bounds with an answer a child can write, and a written second number is redrawn
 // into its gap before it is judged.
 
+#include "SweepFixtures.h"
 #include "TaskFixtures.h"
 
 #include "app/AppSettings.h"
 #include "platform/Trace.h"
 #include "renderer/GlyphCode.h"
 #include "renderer/GlyphFixtures.h"
+#include "support/SettingsGuard.h"
 
 #include <cmath>
 #include <deque>
@@ -41,8 +43,7 @@ void setDrillRanges(int mode) {
 
 class ThreeNumbersManagerTest : public testing::Test {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    testsupport::SettingsGuard settings;
 };
 
 struct ScriptedCase {
@@ -300,8 +301,8 @@ testing::AssertionResult checkTask(Bench& bench, int mode, int range, int type, 
     const auto& m = bench.manager;
     const double a = m.mNumOperand1, b = m.mNumOperand2, c = m.mNumResult;
     const int sign = signOf(mode);
-    if (bench.renderer().signs.empty() || bench.renderer().signs.back() != sign)
-        return testing::AssertionFailure() << "wrong sign";
+    if (auto check = sweepfixtures::signIs(bench.renderer(), sign); !check)
+        return check;
     if (TaskManagerBase::roundToSixPlaces(apply(sign, a, b)) != c)
         return testing::AssertionFailure() << a << " op " << b << " is not " << c;
     if (sign == GlyphCode::DIVIDE && TaskManagerBase::roundToSixPlaces(b * c) != a)
@@ -311,12 +312,8 @@ testing::AssertionResult checkTask(Bench& bench, int mode, int range, int type, 
     const int expectedType = fixedType(mode) >= 0 ? fixedType(mode) : type;
     if (expectedType == ALL ? (m.mTaskType < 0 || m.mTaskType > 2) : m.mTaskType != expectedType)
         return testing::AssertionFailure() << "task type " << m.mTaskType;
-    const TaskKey key{a, b, c, static_cast<double>(mode)};
-    if (std::find(recent.begin(), recent.end(), key) != recent.end())
-        return testing::AssertionFailure() << "a task among the last three came again";
-    recent.push_back(key);
-    if (recent.size() > 3)
-        recent.pop_front();
+    if (auto check = sweepfixtures::keyIsNew(recent, {a, b, c, static_cast<double>(mode)}); !check)
+        return check;
 
     const double missing = m.mTaskType == RESULT ? c : m.mTaskType == RIGHT ? b : a;
     const auto& shown = bench.renderer().answers;
@@ -329,26 +326,16 @@ testing::AssertionResult checkTask(Bench& bench, int mode, int range, int type, 
 
 TEST_F(ThreeNumbersManagerTest, SeededSweepKeepsEveryModeWithinItsTopic) {
     Bench bench;
-    std::uint64_t seed = 1;
-    for (int mode : servedModes()) {
-        setDrillRanges(mode);
-        for (int range = 4; range >= 0; --range) {
-            for (int type = 0; type <= 3; ++type) {
-                bench.random.seed(seed++);
-                bench.start(mode, type, range);
-                std::deque<TaskKey> recent;
-                for (int i = 0; i < 15; ++i) {
-                    if (i > 0)
-                        bench.host.setNextTask();
-                    if (auto check = checkTask(bench, mode, range, type, recent); !check) {
-                        ADD_FAILURE() << "mode " << mode << ", range " << range << ", type " << type
-                                      << ", task " << i << ": " << check.message();
-                        break;
-                    }
-                }
-            }
-        }
-    }
+    std::deque<TaskKey> recent;
+    sweepfixtures::sweepRuns(
+        bench, servedModes(), 4, 15,
+        [&](const sweepfixtures::Run& run) {
+            setDrillRanges(run.mode);
+            recent.clear();
+        },
+        [&](const sweepfixtures::Run& run) {
+            return checkTask(bench, run.mode, run.range, run.type, recent);
+        });
 }
 
 TEST_F(ThreeNumbersManagerTest, TheOpenNumberIsDrawnOnceFirstAndKeptThroughARedraw) {

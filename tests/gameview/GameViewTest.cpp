@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Random.h"
+#include "support/SettingsGuard.h"
 #include "utils/BitmapSprite.h"
 #include "utils/physics/Physx.h"
 #include "utils/physics/UI/YouLost.h"
@@ -468,7 +469,7 @@ TEST_F(GameViewTest, NotepadIsMoreTransparentInTheClockGames) {
 TEST(NotepadTest, StampsEveryFourPixelsFromTheStartPoint) {
     testsupport::HeadlessRuntime rt;
     platform::Assets::setDirectory(GAME_ASSET_DIR);
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     Notepad pad(nullptr);
     // Brushes hold only white; the rim of the disc is fully transparent.
     for (const auto& brush : pad.mBrushes) {

@@ -2,12 +2,13 @@
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
-#include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
 #include "utils/AssetFactory.h"
 #include "workers/RecognizerEntry.h"
 
@@ -21,7 +22,6 @@ namespace {
 class DocumentHelpers : public testing::Test {
   protected:
     void SetUp() override {
-        AppSettings::writeDefaults();
         platform::Assets::setDirectory(GAME_ASSET_DIR);
         AssetFactory::registerFonts();
         app = std::make_shared<Main>();
@@ -30,9 +30,9 @@ class DocumentHelpers : public testing::Test {
     void TearDown() override {
         h.stage().removeChildren();
         app.reset();
-        AppSettings::writeDefaults();
     }
 
+    testsupport::SettingsGuard settings;
     testsupport::HeadlessRuntime h;
     std::shared_ptr<Main> app;
 };

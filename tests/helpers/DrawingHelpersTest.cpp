@@ -5,6 +5,7 @@
 #include "platform/BitmapData.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
+#include "support/SettingsGuard.h"
 #include "utils/AssetFactory.h"
 #include "utils/BitmapSprite.h"
 
@@ -29,8 +30,8 @@ class DrawingHelpers : public testing::Test {
         platform::Assets::setDirectory(GAME_ASSET_DIR);
         ASSERT_TRUE(AssetFactory::registerFonts());
     }
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+
+    testsupport::SettingsGuard settings;
 };
 
 std::shared_ptr<TextField> textAt(const Sprite& sprite, int index) {

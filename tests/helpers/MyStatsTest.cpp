@@ -1,9 +1,10 @@
 #include "utils/MyStats.h"
 #include "app/AppSettings.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,11 @@ namespace {
 class MyStatsTest : public testing::Test {
   protected:
     void SetUp() override {
-        AppSettings::writeDefaults();
         // Start-up happens after the runtime's first frame, as the document object is made.
         h.frame();
         stats = std::make_shared<MyStats>();
         stats->memorySource = [this] { return memoryBytes; };
     }
-    void TearDown() override { AppSettings::writeDefaults(); }
-
     std::string text() const {
         if (stats->numChildren() == 0)
             return "(no text)";
@@ -44,6 +42,7 @@ class MyStatsTest : public testing::Test {
         return -1;
     }
 
+    testsupport::SettingsGuard settings;
     testsupport::HeadlessRuntime h;
     std::shared_ptr<MyStats> stats;
     std::uint64_t memoryBytes = 47185920;

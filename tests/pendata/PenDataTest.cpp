@@ -2,6 +2,7 @@
 // would: scale, flip, centre, resample in time, drop repeats.
 
 #include "pendata/PenData.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "pendata-XXXXXX").string();
-        mPath = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(mPath, ignored);
-    }
-    fs::path write(const std::string& name, const std::string& content) const {
-        fs::path p = mPath / name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
-    }
-    const fs::path& path() const { return mPath; }
-
-  private:
-    fs::path mPath;
-};
+using testsupport::TempDir;
 
 const char* TWO_DIGITS = ".INCLUDE dene.doc\n"
                          ".LEXICON \"0\" \"1\"\n"
@@ -60,7 +42,7 @@ const char* TWO_DIGITS = ".INCLUDE dene.doc\n"
                          ".PEN_UP\n";
 
 TEST(PenDataReader, readsLabelsWritersStrokesAndPoints) {
-    TempDir dir;
+    TempDir dir("pendata");
     auto samples = pendata::readUnipen(dir.write("two.txt", TWO_DIGITS).string());
     ASSERT_EQ(samples.size(), 2u);
     EXPECT_EQ(samples[0].digit, 7);
@@ -88,7 +70,7 @@ TEST(PenDataReader, unpacksTheCompressedDataSet) {
 }
 
 TEST(PenDataReader, badFilesAreNamedInTheError) {
-    TempDir dir;
+    TempDir dir("pendata");
     // A name that a shell would run: it must reach gzip as a file name and nothing else.
     const fs::path marker = fs::current_path() / "pendata-trap-ran";
     const std::string trap = "-n $(touch pendata-trap-ran); touch pendata-trap-ran";

@@ -1,9 +1,9 @@
 #include "platform/BitmapData.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +11,7 @@
 
 using namespace platform;
 namespace fs = std::filesystem;
+using testsupport::TempDir;
 
 TEST(BitmapData, PixelsKeepStraightAlpha) {
     BitmapData bd(4, 4, true, 0);
@@ -102,9 +103,9 @@ TEST(BitmapData, RejectsBadSizesAndFiles) {
 }
 
 namespace {
-// A w x h PNG written through cairo: opaque (RGB) or with alpha.
-std::filesystem::path writePng(const std::string& name, int w, int h, bool alpha, std::uint32_t argb) {
-    auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".png");
+// A w x h PNG written through cairo into `dir`: opaque (RGB) or with alpha.
+fs::path writePng(const TempDir& dir, const std::string& name, int w, int h, bool alpha, std::uint32_t argb) {
+    auto path = dir.path() / (name + ".png");
     BitmapData image(w, h, alpha, argb);
     image.setPixel32(0, 0, alpha ? 0x80FF0000 : 0xFF00FF00);
     image.writePng(path.string());
@@ -146,8 +147,9 @@ TEST(BitmapData, SharedPixelsAreCopiedOnFirstWrite) {
 }
 
 TEST(BitmapData, ImagesAreDecodedOnFirstUseOnly) {
-    auto opaque = writePng("opaque", 5, 4, false, 0xFF0000FF);
-    auto alpha = writePng("alpha", 3, 2, true, 0x40FFFFFF);
+    TempDir dir("bitmapdata");
+    auto opaque = writePng(dir, "opaque", 5, 4, false, 0xFF0000FF);
+    auto alpha = writePng(dir, "alpha", 3, 2, true, 0x40FFFFFF);
     auto before = BitmapData::decodedImages();
 
     auto a = BitmapData::fromPngFileOnUse(opaque.string());
@@ -168,7 +170,7 @@ TEST(BitmapData, ImagesAreDecodedOnFirstUseOnly) {
     EXPECT_EQ(BitmapData::decodedImages(), before + 2);
 
     // Broken files: no header is no image; a good header over broken data shows empty.
-    auto broken = std::filesystem::temp_directory_path() / ("broken-" + std::to_string(::getpid()) + ".png");
+    auto broken = dir.path() / "broken.png";
     {
         std::ifstream in(opaque, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -183,8 +185,6 @@ TEST(BitmapData, ImagesAreDecodedOnFirstUseOnly) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("file.png"), std::string::npos) << err;
     EXPECT_NE(err.find(broken.filename().string()), std::string::npos) << err;
-    for (auto& p : {opaque, alpha, broken})
-        std::filesystem::remove(p);
 }
 
 TEST(BitmapData, FirstUseStepsRunOnceBeforeThePixelsAreSeen) {
@@ -206,8 +206,8 @@ TEST(BitmapData, FirstUseStepsRunOnceBeforeThePixelsAreSeen) {
 }
 
 TEST(BitmapData, PngFilesAreCheckedBeforeDecoding) {
-    std::string tmpl = (fs::temp_directory_path() / "png-XXXXXX").string();
-    const fs::path dir = mkdtemp(tmpl.data());
+    const TempDir folder("png");
+    const fs::path& dir = folder.path();
     BitmapData small(3, 2, true, 0x80FF0000);
     const std::vector<std::uint8_t> png = small.encodePng();
     const std::string good(png.begin(), png.end());
@@ -241,14 +241,14 @@ TEST(BitmapData, PngFilesAreCheckedBeforeDecoding) {
         EXPECT_NE(err.find(path), std::string::npos) << err;
         EXPECT_NE(err.find(message), std::string::npos) << err;
     }
-    fs::remove_all(dir);
 }
 
 TEST(BitmapData, PendingBitmapsArePreparedAFewAtATime) {
     // Whatever earlier tests left waiting is prepared first.
     while (BitmapData::preparePending(100)) {
     }
-    auto file = writePng("pending", 4, 3, false, 0xFF0000FF);
+    TempDir dir("bitmapdata");
+    auto file = writePng(dir, "pending", 4, 3, false, 0xFF0000FF);
     auto a = BitmapData::fromPngFileOnUse(file.string());
     auto gone = BitmapData::fromPngFileOnUse(file.string());
     auto tinted = std::make_shared<BitmapData>(2, 2, false, 0xFF808080);
@@ -273,5 +273,4 @@ TEST(BitmapData, PendingBitmapsArePreparedAFewAtATime) {
     EXPECT_EQ(tinted->getPixel32(0, 0), 0xFF000000u);
     EXPECT_EQ(BitmapData::decodedImages(), before + 1);
     EXPECT_EQ(tints, 1);
-    std::filesystem::remove(file);
 }

@@ -1,8 +1,8 @@
+#include "headless/HeadlessRuntime.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Shape.h"
 #include "platform/Sprite.h"
-#include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

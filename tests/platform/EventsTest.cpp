@@ -1,3 +1,4 @@
+#include "headless/HeadlessRuntime.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/MouseEvent.h"
 #include "platform/NativeApplication.h"
@@ -6,7 +7,6 @@
 #include "platform/TextField.h"
 #include "platform/Timer.h"
 #include "platform/TimerEvent.h"
-#include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "platform/Assets.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,16 @@ namespace {
 class FileLoaderTest : public testing::Test {
   protected:
     FileLoaderTest() : rt(std::make_unique<HeadlessBackend>(1280, 800), Runtime::Clock::Virtual) {
-        std::string tmpl = (fs::temp_directory_path() / "assets-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
         fs::create_directories(dir / "workers");
         std::ofstream(dir / "workers" / "vecl.swf", std::ios::binary) << std::string("vecl\n\0\xff", 7);
         Assets::setDirectory(dir);
         rt.advance(100);
     }
-    ~FileLoaderTest() override {
-        Assets::setDirectory(previous);
-        fs::remove_all(dir);
-    }
+    ~FileLoaderTest() override { Assets::setDirectory(previous); }
 
     fs::path previous = Assets::directory();
-    fs::path dir;
+    testsupport::TempDir folder{"assets"};
+    const fs::path dir = folder.path();
     Runtime rt;
 };
 

@@ -1,5 +1,7 @@
 // Starts the real program on an offscreen video driver and tells it to quit.
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -23,20 +25,9 @@
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using testsupport::TempDir;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "program-test-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 std::string readText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -148,10 +139,10 @@ bool catchesSigterm(pid_t pid) {
 }
 
 TEST(Program, RunsAndExitsCleanlyWhenTold) {
-    TempDir dir;
-    Program game(dir.path / "data", dir.path / "err");
+    TempDir dir("program-test");
+    Program game(dir.path() / "data", dir.path() / "err");
     // Started: its stores exist once the game is up, however slow the machine is.
-    ASSERT_TRUE(game.waitUntil([&] { return fs::exists(dir.path / "data" / "appData_627.json"); }))
+    ASSERT_TRUE(game.waitUntil([&] { return fs::exists(dir.path() / "data" / "appData_627.json"); }))
         << game.stderrText();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_FALSE(game.ended()) << "the program ended by itself";
@@ -160,16 +151,16 @@ TEST(Program, RunsAndExitsCleanlyWhenTold) {
 }
 
 TEST(Program, ASecondCopyOnTheSameDataFolderExitsAndTheFirstKeepsItsStores) {
-    TempDir dir;
-    const fs::path data = dir.path / "data";
+    TempDir dir("program-test");
+    const fs::path data = dir.path() / "data";
     const fs::path progress = data / "appData_627.json", settings = data / "appConfig_627.json";
-    Program first(data, dir.path / "first.err");
+    Program first(data, dir.path() / "first.err");
     ASSERT_TRUE(first.waitUntil([&] { return fs::exists(progress) && fs::exists(settings); }))
         << first.stderrText();
     const std::string progressBefore = readText(progress), settingsBefore = readText(settings);
 
     const auto started = Clock::now();
-    Program second(data, dir.path / "second.err");
+    Program second(data, dir.path() / "second.err");
     EXPECT_EQ(second.exitCode(std::chrono::seconds(2)), 1) << second.stderrText();
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(2));
     EXPECT_NE(second.stderrText().find("already running with this data folder"), std::string::npos)
@@ -183,7 +174,7 @@ TEST(Program, ASecondCopyOnTheSameDataFolderExitsAndTheFirstKeepsItsStores) {
     EXPECT_EQ(first.exitCode(), 0) << first.stderrText();
     EXPECT_EQ(readText(progress), progressBefore);
 
-    Program third(data, dir.path / "third.err");
+    Program third(data, dir.path() / "third.err");
     // Up means holding the lock and ready to quit through its main loop.
     EXPECT_TRUE(third.waitUntil([&] { return folderLocked(data) && catchesSigterm(third.pid()); }))
         << third.stderrText();
@@ -213,17 +204,17 @@ TEST(Program, StartsOverStoresThatWouldBlockCrashOrExhaustIt) {
          },
          {"nested more than 64 levels deep", "more than a store may hold"}},
     };
-    TempDir dir;
+    TempDir dir("program-test");
     std::vector<std::unique_ptr<Program>> games;
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        const fs::path data = dir.path / std::to_string(i);
+        const fs::path data = dir.path() / std::to_string(i);
         fs::create_directories(data);
         starts[i].make(data);
-        games.push_back(std::make_unique<Program>(data, dir.path / (std::to_string(i) + ".err")));
+        games.push_back(std::make_unique<Program>(data, dir.path() / (std::to_string(i) + ".err")));
     }
     for (std::size_t i = 0; i < starts.size(); ++i) {
         SCOPED_TRACE(starts[i].what);
-        const fs::path data = dir.path / std::to_string(i);
+        const fs::path data = dir.path() / std::to_string(i);
         Program& game = *games[i];
         // Up once both stores were written fresh in place of what was there.
         ASSERT_TRUE(game.waitUntil([&] {
@@ -261,12 +252,12 @@ TEST(Program, RefusesToStartWithOneClearLine) {
          "no display found; set DISPLAY or SDL_VIDEODRIVER=offscreen"},
     };
     for (const auto& c : cases) {
-        TempDir dir;
+        TempDir dir("program-test");
         SCOPED_TRACE(c.line);
-        Program game(dir.path / "data", dir.path / "err", c.args, c.env);
+        Program game(dir.path() / "data", dir.path() / "err", c.args, c.env);
         EXPECT_EQ(game.exitCode(), c.code) << game.stderrText();
         EXPECT_NE(game.stderrText().find(c.line), std::string::npos) << game.stderrText();
-        EXPECT_FALSE(fs::exists(dir.path / "data" / "appData_627.json")) << "nothing was started";
+        EXPECT_FALSE(fs::exists(dir.path() / "data" / "appData_627.json")) << "nothing was started";
     }
 }
 

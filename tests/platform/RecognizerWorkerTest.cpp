@@ -1,9 +1,9 @@
 #include "workers/RecognizerWorker.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/MessageChannel.h"
 #include "platform/Trace.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
-#include "support/HeadlessRuntime.h"
 #include "support/RecognitionRequests.h"
 #include "workers/RecognizerEntry.h"
 

@@ -1,10 +1,11 @@
+#include "headless/HeadlessRuntime.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Shape.h"
 #include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
-#include "support/HeadlessRuntime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -101,13 +102,13 @@ TEST(Render, ResizeRaisesEventAndResizesFrame) {
 TEST(Render, WritesPng) {
     testsupport::HeadlessRuntime rt(64, 32);
     rt.stage().setColor(0x123456);
-    auto path = std::filesystem::temp_directory_path() / "render-test-frame.png";
+    const testsupport::TempDir dir("render");
+    auto path = dir.path() / "frame.png";
     ASSERT_TRUE(rt.runtime().writeFramePng(path.string()));
     auto back = BitmapData::fromPngFile(path.string());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width(), 64);
     EXPECT_EQ(back->getPixel32(3, 3), 0xFF123456u);
-    std::filesystem::remove(path);
     EXPECT_FALSE(rt.runtime().writeFramePng("/nonexistent-dir/x.png"));
 }
 

@@ -1,4 +1,5 @@
 #include "platform/SharedObject.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +22,10 @@
 
 using nlohmann::json;
 using platform::SharedObject;
+using testsupport::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    explicit TempDir(const fs::path& base = fs::temp_directory_path()) {
-        std::string tmpl = (base / "sharedobject-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-};
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -74,15 +63,15 @@ class SharedObjectTest : public testing::Test {
   protected:
     void SetUp() override {
         SharedObject::clearCache();
-        SharedObject::setDataDirectory(dir.path / "data");
+        SharedObject::setDataDirectory(dir.path() / "data");
     }
     void TearDown() override {
         SharedObject::clearCache();
         SharedObject::setDataDirectory({});
     }
-    fs::path storeFile(const std::string& name) const { return dir.path / "data" / (name + ".json"); }
+    fs::path storeFile(const std::string& name) const { return dir.path() / "data" / (name + ".json"); }
 
-    TempDir dir;
+    TempDir dir{"sharedobject"};
 };
 
 TEST_F(SharedObjectTest, ValuesKeepTheirTypesWhenAnotherProcessReadsThem) {
@@ -132,7 +121,7 @@ TEST_F(SharedObjectTest, SameNameGivesSameObjectAndBadNamesAreRefused) {
     EXPECT_EQ(a, SharedObject::getLocal("appData_627"));
     EXPECT_NE(a, SharedObject::getLocal("appConfig_627"));
     EXPECT_EQ(a->path(), storeFile("appData_627"));
-    EXPECT_TRUE(fs::is_directory(dir.path / "data")) << "created on first use";
+    EXPECT_TRUE(fs::is_directory(dir.path() / "data")) << "created on first use";
 
     for (std::string bad : {"", "a/b", "a\\b", ".hidden", "..", "../up"}) {
         SCOPED_TRACE(bad);
@@ -158,7 +147,7 @@ TEST_F(SharedObjectTest, DamagedFileIsKeptAsideAndStoreOpensEmpty) {
         ASSERT_NE(so, nullptr);
         EXPECT_TRUE(so->data().is_object());
         EXPECT_TRUE(so->data().empty());
-        auto aside = filesStartingWith(dir.path / "data", name + ".json.corrupt-");
+        auto aside = filesStartingWith(dir.path() / "data", name + ".json.corrupt-");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readFile(aside[0]), contents[i]) << "kept byte for byte";
         EXPECT_FALSE(fs::exists(storeFile(name)));
@@ -182,7 +171,7 @@ TEST_F(SharedObjectTest, AsideNamesNeverCollide) {
         SharedObject::getLocal("s");
         testing::internal::GetCapturedStderr();
     }
-    auto corrupt = filesStartingWith(dir.path / "data", "s.json.corrupt-");
+    auto corrupt = filesStartingWith(dir.path() / "data", "s.json.corrupt-");
     ASSERT_EQ(corrupt.size(), 2u);
     EXPECT_NE(readFile(corrupt[0]), readFile(corrupt[1]));
 
@@ -225,7 +214,7 @@ TEST_F(SharedObjectTest, FailedFlushLeavesOldFileAndReports) {
     so->data()["stars"] = 5;
     ASSERT_TRUE(so->flush());
     const std::string before = readFile(so->path());
-    const fs::path data = dir.path / "data";
+    const fs::path data = dir.path() / "data";
 
     struct Case {
         const char* what;
@@ -252,7 +241,7 @@ TEST_F(SharedObjectTest, FailedFlushLeavesOldFileAndReports) {
              setrlimit(RLIMIT_FSIZE, &limit);
          }},
     };
-    fs::permissions(dir.path, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+    fs::permissions(dir.path(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         // The child's stderr goes through a pipe, which the file size limit does not touch.
@@ -279,10 +268,10 @@ TEST_F(SharedObjectTest, FailedFlushLeavesOldFileAndReports) {
 }
 
 TEST_F(SharedObjectTest, UnusableDataFolderIsReportedOnceAndNothingIsSaved) {
-    writeFile(dir.path / "file", "x");
+    writeFile(dir.path() / "file", "x");
     const std::vector<std::pair<const char*, fs::path>> cases = {
-        {"a file in its place", dir.path / "file" / "data"},
-        {"a path too long", dir.path / std::string(300, 'd')},
+        {"a file in its place", dir.path() / "file" / "data"},
+        {"a path too long", dir.path() / std::string(300, 'd')},
     };
     for (const auto& [what, folder] : cases) {
         SCOPED_TRACE(what);
@@ -303,7 +292,7 @@ TEST_F(SharedObjectTest, UnusableDataFolderIsReportedOnceAndNothingIsSaved) {
         EXPECT_NE(err.find("progress will not be saved"), std::string::npos) << err;
         EXPECT_EQ(settings->data()["mathLocalization"], 2) << "the game keeps running on its data";
     }
-    EXPECT_EQ(readFile(dir.path / "file"), "x");
+    EXPECT_EQ(readFile(dir.path() / "file"), "x");
 }
 
 TEST(SharedObjectDirectory, OptionThenEnvironmentThenXdgThenHome) {
@@ -351,8 +340,8 @@ TEST_F(SharedObjectTest, KilledWriterAlwaysLeavesOldOrNewContent) {
     // fsync would make each round slow.
     std::optional<TempDir> shm;
     if (access("/dev/shm", W_OK) == 0) {
-        shm.emplace("/dev/shm");
-        SharedObject::setDataDirectory(shm->path);
+        shm.emplace("sharedobject", "/dev/shm");
+        SharedObject::setDataDirectory(shm->path());
     }
     const fs::path file = SharedObject::dataDirectory() / "crash.json";
     const unsigned seed = std::random_device{}();
@@ -422,8 +411,9 @@ TEST_F(SharedObjectTest, FailedFlushSaysWhetherAnOlderFileRemains) {
         SharedObject::clearCache();
         auto so = SharedObject::getLocal(existed ? "old" : "new");
         so->data()["stars"] = 1;
-        if (existed)
+        if (existed) {
             ASSERT_TRUE(so->flush());
+        }
         so->data()["stars"] = 2;
         SharedObject::failForTesting(SharedObject::Step::Write, ENOSPC);
         testing::internal::CaptureStderr();
@@ -440,8 +430,8 @@ TEST_F(SharedObjectTest, FailedFlushSaysWhetherAnOlderFileRemains) {
 TEST_F(SharedObjectTest, OpeningAStoreRemovesTheTemporaryFilesOfKilledWriters) {
     std::optional<TempDir> shm;
     if (access("/dev/shm", W_OK) == 0) {
-        shm.emplace("/dev/shm");
-        SharedObject::setDataDirectory(shm->path);
+        shm.emplace("sharedobject", "/dev/shm");
+        SharedObject::setDataDirectory(shm->path());
     }
     const fs::path dir = SharedObject::dataDirectory();
     fs::create_directories(dir);

@@ -3,7 +3,8 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
 #include "platform/SoundChannel.h"
-#include "platform/internal/SoundMixer.h"
+#include "platform/internal/SoundMixer.h" // each test starts it shut down and checks when it opens the device
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,6 @@ class SoundTest : public testing::Test {
     SoundTest() : rt(std::make_unique<HeadlessBackend>(1280, 800), Runtime::Clock::Virtual) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER"))
             oldDriver = old;
-        std::string tmpl = (fs::temp_directory_path() / "sounds-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
         writeTone(dir / "tone.wav", 100);
         std::ofstream(dir / "garbage.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEjunkjunkjunk";
         Assets::setDirectory(dir);
@@ -72,7 +71,6 @@ class SoundTest : public testing::Test {
     ~SoundTest() override {
         oldDriver ? setenv("SDL_AUDIODRIVER", oldDriver->c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
         Assets::setDirectory({});
-        fs::remove_all(dir);
     }
     // The device is opened again with the driver of the test.
     void useDriver(const char* driver) {
@@ -94,7 +92,8 @@ class SoundTest : public testing::Test {
     }
 
     std::optional<std::string> oldDriver;
-    fs::path dir;
+    testsupport::TempDir folder{"sounds"};
+    const fs::path dir = folder.path();
     Runtime rt;
 };
 

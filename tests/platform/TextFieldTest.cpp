@@ -1,6 +1,6 @@
 #include "platform/TextField.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Fonts.h"
-#include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/internal/ThreadCheck.h"
+#include "platform/internal/ThreadCheck.h" // the checks themselves are under test
+#include "headless/HeadlessRuntime.h"
 #include "platform/EventDispatcher.h"
 #include "platform/MessageChannel.h"
 #include "platform/Sprite.h"
 #include "platform/Timer.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
-#include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

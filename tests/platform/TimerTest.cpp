@@ -1,7 +1,7 @@
 #include "platform/Timer.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Sprite.h"
 #include "platform/TimerEvent.h"
-#include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

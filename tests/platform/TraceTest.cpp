@@ -33,8 +33,14 @@ TEST(TraceTest, WorkerThreadsCanTrace) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([t] {
-            for (int i = 0; i < 100; ++i)
+            for (int i = 0; i < 100; ++i) {
+                // GCC 12 at -O3 sees overlapping copies in prepending a literal to a std::string (a false
+                // positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
                 platform::trace("t" + std::to_string(t));
+#pragma GCC diagnostic pop
+            }
         });
     }
     for (auto& th : threads)

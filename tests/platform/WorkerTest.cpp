@@ -1,9 +1,9 @@
 #include "platform/Worker.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/MessageChannel.h"
 #include "platform/Runtime.h"
 #include "platform/WorkerDomain.h"
-#include "support/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

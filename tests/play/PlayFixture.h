@@ -4,13 +4,12 @@
 
 #include "player/PenSamples.h"
 #include "player/Player.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
 
 namespace playtest {
 
@@ -25,15 +24,7 @@ inline std::shared_ptr<const player::PenSamples> penSamples() {
 
 class PlayTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        mDataDir = std::filesystem::temp_directory_path() /
-                   ("play-test-" + std::to_string(::getpid()) + "-" + std::to_string(sCounter++));
-        std::filesystem::remove_all(mDataDir);
-    }
-    void TearDown() override {
-        mPlayer.reset();
-        std::filesystem::remove_all(mDataDir);
-    }
+    void TearDown() override { mPlayer.reset(); }
 
     player::Options options() {
         player::Options o;
@@ -42,9 +33,10 @@ class PlayTest : public ::testing::Test {
         return o;
     }
 
+    testsupport::TempDir mTemp{"play-test"};
+    // Made by the player's first store.
+    const std::filesystem::path mDataDir = mTemp.path() / "data";
     std::unique_ptr<player::Player> mPlayer;
-    std::filesystem::path mDataDir;
-    static inline int sCounter = 0;
 };
 
 } // namespace playtest

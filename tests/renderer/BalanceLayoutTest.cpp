@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 #include "renderer/OperandRowBench.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ void PrintTo(const BalanceCase& c, std::ostream* os) {
 
 class BalanceLayoutTest : public testing::TestWithParam<BalanceCase> {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    testsupport::SettingsGuard settings;
 };
 
 template <class Manager> std::string layoutAfter(Screen& screen, const BalanceCase& c) {
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
 
 TEST(BalanceGlyphs, OneSignOnBothSidesAndTheOpenNumberOnlyMeasured) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     Screen screen;
     SecondGradeBalanceEquationsManager manager(screen.context);
     auto& renderer = dynamic_cast<SecondGradeBalanceEquationsRenderer&>(*manager.mNativeTaskRenderer);

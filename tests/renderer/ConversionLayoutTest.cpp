@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 #include "renderer/OperandRowBench.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ using rowbench::Screen;
 
 class ConversionTest : public testing::Test {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    testsupport::SettingsGuard settings;
 };
 
 TEST_F(ConversionTest, RoundingPutsTheNumberAndEachAnswerInTheMiddle) {
@@ -40,6 +40,7 @@ TEST_F(ConversionTest, RoundingPutsTheNumberAndEachAnswerInTheMiddle) {
              // Displayed widths and height at 0.8; the top and the spacing stay.
              Case{"Reduced", 2.75, "4 5 r:2.8", "544,200 568,324.8", 0.8},
          }) {
+        testsupport::SettingsGuard caseSettings;
         AppSettings::REDUCED_RENDERING_SCALE = c.scale;
         if (c.roveRozo)
             AppSettings::enableRoveRozo();
@@ -53,7 +54,6 @@ TEST_F(ConversionTest, RoundingPutsTheNumberAndEachAnswerInTheMiddle) {
         EXPECT_EQ(layout({renderer.mOperand1.get(), renderer.mResult.get()}), c.expected) << c.name;
         EXPECT_EQ(renderer.TASK_POSITION_LEFT, 0) << c.name;
         EXPECT_EQ(renderer.TASK_POSITION_TOP, 200) << c.name;
-        AppSettings::writeDefaults();
     }
 }
 
@@ -116,6 +116,7 @@ TEST_F(ConversionTest, FractionStacksAroundItsBarWithTheAnswerBehindTheEquals) {
              FractionCase{"Reduced", 1, 3, 4, "4 5 r:1.75",
                           "50,230 98,172.6 98,277.4 98,287.4 161,230 209,230 | 48", 0.8},
          }) {
+        testsupport::SettingsGuard caseSettings;
         AppSettings::REDUCED_RENDERING_SCALE = c.scale;
         Screen screen;
         FractionsToNumbersManager manager(screen.context);
@@ -136,7 +137,6 @@ TEST_F(ConversionTest, FractionStacksAroundItsBarWithTheAnswerBehindTheEquals) {
         }
         run(renderer, script);
         EXPECT_EQ(fractionLayout(renderer), c.expected) << c.name;
-        AppSettings::writeDefaults();
     }
 }
 

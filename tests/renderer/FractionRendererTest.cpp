@@ -6,12 +6,13 @@
 #include "games/generic/ThreeFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeFractionsRenderer.h"
 #include "games/thirdGrade/ThirdGradeSimpleFractionsRenderer.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
-#include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
 #include "utils/AssetClass.h"
 #include "utils/AssetList.h"
 
@@ -52,12 +53,15 @@ class FractionGlyphs {
     FractionGlyphs& operator=(const FractionGlyphs&) = delete;
 };
 
-// The settings of a trainer level: the row stands at its trainer height.
-void trainerDefaults() {
-    AppSettings::writeDefaults();
-    AppSettings::USE_ROVE_ROZO = false;
-    AppSettings::USE_MATH_TRAINER = true;
-}
+// The settings of a trainer level, from the defaults (which come back when it goes): the row stands at its
+// trainer height.
+struct TrainerSettings {
+    TrainerSettings() {
+        AppSettings::USE_ROVE_ROZO = false;
+        AppSettings::USE_MATH_TRAINER = true;
+    }
+    testsupport::SettingsGuard defaults;
+};
 
 // The game screen's fraction side as the renderers see it: opening a board hides the visible input
 // buttons; a hand-over closes the board, brings those buttons back and has the manager judge, as the game
@@ -311,8 +315,7 @@ std::unique_ptr<Rig> makeRig(Kind kind) {
 
 class FractionAnswerTest : public testing::TestWithParam<Kind> {
   protected:
-    void SetUp() override { trainerDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    TrainerSettings trainer;
 };
 
 struct Entry {
@@ -505,13 +508,12 @@ struct LayoutCase {
 
 class ReferenceLayoutTest : public testing::TestWithParam<LayoutCase> {
   protected:
-    void TearDown() override { AppSettings::writeDefaults(); }
+    TrainerSettings trainer;
 };
 
 // 1/4 + 2/4 = ? in the trainer.
 TEST_P(ReferenceLayoutTest, PlacesTheRowTheAnswerGapAndItsButtons) {
     const LayoutCase& c = GetParam();
-    trainerDefaults();
     AppSettings::REDUCED_RENDERING_SCALE = c.scale;
     ReferenceRig rig;
     rig.renderer().mWithLeftInput = c.withLeft;
@@ -566,7 +568,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, ReferenceLayoutTest,
                          [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 TEST(FractionPlacing, TheAnswerBarFollowsTheWidestPartAndTheButtonsWaitRightOfTheDigits) {
-    trainerDefaults();
+    TrainerSettings trainer;
     ReferenceRig rig;
     rig.begin(Fraction(1, 2));
     auto& r = rig.renderer();
@@ -598,7 +600,7 @@ TEST(FractionPlacing, TheAnswerBarFollowsTheWidestPartAndTheButtonsWaitRightOfTh
 }
 
 TEST(FractionPlacing, ButtonsWaitForTheGameScreenWhenInputComesLater) {
-    trainerDefaults();
+    TrainerSettings trainer;
     for (bool withLeft : {true, false}) {
         ReferenceRig rig;
         rig.input.mDontEnableFracInputButtonsOnStep5 = true;
@@ -612,7 +614,7 @@ TEST(FractionPlacing, ButtonsWaitForTheGameScreenWhenInputComesLater) {
 }
 
 TEST(FractionLayouts, WholeNumberFirstAndDecimalRows) {
-    trainerDefaults();
+    TrainerSettings trainer;
     {
         SCOPED_TRACE("whole number first");
         WholeNumbersRig rig;
@@ -656,12 +658,11 @@ TEST(FractionLayouts, WholeNumberFirstAndDecimalRows) {
         EXPECT_AT(*r.mResFracSeparator, 498, 310.5);
         EXPECT_NEAR(r.mResFracTopOperand->y(), 179.5, 1e-9);
         EXPECT_NEAR(r.mResFracBottomOperand->y(), 320.5, 1e-9);
-        trainerDefaults();
     }
 }
 
 TEST(ThreeFractionsPlacing, AMissingLeftOperandPushesTheRestOfTheRow) {
-    trainerDefaults();
+    TrainerSettings trainer;
     for (bool withLeft : {false, true}) {
         SCOPED_TRACE(withLeft ? "with whole number" : "without whole number");
         ThreeRig rig(2);
@@ -704,7 +705,7 @@ TEST(ThreeFractionsPlacing, AMissingLeftOperandPushesTheRestOfTheRow) {
 }
 
 TEST(ThreeFractionsPlacing, AMissingRightOperandMovesOnlyTheEqualsSignAndTheResult) {
-    trainerDefaults();
+    TrainerSettings trainer;
     ThreeRig rig(1);
     rig.begin(Fraction(1, 4));
     auto& r = rig.renderer();
@@ -725,7 +726,7 @@ TEST(ThreeFractionsPlacing, AMissingRightOperandMovesOnlyTheEqualsSignAndTheResu
 }
 
 TEST(ThreeFractionsPlacing, ATaskTypeOutsideTheThreeOnlyStoresTheReply) {
-    trainerDefaults();
+    TrainerSettings trainer;
     ThreeRig rig(0);
     rig.begin(Fraction(1, 2));
     rig.m.mTaskType = 5;
@@ -760,7 +761,7 @@ TEST(SimpleFractions, LaysTheRowOutOnTheBarsTopEdge) {
     };
     for (const Case& c : {Case{1, false, 350, 131}, Case{0.8, false, 350, 104.8}, Case{1, true, 290, 131}}) {
         SCOPED_TRACE(c.top + c.scale);
-        trainerDefaults();
+        TrainerSettings trainer;
         AppSettings::REDUCED_RENDERING_SCALE = c.scale;
         AppSettings::USE_ROVE_ROZO = c.roveRozo;
         SimpleRig rig;
@@ -781,11 +782,10 @@ TEST(SimpleFractions, LaysTheRowOutOnTheBarsTopEdge) {
         EXPECT_FALSE(r.mRFracTopOperand->visible());
         EXPECT_TRUE(r.mRFracSeparator->visible());
     }
-    AppSettings::writeDefaults();
 }
 
 TEST(SimpleFractions, OnlyTheLowestTermsCompleteAndRedStaysUntilJudgedAgain) {
-    trainerDefaults();
+    TrainerSettings trainer;
     {
         SimpleRig rig;
         rig.begin(Fraction(2, 4));
@@ -829,7 +829,7 @@ TEST(SimpleFractions, OnlyTheLowestTermsCompleteAndRedStaysUntilJudgedAgain) {
 }
 
 TEST(SimpleFractions, AnUnrecognisedSymbolAnywhereUnentersThePart) {
-    trainerDefaults();
+    TrainerSettings trainer;
     SimpleRig rig;
     rig.begin(Fraction(40, 62));
     rig.write(BOTTOM, 31);

@@ -13,11 +13,11 @@
 #include "games/secondGrade/SecondGradeThreeOperandsRenderer.h"
 #include "games/thirdGrade/ThirdGradeBalanceEquationsRenderer.h"
 #include "games/thirdGrade/ThirdGradeThreeOperandsRenderer.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
-#include "support/HeadlessRuntime.h"
 #include "utils/AssetClass.h"
 #include "utils/AssetList.h"
 

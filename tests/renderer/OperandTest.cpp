@@ -1,9 +1,10 @@
 #include "renderer/Operand.h"
 
 #include "app/AppSettings.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "renderer/GlyphFixtures.h"
-#include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@ using glyphfixtures::TestNotation;
 
 class OperandTest : public testing::Test {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
-
+    testsupport::SettingsGuard settings;
     testsupport::HeadlessRuntime rt;
     BlockGlyphs blocks;
     TestNotation notation;

@@ -1,21 +1,16 @@
 #include "app/AppSettings.h"
 #include "games/TaskFixtures.h"
-#include "games/firstGrade/FirstGradeRelationRenderer.h"
-#include "games/firstGrade/FirstGradeRenderer.h"
-#include "games/fourthGrade/FourthGradeRenderer.h"
-#include "games/generic/SimpleMathTaskRenderer.h"
-#include "games/generic/ThreeNumbersRenderer.h"
-#include "games/kindergarten/KindergartenRenderer.h"
-#include "games/secondGrade/SecondGradeRenderer.h"
-#include "games/thirdGrade/ThirdGradeRenderer.h"
+#include "games/TaskRendererHeaders.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Sprite.h"
 #include "renderer/GlyphFixtures.h"
-#include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -32,55 +27,16 @@ class SpriteRendererFactory : public ITaskRendererFactory {
     SpriteRendererFactory(platform::Sprite& parent, IGameEngineHost& app) : mParent(parent), mApp(app) {}
 
     bool makesRendererFor(TaskManagerId) const override { return true; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeManager& m) override {
-        return std::make_unique<FirstGradeRenderer>(m, mParent, mApp);
+    // The fraction renderers also need the fraction boards; they are not made here.
+#define X(Manager, slot, Renderer, Handed, folder)                                                           \
+    std::unique_ptr<Handed> makeRenderer(Manager& m) override {                                              \
+        if constexpr (std::is_constructible_v<Renderer, Manager&, platform::Sprite&, IGameEngineHost&>)      \
+            return std::make_unique<Renderer>(m, mParent, mApp);                                             \
+        else                                                                                                 \
+            return nullptr;                                                                                  \
     }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeRelationManager& m) override {
-        return std::make_unique<FirstGradeRelationRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(KindergartenManager& m) override {
-        return std::make_unique<KindergartenRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeManager& m) override {
-        return std::make_unique<SecondGradeRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SimleMathTaskManager& m) override {
-        return std::make_unique<SimpleMathTaskRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ThreeNumbersRenderer> makeRenderer(ThreeNumbersManager& m) override {
-        return std::make_unique<ThreeNumbersRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FirstGradeThreeOperandsManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeThreeOperandsManager&) override { return nullptr; }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeFractionsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThirdGradeSimpleFractionsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(NumbersToFractionsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(FractionsWholeNumbersManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<IFractionTaskRenderer> makeRenderer(ThreeFractionsManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FractionsToNumbersManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeManager& m) override {
-        return std::make_unique<ThirdGradeRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeManager& m) override {
-        return std::make_unique<FourthGradeRenderer>(m, mParent, mApp);
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeThreeOperandsManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(FourthGradeThreeOperandsManager&) override { return nullptr; }
-    std::unique_ptr<ITaskRenderer> makeRenderer(SecondGradeBalanceEquationsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(ThirdGradeBalanceEquationsManager&) override {
-        return nullptr;
-    }
-    std::unique_ptr<ITaskRenderer> makeRenderer(NumNumManager&) override { return nullptr; }
+    TASK_MANAGERS(X)
+#undef X
 
   private:
     platform::Sprite& mParent;
@@ -158,8 +114,7 @@ void PrintTo(const RowCase& c, std::ostream* os) {
 
 class RowLayoutTest : public testing::TestWithParam<RowCase> {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    testsupport::SettingsGuard settings;
 };
 
 template <class Manager> void setTask(Manager& m, const RowCase& c) {
@@ -299,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(RowGlyphs, ShowsTheTaskWithoutTheAnswerThenTheJudgedAnswer) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     Screen screen;
     FirstGradeManager manager(screen.context);
     auto& renderer = dynamic_cast<FirstGradeRenderer&>(*manager.mNativeTaskRenderer);
@@ -366,7 +321,7 @@ struct RelationBench {
 };
 
 TEST(RelationLayout, TwoRowsOfOneFactFamily) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     AppSettings::enableTrainer();
     {
         RelationBench bench(TaskManagerBase::TASK_TYPE_RIGHT_OPERAND, Operand::MINUS);
@@ -410,7 +365,7 @@ TEST(RelationLayout, TwoRowsOfOneFactFamily) {
 }
 
 TEST(RelationLayout, ReducedGlyphsKeepTheFixedDistances) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     AppSettings::REDUCED_RENDERING_SCALE = 0.7;
     RelationBench bench(TaskManagerBase::TASK_TYPE_RIGHT_OPERAND, Operand::MINUS);
     run(bench.renderer, "4 5");
@@ -421,13 +376,12 @@ TEST(RelationLayout, ReducedGlyphsKeepTheFixedDistances) {
     EXPECT_DOUBLE_EQ(bench.renderer.mEquals2->x(), 434); // the pen's 30 px threshold is not scaled
     run(bench.renderer, "6:505");
     EXPECT_DOUBLE_EQ(bench.renderer.mEquals2->x(), 445);
-    AppSettings::writeDefaults();
 }
 
 } // namespace
 
 TEST(ThreeNumbersRow, BracketsTheSecondNumberAndItsGapOnlyWhenNegative) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     Screen screen;
     ThreeNumbersManager manager(screen.context);
     auto& renderer = dynamic_cast<ThreeNumbersRenderer&>(*manager.mNativeTaskRenderer);

@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 #include "renderer/OperandRowBench.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ void PrintTo(const ThreeCase& c, std::ostream* os) {
 
 class ThreeOperandsLayoutTest : public testing::TestWithParam<ThreeCase> {
   protected:
-    void SetUp() override { AppSettings::writeDefaults(); }
-    void TearDown() override { AppSettings::writeDefaults(); }
+    testsupport::SettingsGuard settings;
 };
 
 template <class Manager> std::string layoutAfter(Screen& screen, const ThreeCase& c) {
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ThreeCase>& info) { return std::string(info.param.name); });
 
 TEST(ThreeOperandsGlyphs, OneSignTwiceBracketsOnlyOnTheLaterNegativesAndNoAnswerShown) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     Screen screen;
     FourthGradeThreeOperandsManager manager(screen.context);
     auto& renderer = dynamic_cast<FourthGradeThreeOperandsRenderer&>(*manager.mNativeTaskRenderer);

@@ -5,32 +5,33 @@
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Capabilities.h"
 #include "platform/SharedObject.h"
-#include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
+#include <optional>
 
 namespace testsupport {
 
 class AppFixture : public ::testing::Test {
   protected:
+    // Each SetUp is a fresh start: class defaults, a data folder of its own.
     void SetUp() override {
-        AppSettings::writeDefaults();
+        mSettings.emplace();
+        mTemp.emplace("app-test");
+        mDataDir = mTemp->path() / "data"; // made by the first store that is written
         Main::sAfterEditionConfig = nullptr;
         Main::sOnUpdateOffset = nullptr;
         platform::Capabilities::setDebugger(false);
         platform::Assets::setDirectory(GAME_ASSET_DIR);
-        mDataDir = std::filesystem::temp_directory_path() /
-                   ("app-test-" + std::to_string(::getpid()) + "-" + std::to_string(sCounter++));
-        std::filesystem::remove_all(mDataDir);
         platform::SharedObject::setDataDirectory(mDataDir);
         platform::SharedObject::clearCache();
         setenv("LANGUAGE", "en", 1);
@@ -43,8 +44,9 @@ class AppFixture : public ::testing::Test {
         Main::sOnUpdateOffset = nullptr;
         platform::Capabilities::setDebugger(false);
         platform::SharedObject::clearCache();
-        std::filesystem::remove_all(mDataDir);
         unsetenv("LANGUAGE");
+        mTemp.reset();
+        mSettings.reset();
     }
     Main& start() {
         mApp = std::make_shared<Main>();
@@ -52,10 +54,11 @@ class AppFixture : public ::testing::Test {
         return *mApp;
     }
 
+    std::optional<SettingsGuard> mSettings;
     HeadlessRuntime rt;
-    std::shared_ptr<Main> mApp;
+    std::optional<TempDir> mTemp;
     std::filesystem::path mDataDir;
-    static inline int sCounter = 0;
+    std::shared_ptr<Main> mApp;
 };
 
 } // namespace testsupport

@@ -1,8 +1,8 @@
 #include "utils/AssetFactory.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 #include "platform/Sound.h"
-#include "support/HeadlessRuntime.h"
 #include "utils/AssetList.h"
 #include "workers/RecognizerEntry.h"
 

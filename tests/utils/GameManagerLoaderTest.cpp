@@ -2,37 +2,20 @@
 
 #include "app/AppSettings.h"
 #include "games/TaskFixtures.h"
-#include "games/firstGrade/FirstGradeRelationRenderer.h"
-#include "games/firstGrade/FirstGradeRenderer.h"
-#include "games/firstGrade/FirstGradeThreeOperandsRenderer.h"
-#include "games/fourthGrade/FourthGradeRenderer.h"
-#include "games/fourthGrade/FourthGradeThreeOperandsRenderer.h"
-#include "games/generic/FractionsToNumbersRenderer.h"
-#include "games/generic/FractionsWholeNumbersRenderer.h"
-#include "games/generic/NumNumRenderer.h"
-#include "games/generic/NumbersToFractionsRenderer.h"
-#include "games/generic/SimpleMathTaskRenderer.h"
-#include "games/generic/ThreeFractionsRenderer.h"
-#include "games/generic/ThreeNumbersRenderer.h"
-#include "games/kindergarten/KindergartenRenderer.h"
-#include "games/secondGrade/SecondGradeBalanceEquationsRenderer.h"
-#include "games/secondGrade/SecondGradeRenderer.h"
-#include "games/secondGrade/SecondGradeThreeOperandsRenderer.h"
-#include "games/thirdGrade/ThirdGradeBalanceEquationsRenderer.h"
-#include "games/thirdGrade/ThirdGradeFractionsRenderer.h"
-#include "games/thirdGrade/ThirdGradeRenderer.h"
-#include "games/thirdGrade/ThirdGradeSimpleFractionsRenderer.h"
-#include "games/thirdGrade/ThirdGradeThreeOperandsRenderer.h"
+#include "games/TaskRendererFactory.h"
+#include "games/TaskRendererHeaders.h"
+#include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Trace.h"
-#include "renderer/TaskRendererFactory.h"
-#include "support/HeadlessRuntime.h"
+#include "support/SettingsGuard.h"
+#include "utils/GameEngine.h"
 #include "utils/IGameEngineHost.h"
 #include "utils/physics/Physx.h"
 #include "views/GameView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -54,14 +37,12 @@ using taskfixtures::RecordingRendererFactory;
 class GameManagerLoaderTest : public testing::Test {
   protected:
     void SetUp() override {
-        AppSettings::writeDefaults();
         platform::setTraceCapture([this](const std::string& line) { lines.push_back(line); });
         GameManagerLoader::setContext({host, progress, factory});
     }
     void TearDown() override {
         GameManagerLoader::reset();
         platform::setTraceCapture({});
-        AppSettings::writeDefaults();
     }
 
     void load(int gameType, int mode) {
@@ -84,6 +65,7 @@ class GameManagerLoaderTest : public testing::Test {
         return host.mTaskManager;
     }
 
+    testsupport::SettingsGuard settings;
     FakeHost host;
     FakeProgress progress;
     RecordingRendererFactory factory;
@@ -245,14 +227,31 @@ struct Notation : IGameEngineHost {
     void updateGameButtons() override {}
 };
 
-TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor) {
+// Points the assets at the generated ones, before a game screen loads its images.
+struct AssetDirectory {
+    AssetDirectory() { platform::Assets::setDirectory(GAME_ASSET_DIR); }
+};
+
+// A real game screen with the program's renderer factory, installed as the loader's context; the managers
+// are dropped before the screen goes.
+struct ProgramScreen {
+    explicit ProgramScreen(FakeProgress& progress) {
+        GameManagerLoader::setContext({view, progress, factory});
+    }
+    ~ProgramScreen() { GameManagerLoader::reset(); }
+    ProgramScreen(const ProgramScreen&) = delete;
+    ProgramScreen& operator=(const ProgramScreen&) = delete;
+
     testsupport::HeadlessRuntime rt;
-    platform::Assets::setDirectory(GAME_ASSET_DIR);
+    AssetDirectory assets;
     Notation notation;
-    GameView view(nullptr);
-    TaskRendererFactory programFactory(view, notation);
-    ResetLoader guard;
-    GameManagerLoader::setContext({view, progress, programFactory});
+    GameView view{nullptr};
+    TaskRendererFactory factory{view, view, notation};
+};
+
+TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor) {
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
 
     struct Open {
         int gameType, mode;
@@ -278,6 +277,74 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor)
     EXPECT_EQ(typeid(*view.mTaskRenderer), typeid(FirstGradeThreeOperandsRenderer));
     EXPECT_EQ(view.mTaskManager, GameManagerLoader::mFirstGradeThreeOperandsManager.get());
     EXPECT_EQ(view.numChildren(), ownChildren + 5 + 5 + 10 + 5 + 5 + 7);
+    EXPECT_TRUE(lines.empty());
+}
+
+// Every game type the settings name, with every mode number: each route the loader takes installs the
+// manager of its row in TASK_MANAGERS, from that row's slot, with the row's renderer from the program's
+// factory.
+TEST_F(GameManagerLoaderTest, EveryRouteBuildsItsManagerAndRenderer) {
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
+
+    struct Row {
+        TaskManagerId id;
+        std::function<const TaskManagerBase*()> slot;
+        const std::type_info& renderer;
+    };
+    const Row rows[] = {
+#define X(Manager, slot, Renderer, Handed, folder)                                                           \
+    {TaskManagerId::Manager,                                                                                 \
+     [] { return static_cast<const TaskManagerBase*>(GameManagerLoader::slot.get()); }, typeid(Renderer)},
+        TASK_MANAGERS(X)
+#undef X
+    };
+    using S = AppSettings;
+    const int gameTypes[] = {S::GAME_TYPE_SIMPLE_MATH,
+                             S::GAME_TYPE_NEGATIVE_COMMA_TEST,
+                             S::GAME_TYPE_604_KINDERGARTEN,
+                             S::GAME_TYPE_611_GRADE_1_ADDITION,
+                             S::GAME_TYPE_627_GRADE_1_SUBTRACTION,
+                             S::GAME_TYPE_632_GRADE_2_ADDITION,
+                             S::GAME_TYPE_645_GRADE_2_SUBTRACTION,
+                             S::GAME_TYPE_653_GRADE_2_MULTIPLICATION_DIVISION,
+                             S::GAME_TYPE_668_GRADE_3_ADDITION,
+                             S::GAME_TYPE_671_GRADE_3_SUBTRACTION,
+                             S::GAME_TYPE_686_GRADE_3_MULTIPLICATION,
+                             S::GAME_TYPE_694_GRADE_3_DIVISION,
+                             S::GAME_TYPE_702_GRADE_3_FRACTIONS_DECIMALS,
+                             S::GAME_TYPE_719_GRADE_4_MULTIPLICATION,
+                             S::GAME_TYPE_725_SUBTRACTION_DRILLSET,
+                             S::GAME_TYPE_738_ADDITION_DRILLSET,
+                             S::GAME_TYPE_741_GRADE_4_DIVISION,
+                             S::GAME_TYPE_759_GRADE_4_FRACTIONS,
+                             S::GAME_TYPE_763_GRADE_4_DECIMALS,
+                             S::GAME_TYPE_777_GRADE_5_DECIMALS,
+                             S::GAME_TYPE_782_GRADE_5_ADD_SUBTRACT_FRACTIONS,
+                             S::GAME_TYPE_796_GRADE_5_MULTIPLY_SUBTRACT_FRACTIONS,
+                             S::GAME_TYPE_808_GRADE_6_DECIMALS,
+                             S::GAME_TYPE_813_GRADE_6_FRACTIONS_MIXED_NUMBERS,
+                             S::GAME_TYPE_829_GRADE_6_INTEGERS,
+                             S::GAME_TYPE_835_GENERIC_REMAKE};
+    int routes = 0;
+    for (int gameType : gameTypes) {
+        for (int mode = 0; mode <= GameEngine::MODE_REMAKE_282_10x10_x10; ++mode) {
+            const TaskManagerId id = GameManagerLoader::route(gameType, mode);
+            if (id == TaskManagerId::None)
+                continue;
+            const Row* row =
+                std::find_if(std::begin(rows), std::end(rows), [id](const Row& r) { return r.id == id; });
+            ASSERT_NE(row, std::end(rows)) << taskManagerName(id);
+            load(gameType, mode);
+            ++routes;
+            ASSERT_NE(row->slot(), nullptr) << gameType << "/" << mode;
+            EXPECT_EQ(view.mTaskManager, row->slot()) << gameType << "/" << mode;
+            ASSERT_NE(view.mTaskRenderer, nullptr) << gameType << "/" << mode;
+            EXPECT_EQ(view.mTaskRenderer, row->slot()->mNativeTaskRenderer.get()) << gameType << "/" << mode;
+            EXPECT_EQ(typeid(*view.mTaskRenderer), row->renderer) << gameType << "/" << mode;
+        }
+    }
+    EXPECT_GT(routes, 0);
     EXPECT_TRUE(lines.empty());
 }
 
@@ -321,13 +388,8 @@ TEST_F(GameManagerLoaderTest, TheGameScreenRunsATaskCycleThroughTheInstalledMana
 }
 
 TEST_F(GameManagerLoaderTest, GradeThreeAndFourRoutesOpenWithTheirRenderers) {
-    testsupport::HeadlessRuntime rt;
-    platform::Assets::setDirectory(GAME_ASSET_DIR);
-    Notation notation;
-    GameView view(nullptr);
-    TaskRendererFactory programFactory(view, notation);
-    ResetLoader guard;
-    GameManagerLoader::setContext({view, progress, programFactory});
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
 
     // Every game type of each manager shares its one instance and its renderer.
     for (int gameType : {668, 671, 686, 694, 702}) {
@@ -391,13 +453,8 @@ TEST_F(GameManagerLoaderTest, GradeThreeAndFourRoutesInstallTheirOwnManagers) {
 } // namespace
 
 TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
-    testsupport::HeadlessRuntime rt;
-    platform::Assets::setDirectory(GAME_ASSET_DIR);
-    Notation notation;
-    GameView view(nullptr);
-    TaskRendererFactory programFactory(view, notation);
-    ResetLoader guard;
-    GameManagerLoader::setContext({view, progress, programFactory});
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
     const int ownChildren = view.numChildren();
 
     for (auto [gameType, mode] : {std::pair{741, 125}, {835, 215}, {763, 142}, {777, 157}, {829, 199}}) {
@@ -412,13 +469,8 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheThreeNumberRoutes) {
 }
 
 TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheFractionRoutes) {
-    testsupport::HeadlessRuntime rt;
-    platform::Assets::setDirectory(GAME_ASSET_DIR);
-    Notation notation;
-    GameView view(nullptr);
-    TaskRendererFactory programFactory(view, notation);
-    ResetLoader guard;
-    GameManagerLoader::setContext({view, progress, programFactory});
+    ProgramScreen screen(progress);
+    GameView& view = screen.view;
     const int ownChildren = view.numChildren();
 
     struct Open {

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/SoundChannel.h"
+#include "support/SettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +61,14 @@ class SoundManagerTest : public testing::Test {
   protected:
     void SetUp() override {
         platform::Assets::setDirectory(GAME_ASSET_DIR);
-        AppSettings::writeDefaults();
         AppSettings::ENABLE_DRAG_N_DROP_MODE = true;
     }
     void TearDown() override {
         platform::Random::clearScript();
-        AppSettings::writeDefaults();
         platform::Assets::setDirectory({});
     }
+
+    testsupport::SettingsGuard settings;
 };
 
 // The random number that draws praise word `index`.

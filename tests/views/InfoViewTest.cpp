@@ -8,6 +8,7 @@
 #include "platform/KeyboardEvent.h"
 #include "platform/SharedObject.h"
 #include "renderer/ButtonRenderer.h"
+#include "support/SettingsGuard.h"
 #include "utils/GameEngine.h"
 #include "utils/StartGameButton.h"
 #include "views/BitmapButton.h"
@@ -114,7 +115,7 @@ class InfoViewTest : public testsupport::AppFixture {
 
 // One row per switch image: what each child is, its colour, text and place.
 TEST(ButtonRendererTest, SwitchImagesFollowTypeSideAndDesign) {
-    AppSettings::writeDefaults();
+    testsupport::SettingsGuard settings;
     platform::Assets::setDirectory(GAME_ASSET_DIR);
     ASSERT_TRUE(AssetFactory::registerFonts());
     const std::uint32_t up = AppSettings::DESIGN_BUTTON_COLOR, down = AppSettings::DESIGN_BUTTON_DOWN_COLOR;
@@ -233,10 +234,12 @@ TEST_F(InfoViewTest, LayoutAndSwitchPlacementFollowTheFlags) {
         info.activate();
         EXPECT_EQ(info.mBtnMathLocalization->visible(), c.mathShown);
         EXPECT_EQ(info.mBtnDecimalLocalization->visible(), c.decimalShown);
-        if (c.mathShown)
+        if (c.mathShown) {
             EXPECT_EQ(info.mBtnMathLocalization->y(), c.mathY);
-        if (c.decimalShown)
+        }
+        if (c.decimalShown) {
             EXPECT_EQ(info.mBtnDecimalLocalization->y(), c.decimalY);
+        }
         for (auto* sw : {info.mBtnMathLocalization.get(), info.mBtnDecimalLocalization.get()})
             EXPECT_EQ(sw->x(), centre - sw->width() / 2);
     }
@@ -332,8 +335,9 @@ TEST_F(InfoViewTest, ResetErasesOnlyTheCurrentTopicAndKind) {
                 EXPECT_EQ(record.at(GameEngine::NUMBER_OF_STARS), 0);
                 EXPECT_EQ(record.at(GameEngine::TYPE),
                           l == 14 ? GameEngine::LEVEL_TYPE_BIGSTAR : GameEngine::LEVEL_TYPE_REGULAR);
-                if (l == 14)
+                if (l == 14) {
                     EXPECT_EQ(record.at(GameEngine::NUMBER_OF_STARS_TO_UNLOCK), 32);
+                }
             }
         }
     EXPECT_EQ(stored.at("gameTaskType" + s), 1);

@@ -6,6 +6,7 @@
 #include "platform/KeyboardEvent.h"
 #include "platform/SharedObject.h"
 #include "platform/Trace.h"
+#include "support/SettingsGuard.h"
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
 #include "utils/StartGameButton.h"
@@ -32,6 +33,7 @@ void choose(Main& app, int topic, GameTypeSelectionDialog::Kind kind) {
 
 TEST_F(ViewTest, LevelGridFillsItsCellsWithAndWithoutBundleMode) {
     for (bool bundle : {true, false}) {
+        testsupport::SettingsGuard caseSettings;
         Main::sAfterEditionConfig = [bundle] { AppSettings::BUNDLE_MODE = bundle; };
         Main& app = launch();
         MainView& view = *app.mMainView;
@@ -87,7 +89,6 @@ TEST_F(ViewTest, LevelGridFillsItsCellsWithAndWithoutBundleMode) {
         EXPECT_TRUE(tinted);
         rt.stage().removeChild(mApp);
         mApp.reset();
-        AppSettings::writeDefaults();
         platform::SharedObject::clearCache();
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/BitmapData.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/KeyboardEvent.h"
+#include "support/SettingsGuard.h"
 #include "utils/GameEngine.h"
 #include "views/GameTypeSelectionDialog.h"
 #include "views/MainView.h"
@@ -198,6 +199,7 @@ TEST_F(ViewTest, ForcedKindsSkipTheDialog) {
                  {false, false, true, 6, &AppSettings::USE_ROVE_ROZO},
                  {true, false, true, 25, &AppSettings::USE_MATH_DEZUZAZ}};
     for (const auto& c : cases) {
+        testsupport::SettingsGuard caseSettings;
         Main::sAfterEditionConfig = [c] {
             AppSettings::FORCE_DEZUZAZ_MATH_GAME_ONLY = c.dezuzaz;
             AppSettings::FORCE_MATH_TRICK_SHOT_GAME_ONLY = c.trickShot;
@@ -213,7 +215,6 @@ TEST_F(ViewTest, ForcedKindsSkipTheDialog) {
         EXPECT_EQ(app.mCurrentView, app.VIEW_MAIN);
         rt.stage().removeChild(mApp);
         mApp.reset();
-        AppSettings::writeDefaults();
     }
 }
 
@@ -238,6 +239,7 @@ TEST_F(ViewTest, DialogLaysOutAnyNumberOfOfferedKinds) {
                      &AppSettings::WITH_SELECTION_BUTTON_FOR_AIR_SHOT,
                      &AppSettings::WITH_SELECTION_BUTTON_FOR_MATH_ATTACK};
     for (const auto& c : cases) {
+        testsupport::SettingsGuard caseSettings;
         Main::sAfterEditionConfig = [&] {
             for (int i = 0; i < 6; ++i)
                 *flags[i] = i < c.offered;
@@ -264,6 +266,5 @@ TEST_F(ViewTest, DialogLaysOutAnyNumberOfOfferedKinds) {
         EXPECT_DOUBLE_EQ(dialog.mKindButtons[Dialog::Trainer]->x(), c.places[0].first);
         rt.stage().removeChild(mApp);
         mApp.reset();
-        AppSettings::writeDefaults();
     }
 }

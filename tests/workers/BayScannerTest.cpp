@@ -8,13 +8,11 @@
 
 namespace {
 
+using veclfixture::inkArch;
 using veclfixture::inkBlock;
+using veclfixture::rec;
 using Record = Vecl::RegionRecord;
 using Records = Vecl::RegionList;
-
-Record rec(int cells, int sumX, int sumY, int minX, int maxX, int minY, int maxY) {
-    return {cells, sumX, sumY, minX, maxX, minY, maxY};
-}
 
 // Runs the eight scanners on slot 1 into lists of their own, keyed by scanner name.
 std::map<std::string, Records> scanAll(Vecl& v) {
@@ -34,16 +32,10 @@ std::map<std::string, Records> scanAll(Vecl& v) {
     return found;
 }
 
-void arch(Vecl& v, int area) {
-    inkBlock(v, area, 8, 10, 22, 10);
-    inkBlock(v, area, 8, 10, 8, 40);
-    inkBlock(v, area, 22, 10, 22, 40);
-}
-
 TEST(BayScannerTest, ArchCupAndCFindTheirPockets) {
     {
         Vecl v;
-        arch(v, 1);
+        inkArch(v.grid(1));
         const std::map<std::string, Records> want{
             {"ca", {rec(13, 195, 143, 9, 21, 11, 11)}},
             {"ce", {rec(12, 125, 143, 9, 13, 11, 14)}},
@@ -116,7 +108,7 @@ TEST(BayScannerTest, ClustersOfMoreThanFourSeedsCount) {
 
 TEST(BayScannerTest, ScansAppendAndTakeAnyGridBySelector) {
     Vecl v;
-    arch(v, 1);
+    inkArch(v.grid(1));
     const Record earlier = rec(1, 2, 3, 4, 5, 6, 7);
     Records list{earlier};
     v.ca(1, list, true);

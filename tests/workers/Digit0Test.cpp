@@ -11,39 +11,24 @@ using namespace veclfixture;
 
 namespace {
 
-enum Kind { L, R, T, B, LT, RB, RT, LB };
-
-Vecl::RegionList& listOf(Vecl& v, Kind k) {
-    Vecl::RegionList* lists[] = {&v.leftBays,      &v.rightBays,      &v.topBays,        &v.bottomBays,
-                                 &v.upperLeftBays, &v.lowerRightBays, &v.upperRightBays, &v.lowerLeftBays};
-    return *lists[k];
-}
-
 // A bay of kind k where a 0 may have it: near the ink box's edge on its open side, outside the inner 90 %.
-Vecl::RegionRecord edgeBay(Kind k) {
+Vecl::RegionRecord edgeBay(BayKind k) {
     constexpr double at[8][2] = {{0.02, 0.5},   {0.98, 0.5},   {0.5, 0.02},   {0.5, 0.98},
                                  {0.045, 0.04}, {0.952, 0.96}, {0.955, 0.04}, {0.06, 0.96}};
     return bayAt(at[k][0], at[k][1]);
 }
 
 // Adds `n` edge bays of kind k.
-void addBays(Vecl& v, Kind k, int n) {
+void addBays(Vecl& v, BayKind k, int n) {
     for (int i = 0; i < n; ++i)
-        listOf(v, k).push_back(edgeBay(k));
+        bayList(v, k).push_back(edgeBay(k));
 }
 
 // One edge bay of every kind whose bit is set in `present` (bit k for kind k).
 void addKinds(Vecl& v, unsigned present) {
     for (int k = 0; k < 8; ++k)
         if (present & (1u << k))
-            addBays(v, static_cast<Kind>(k), 1);
-}
-
-unsigned kinds(std::initializer_list<Kind> ks) {
-    unsigned mask = 0;
-    for (Kind k : ks)
-        mask |= 1u << k;
-    return mask;
+            addBays(v, static_cast<BayKind>(k), 1);
 }
 
 TEST(Digit0Test, aPlainZeroIsAZeroWhateverTheStrokeCount) {
@@ -57,7 +42,7 @@ TEST(Digit0Test, aPlainZeroIsAZeroWhateverTheStrokeCount) {
 
 struct CountCase {
     const char* name;
-    std::vector<std::pair<Kind, int>> bays;
+    std::vector<std::pair<BayKind, int>> bays;
     bool expected;
     bool relaxed; // with skipFalsePositive
 };

@@ -2,6 +2,7 @@
 // vertical-extent and one-stroke tests, the checks of big low bays and loops, the allowed combinations
 // of bays, and what the rule set for 7 skips when it asks.
 
+#include "support/RecognitionRequests.h"
 #include "workers/RecognitionMessages.h"
 #include "workers/VeclFixture.h"
 
@@ -15,6 +16,7 @@
 
 namespace {
 
+using requestfixture::area;
 using veclfixture::inkBlock;
 using veclfixture::region;
 using veclfixture::setInkBox;
@@ -271,26 +273,6 @@ TEST(DigitOne, theSevensQuestionSkipsTheBayChecksAndTheTopButNothingElse) {
     }
 }
 
-// A written area as the board sends it: the strokes and their box widened by 12 px.
-AreaRecord areaOf(const std::vector<std::vector<double>>& strokes) {
-    AreaRecord a;
-    a.vectors = strokes;
-    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    for (const auto& s : strokes) {
-        for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
-            minX = std::min(minX, s[i]);
-            maxX = std::max(maxX, s[i]);
-            minY = std::min(minY, s[i + 1]);
-            maxY = std::max(maxY, s[i + 1]);
-        }
-    }
-    a.topLeftX = minX - 12;
-    a.topLeftY = minY - 12;
-    a.bottomRightX = maxX + 12;
-    a.bottomRightY = maxY + 12;
-    return a;
-}
-
 TEST(ReadingOnes, straightStrokesAreReadThroughTheWholeRecogniser) {
     struct Case {
         const char* name;
@@ -299,12 +281,12 @@ TEST(ReadingOnes, straightStrokesAreReadThroughTheWholeRecogniser) {
         std::vector<std::string> traced; // lines that must be among the trace
     };
     const std::vector<Case> cases = {
-        {"oneStroke", {areaOf({{300, 200, 300, 300}})}, {-1, 1, -1, -1, -1, -1, -1, -1, -1}, {}},
+        {"oneStroke", {area({{300, 200, 300, 300}})}, {-1, 1, -1, -1, -1, -1, -1, -1, -1}, {}},
         {"twoStrokes",
-         {areaOf({{300, 200, 300, 300}}), areaOf({{360, 200, 360, 300}})},
+         {area({{300, 200, 300, 300}}), area({{360, 200, 360, 300}})},
          {-1, 1, 1, -1, -1, -1, -1, -1, -1},
          {"Exit M: 002", "Exit C: 002"}},
-        {"minusThenOne", {areaOf({{220, 250, 260, 250}}), areaOf({{300, 200, 300, 300}})}, {}, {}},
+        {"minusThenOne", {area({{220, 250, 260, 250}}), area({{300, 200, 300, 300}})}, {}, {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;

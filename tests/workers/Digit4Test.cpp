@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 
 namespace {
 
+using veclfixture::BayKind;
+using veclfixture::bayList;
+using veclfixture::Counts;
+using veclfixture::inkArch;
 using veclfixture::inkBlock;
 using veclfixture::setInkBox;
 using Region = Vecl::RegionRecord;
@@ -22,17 +27,8 @@ using Region = Vecl::RegionRecord;
 constexpr int kArea = 2;
 
 // A region of `cells` cells whose mean point lies at the fractions (fx, fy) of the slot's ink box.
-Region at(Vecl& v, double fx, double fy, int cells = 100) {
-    const Vecl::AreaSlot& s = v.slot(kArea);
-    const double x = s.inkMinX + (static_cast<double>(s.inkMaxX) - s.inkMinX) * fx;
-    const double y = s.inkMinY + (static_cast<double>(s.inkMaxY) - s.inkMinY) * fy;
-    Region r;
-    r.cells = cells;
-    r.sumX = static_cast<int>(std::lround(x * cells));
-    r.sumY = static_cast<int>(std::lround(y * cells));
-    r.minX = r.maxX = static_cast<int>(x);
-    r.minY = r.maxY = static_cast<int>(y);
-    return r;
+Region at(const Vecl& v, double fx, double fy, int cells = 100) {
+    return veclfixture::inInkBox(v, kArea, fx, fy, cells);
 }
 
 // A region with an exact mean sumX / cells, sumY / cells.
@@ -46,17 +42,8 @@ Region exact(int cells, int sumX, int sumY) {
     return r;
 }
 
-// The arch of the bay scanners: ink on row 10 from x 8 to 22 and on columns 8 and 22 from row 10 to 40.
-// Its one bay open to the lower left is this record, with its mean inside the pocket window of the fixture's
-// ink box (x 20.08 of 0-28, y 12.42 of 0-30).
-void drawArch(Vecl::Grid& g) {
-    for (int x = 8; x <= 22; ++x)
-        g[static_cast<std::size_t>(x)][10] = 1;
-    for (int y = 10; y <= 40; ++y) {
-        g[8][static_cast<std::size_t>(y)] = 1;
-        g[22][static_cast<std::size_t>(y)] = 1;
-    }
-}
+// The one bay of the fixtures' arch (inkArch) open to the lower left, with its mean inside the pocket
+// window of this fixture's ink box (x 20.08 of 0-28, y 12.42 of 0-30).
 const Region kArchBay{12, 241, 149, 18, 21, 11, 15};
 
 // The open 4: ink box, curvature, the top bay and the lower-left bay; the grids stay empty.
@@ -240,12 +227,12 @@ TEST_F(Digit4, rescanFindsTheLowerLeftBayInTheDilatedInk) {
     Vecl::Grid marked{};
     for (auto& column : marked)
         column.fill(Vecl::CELL_MARK);
-    drawArch(marked);
+    inkArch(marked);
     for (int x = 10; x <= 20; ++x)
         for (int y = 20; y <= 30; ++y)
             marked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = Vecl::CELL_HOLE;
     Vecl::Grid arch{};
-    drawArch(arch);
+    inkArch(arch);
 
     struct Case {
         std::string name;
@@ -282,15 +269,12 @@ TEST_F(Digit4, rescanWithoutABayInItsWindowRejects) {
     // With the ink box lower down, the arch's bay lies above the window.
     setInkBox(v, kArea, 0, 28, 20, 45);
     v.topBays = {at(v, 0.55, 0.4)};
-    drawArch(v.thickGrid3);
+    inkArch(v.thickGrid3);
     EXPECT_FALSE(rf(false));
     EXPECT_EQ(v.rescanBays, Vecl::RegionList{kArchBay});
 }
 
 // ---- count vetoes ----
-
-// Bay counts in the order left, right, top, bottom, upper left, lower right, upper right, lower left.
-using Counts = std::array<unsigned, 8>;
 
 class Digit4Counts : public Digit4 {
   protected:
@@ -299,9 +283,6 @@ class Digit4Counts : public Digit4 {
     // which replaces the scratch list.
     bool passesFilter(const Counts& n, bool skipFalsePositive = false) {
         Vecl& v = fresh();
-        std::array<Vecl::RegionList*, 8> lists{&v.leftBays,       &v.rightBays,     &v.topBays,
-                                               &v.bottomBays,     &v.upperLeftBays, &v.lowerRightBays,
-                                               &v.upperRightBays, &v.lowerLeftBays};
         const std::array<std::array<double, 2>, 8> spots{{{0.5, 0.5},
                                                           {0.5, 0.5},
                                                           {0.55, 0.4},
@@ -311,7 +292,7 @@ class Digit4Counts : public Digit4 {
                                                           {0.5, 0.5},
                                                           {0.2, 0.4}}};
         for (std::size_t i = 0; i < 8; ++i)
-            *lists[i] = Vecl::RegionList(n[i], at(v, spots[i][0], spots[i][1]));
+            bayList(v, BayKind(i)) = Vecl::RegionList(n[i], at(v, spots[i][0], spots[i][1]));
         v.rescanBays = {Region{}};
         v.rf(1, kArea, skipFalsePositive);
         return v.rescanBays.empty();
@@ -345,20 +326,10 @@ TEST_F(Digit4Counts, countVetoCases) {
 TEST_F(Digit4Counts, allowedBayPatternsPerFirstHalf) {
     // Allowed second halves for each first half (left, right, top, bottom as bits 3 to 0).
     const std::array<int, 16> expected{9, 11, 13, 9, 12, 9, 10, 8, 8, 9, 12, 10, 9, 9, 11, 9};
-    int total = 0;
-    for (unsigned first = 0; first < 16; ++first) {
-        int allowed = 0;
-        for (unsigned second = 0; second < 16; ++second) {
-            const unsigned pattern = first * 16 + second;
-            Counts n{};
-            for (unsigned i = 0; i < 8; ++i)
-                n[i] = (pattern >> (7 - i)) & 1u;
-            allowed += passesFilter(n) ? 1 : 0;
-        }
-        EXPECT_EQ(allowed, expected[first]) << "first half " << first;
-        total += allowed;
-    }
-    EXPECT_EQ(total, 158);
+    const std::array<int, 16> allowed =
+        veclfixture::passingByFirstHalf([this](const Counts& n) { return passesFilter(n); });
+    EXPECT_EQ(allowed, expected);
+    EXPECT_EQ(std::accumulate(allowed.begin(), allowed.end(), 0), 158);
 }
 
 } // namespace

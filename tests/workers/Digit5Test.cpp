@@ -8,6 +8,8 @@
 #include <string>
 
 using namespace rulesetcases;
+using veclfixture::inkArch;
+using veclfixture::inkRect;
 
 namespace {
 
@@ -21,12 +23,6 @@ void makeFive(Vecl& v, unsigned minX = INK_MIN_X, unsigned maxX = INK_MAX_X, uns
     v.leftBays = {atIn(v, 0.5, 0.7)};
     v.rightBays = {atIn(v, 0.4, 0.3)};
     v.lowerRightBays = {atIn(v, 0.3, 0.2)};
-}
-
-void inkRect(Vecl::Grid& g, int x0, int y0, int x1, int y1, int value = Vecl::CELL_INK) {
-    for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y)
-            g[std::size_t(x)][std::size_t(y)] = value;
 }
 
 // Marks every background cell of the grid 2, then the cells of the given rectangle 3: what the loop finder
@@ -51,11 +47,9 @@ void drawC(Vecl::Grid& g) {
 }
 const Vecl::RegionRecord C_RIGHT_BAY{29, 261, 667, 9, 9, 9, 37};
 
-// An arch: row 10 from column 8 to 22, columns 8 and 22 from row 10 to 40; the space under it marked.
+// The fixtures' arch, the space under it marked.
 void drawArch(Vecl::Grid& g) {
-    inkRect(g, 8, 10, 22, 10);
-    inkRect(g, 8, 10, 8, 40);
-    inkRect(g, 22, 10, 22, 40);
+    inkArch(g);
     markBackground(g, 9, 11, 21, 47);
 }
 const Vecl::RegionRecord ARCH_LOWER_RIGHT_BAY{12, 125, 143, 9, 13, 11, 14};

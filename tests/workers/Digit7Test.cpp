@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 
 namespace {
 
+using veclfixture::BayKind;
+using veclfixture::bayList;
+using veclfixture::Counts;
 using veclfixture::inkBlock;
 using veclfixture::setInkBox;
 using Region = Vecl::RegionRecord;
@@ -22,17 +26,8 @@ using Region = Vecl::RegionRecord;
 constexpr int kArea = 3;
 
 // A region of `cells` cells whose mean point lies at the fractions (fx, fy) of the slot's ink box.
-Region at(Vecl& v, double fx, double fy, int cells = 100) {
-    const Vecl::AreaSlot& s = v.slot(kArea);
-    const double x = s.inkMinX + (static_cast<double>(s.inkMaxX) - s.inkMinX) * fx;
-    const double y = s.inkMinY + (static_cast<double>(s.inkMaxY) - s.inkMinY) * fy;
-    Region r;
-    r.cells = cells;
-    r.sumX = static_cast<int>(std::lround(x * cells));
-    r.sumY = static_cast<int>(std::lround(y * cells));
-    r.minX = r.maxX = static_cast<int>(x);
-    r.minY = r.maxY = static_cast<int>(y);
-    return r;
+Region at(const Vecl& v, double fx, double fy, int cells = 100) {
+    return veclfixture::inInkBox(v, kArea, fx, fy, cells);
 }
 
 // A one-cell-wide line of ink from (x0, y0) to (x1, y1), y0 < y1.
@@ -233,22 +228,16 @@ TEST_F(Digit7, strokeOfAOneUnderAWideTop) {
 
 // ---- count vetoes ----
 
-// Bay counts in the order left, right, top, bottom, upper left, lower right, upper right, lower left.
-using Counts = std::array<unsigned, 8>;
-
 // A 7 whose top rows are inked across the grid, with `n` entries in each bay list, each where no window
 // reaches it: only the count vetoes can reject it.
 bool acceptsCounts(const Counts& n, bool skipFalsePositive = false) {
     auto v = std::make_unique<Vecl>();
     setInkBox(*v, kArea, 0, 31, 4, 40);
     inkBlock(*v, kArea, 0, 4, 31, 10);
-    std::array<Vecl::RegionList*, 8> lists{&v->leftBays,       &v->rightBays,     &v->topBays,
-                                           &v->bottomBays,     &v->upperLeftBays, &v->lowerRightBays,
-                                           &v->upperRightBays, &v->lowerLeftBays};
     const std::array<std::array<double, 2>, 8> spots{
         {{0.5, 0.5}, {0.8, 0.8}, {0.7, 0.1}, {0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}, {0.6, 0.5}, {0.5, 0.5}}};
     for (std::size_t i = 0; i < 8; ++i)
-        *lists[i] = Vecl::RegionList(n[i], at(*v, spots[i][0], spots[i][1]));
+        bayList(*v, BayKind(i)) = Vecl::RegionList(n[i], at(*v, spots[i][0], spots[i][1]));
     return v->rc(1, kArea, skipFalsePositive);
 }
 
@@ -280,20 +269,10 @@ TEST(Digit7Counts, countVetoCases) {
 TEST(Digit7Counts, allowedBayPatternsPerFirstHalf) {
     // Allowed second halves for each first half (left, right, top, bottom as bits 3 to 0).
     const std::array<int, 16> expected{5, 6, 4, 6, 2, 7, 1, 8, 8, 8, 8, 7, 8, 8, 8, 8};
-    int total = 0;
-    for (unsigned first = 0; first < 16; ++first) {
-        int allowed = 0;
-        for (unsigned second = 0; second < 16; ++second) {
-            const unsigned pattern = first * 16 + second;
-            Counts n{};
-            for (unsigned i = 0; i < 8; ++i)
-                n[i] = (pattern >> (7 - i)) & 1u;
-            allowed += acceptsCounts(n) ? 1 : 0;
-        }
-        EXPECT_EQ(allowed, expected[first]) << "first half " << first;
-        total += allowed;
-    }
-    EXPECT_EQ(total, 102);
+    const std::array<int, 16> allowed =
+        veclfixture::passingByFirstHalf([](const Counts& n) { return acceptsCounts(n); });
+    EXPECT_EQ(allowed, expected);
+    EXPECT_EQ(std::accumulate(allowed.begin(), allowed.end(), 0), 102);
 }
 
 } // namespace

@@ -8,16 +8,8 @@ using namespace veclfixture;
 
 namespace {
 
-enum Kind { L, R, T, B, LT, RB, RT, LB };
-
-Vecl::RegionList& listOf(Vecl& v, Kind k) {
-    Vecl::RegionList* lists[] = {&v.leftBays,      &v.rightBays,      &v.topBays,        &v.bottomBays,
-                                 &v.upperLeftBays, &v.lowerRightBays, &v.upperRightBays, &v.lowerLeftBays};
-    return *lists[k];
-}
-
 // A bay of kind k where a 9 may have it.
-Vecl::RegionRecord nineBay(Kind k) {
+Vecl::RegionRecord nineBay(BayKind k) {
     constexpr double at[8][2] = {{0.5, 0.8}, {0.9, 0.3}, {0.5, 0.1}, {0.5, 0.9},
                                  {0.5, 0.3}, {0.8, 0.8}, {0.8, 0.3}, {0.3, 0.75}};
     return bayAt(at[k][0], at[k][1]);
@@ -31,14 +23,7 @@ void nineWithBays(Vecl& v, unsigned signature) {
     v.lowerLeftBays.clear();
     for (int k = 0; k < 8; ++k)
         if (signature & (1u << k))
-            listOf(v, static_cast<Kind>(k)).push_back(nineBay(static_cast<Kind>(k)));
-}
-
-unsigned kinds(std::initializer_list<Kind> ks) {
-    unsigned mask = 0;
-    for (Kind k : ks)
-        mask |= 1u << k;
-    return mask;
+            bayList(v, static_cast<BayKind>(k)).push_back(nineBay(static_cast<BayKind>(k)));
 }
 
 TEST(Digit9Test, aPlainNineIsANineWhateverTheStrokeCount) {

@@ -10,9 +10,6 @@ using namespace veclfixture;
 
 namespace {
 
-// The digit of each rule set, in the order the dispatcher must ask them.
-constexpr int ORDER[10] = {0, 1, 2, 3, 5, 6, 8, 9, 4, 7};
-
 struct Call {
     int position;
     int numOfVectors;
@@ -59,7 +56,7 @@ TEST(DispatcherTest, asksTheRuleSetsInOrderUntilOneAccepts) {
         RecordingTable table;
         table.accepting = {accepted, 9};
         table.install(v);
-        EXPECT_EQ(v.ma(1, 1), ORDER[accepted]) << accepted;
+        EXPECT_EQ(v.ma(1, 1), RULE_SET_ORDER[accepted]) << accepted;
         ASSERT_EQ(table.calls.size(), static_cast<std::size_t>(accepted + 1)) << accepted;
         EXPECT_EQ(table.calls.back().position, accepted);
     }
@@ -67,7 +64,7 @@ TEST(DispatcherTest, asksTheRuleSetsInOrderUntilOneAccepts) {
 
 TEST(DispatcherTest, defaultTableIsTheMemberRuleSetsInDigitOrder) {
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(Vecl::ruleSetDigits[static_cast<std::size_t>(i)], ORDER[i]);
+        EXPECT_EQ(Vecl::ruleSetDigits[static_cast<std::size_t>(i)], RULE_SET_ORDER[i]);
     // The default table asks with every flag false: a 0 that only the relaxed rule set takes (two left and
     // two right bays) is no 0, a plain one is.
     {

@@ -8,12 +8,9 @@
 namespace {
 
 using veclfixture::inkBlock;
+using veclfixture::rec;
 using Record = Vecl::RegionRecord;
 using Records = Vecl::RegionList;
-
-Record rec(int cells, int sumX, int sumY, int minX, int maxX, int minY, int maxY) {
-    return {cells, sumX, sumY, minX, maxX, minY, maxY};
-}
 
 struct Loops {
     Records big, small, at3, at4, new4;

@@ -1,4 +1,4 @@
-#include "workers/Vecl.h"
+#include "workers/VeclFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +20,7 @@ AreaRecord area(double left, double top, double right, double bottom, int stroke
     return r;
 }
 
-// The digit each position of the dispatcher's table accepts.
-constexpr int ORDER[10] = {0, 1, 2, 3, 5, 6, 8, 9, 4, 7};
-
-struct Checks {
-    std::vector<std::string> lines;
-    Vecl v{[this](const std::string& line) { lines.push_back(line); }};
-
-    // Every area the comma check classifies reads as `digit` (10: as no digit).
-    void readEveryAreaAs(int digit) {
-        for (int i = 0; i < 10; ++i)
-            v.ruleSets[static_cast<std::size_t>(i)] = [digit, i](Vecl&, int, int) {
-                return ORDER[i] == digit;
-            };
-    }
-};
+using Checks = veclfixture::TracedVecl;
 
 TEST(MinusCommaTest, aSingleAreaIsNeitherMinusNorComma) {
     Checks c;

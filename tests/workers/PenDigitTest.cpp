@@ -6,6 +6,7 @@
 // pixels high, 60 points a second) and read as one area.
 
 #include "pendata/PenData.h"
+#include "support/RecognitionRequests.h"
 #include "workers/Vecl.h"
 
 #include <gtest/gtest.h>
@@ -311,26 +312,16 @@ const std::vector<Written> WRITTEN = {
      }},
 };
 
-// One area holding every stroke, its box padded by 12 board pixels as the board stores it.
+// One area holding every stroke of two points or more, its box around every point.
 AreaRecord areaOf(const std::vector<pendata::Stroke>& strokes) {
-    AreaRecord area;
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    std::vector<std::vector<double>> flat;
     for (const pendata::Stroke& stroke : strokes) {
-        std::vector<double> points;
-        for (const pendata::Point& p : stroke) {
-            points.insert(points.end(), {p.x, p.y});
-            left = std::min(left, p.x);
-            top = std::min(top, p.y);
-            right = std::max(right, p.x);
-            bottom = std::max(bottom, p.y);
-        }
-        if (stroke.size() >= 2)
-            area.vectors.push_back(points);
+        flat.emplace_back();
+        for (const pendata::Point& p : stroke)
+            flat.back().insert(flat.back().end(), {p.x, p.y});
     }
-    area.topLeftX = left - 12;
-    area.topLeftY = top - 12;
-    area.bottomRightX = right + 12;
-    area.bottomRightY = bottom + 12;
+    AreaRecord area = requestfixture::area(std::move(flat));
+    std::erase_if(area.vectors, [](const std::vector<double>& points) { return points.size() < 4; });
     return area;
 }
 

@@ -52,8 +52,7 @@ inline Vecl::RegionRecord atRow(double y, int minX, int maxX, int cells = 10) {
                                int(std::ceil(y)) + 1);
 }
 
-// Counts in the order left, right, top, bottom, upper left, lower right, upper right, lower left.
-using Counts = std::array<unsigned, 8>;
+using veclfixture::Counts;
 
 inline bool vetoed(const BayCounts::Vetoes& vetoes, const Counts& counts) {
     return BayCounts(counts).vetoedBy(vetoes);

@@ -1,5 +1,5 @@
 #include "support/RecognitionRequests.h"
-#include "workers/Vecl.h"
+#include "workers/VeclFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +25,8 @@ std::vector<double> ellipse(double cx, double cy, double width, double height, i
     return points;
 }
 
-constexpr int ORDER[10] = {0, 1, 2, 3, 5, 6, 8, 9, 4, 7};
-
-struct Reader {
-    std::vector<std::string> lines;
-    Vecl v{[this](const std::string& line) { lines.push_back(line); }};
-
-    // Every area reads as `digit` (10: as no digit), whatever its features.
-    void readEveryAreaAs(int digit) {
-        for (int i = 0; i < 10; ++i)
-            v.ruleSets[static_cast<std::size_t>(i)] = [digit, i](Vecl&, int, int) {
-                return ORDER[i] == digit;
-            };
-    }
-};
+using veclfixture::RULE_SET_ORDER;
+using Reader = veclfixture::TracedVecl;
 
 TEST(WholeAnswerTest, aClosedEllipseReadsAsZero) {
     Reader r;
@@ -57,7 +45,7 @@ TEST(WholeAnswerTest, aVerticalStrokeIsNeitherZeroNorNine) {
     // Only the rule sets for 0 and 9 are asked.
     Reader r;
     for (std::size_t i = 0; i < 10; ++i)
-        if (ORDER[i] != 0 && ORDER[i] != 9)
+        if (RULE_SET_ORDER[i] != 0 && RULE_SET_ORDER[i] != 9)
             r.v.ruleSets[i] = [](Vecl&, int, int) { return false; };
     const RecognitionReply reply = r.v.recognize({area({{100, 100, 100, 200}})});
     EXPECT_EQ(reply, (RecognitionReply{10, 10, -1, -1, -1, -1, -1, -1, -1}));

@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
+#include "games/RowRenderer.h"
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 #include "platform/Assets.h"
 #include "platform/Capabilities.h"
@@ -15,7 +16,6 @@
 #include "platform/WorkerDomain.h"
 #include "renderer/GlyphCode.h"
 #include "renderer/Operand.h"
-#include "renderer/RowRenderer.h"
 #include "utils/AssetFactory.h"
 #include "utils/Board.h"
 #include "utils/ProgressBar.h"

@@ -4,9 +4,9 @@
 // numbers on show and writes the answer on the answer board with recorded handwriting, one pointer point
 // per frame, until the game takes it as right.
 
+#include "headless/HeadlessRuntime.h"
 #include "platform/EventDispatcher.h"
 #include "player/PenSamples.h"
-#include "support/HeadlessRuntime.h"
 #include "views/GameTypeSelectionDialog.h"
 
 #include <cstdint>

@@ -3,26 +3,9 @@
 #include "renderer/GlyphCode.h"
 #include "utils/GameEngine.h"
 
-#include <limits>
-
 FirstGradeManager::FirstGradeManager(const TaskContext& context)
-    : TaskManagerBase(context, "FirstGradeManager"), mNumOperand1(std::numeric_limits<double>::quiet_NaN()),
-      mNumOperand2(mNumOperand1), mNumResult(mNumOperand1) {
+    : TwoOperandsManagerBase(context, "FirstGradeManager") {
     setRenderer(context.renderers.makeRenderer(*this));
-}
-
-void FirstGradeManager::step3GenerateTask() {
-    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
-}
-
-bool FirstGradeManager::step4ProcessAnswer(const std::vector<int>& result) {
-    return checkPlainAnswer(result, mNumOperand1, mNumOperand2, mNumResult);
-}
-
-void FirstGradeManager::setTask(double operand1, double operand2, double result) {
-    mNumOperand1 = operand1;
-    mNumOperand2 = operand2;
-    mNumResult = result;
 }
 
 bool FirstGradeManager::drawRound(TaskKey& key) {

@@ -1,8 +1,8 @@
 #include "games/firstGrade/FirstGradeRelationRenderer.h"
 
+#include "games/TaskRow.h"
 #include "games/firstGrade/FirstGradeRelationManager.h"
 #include "platform/Sprite.h"
-#include "renderer/TaskRow.h"
 
 #include <limits>
 

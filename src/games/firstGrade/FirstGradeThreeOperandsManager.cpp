@@ -3,22 +3,9 @@
 #include "renderer/GlyphCode.h"
 #include "utils/GameEngine.h"
 
-#include <limits>
-
 FirstGradeThreeOperandsManager::FirstGradeThreeOperandsManager(const TaskContext& context)
-    : TaskManagerBase(context, "FirstGradeThreeOperandsManager"),
-      mNumOperand1(std::numeric_limits<double>::quiet_NaN()), mNumOperand2(mNumOperand1),
-      mNumOperand3(mNumOperand1), mNumResult(mNumOperand1) {
+    : ThreeOperandsManagerBase(context, "FirstGradeThreeOperandsManager") {
     setRenderer(context.renderers.makeRenderer(*this));
-}
-
-void FirstGradeThreeOperandsManager::step3GenerateTask() {
-    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
-}
-
-bool FirstGradeThreeOperandsManager::step4ProcessAnswer(const std::vector<int>& result) {
-    // The sum is the only open element, whatever task type the level was started with.
-    return showJudgedAnswer(result, converResultToNumber(result) == mNumResult);
 }
 
 bool FirstGradeThreeOperandsManager::drawRound(TaskKey& key) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "renderer/ThreeOperandsRenderer.h"
+#include "games/ThreeOperandsRenderer.h"
 
 class FirstGradeThreeOperandsManager;
 

@@ -3,37 +3,9 @@
 #include "renderer/GlyphCode.h"
 #include "utils/GameEngine.h"
 
-#include <limits>
-
 FourthGradeManager::FourthGradeManager(const TaskContext& context)
-    : TaskManagerBase(context, "FourthGradeManager"), mNumOperand1(std::numeric_limits<double>::quiet_NaN()),
-      mNumOperand2(mNumOperand1), mNumResult(mNumOperand1) {
+    : TwoOperandsManagerBase(context, "FourthGradeManager") {
     setRenderer(context.renderers.makeRenderer(*this));
-}
-
-void FourthGradeManager::step3GenerateTask() {
-    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
-}
-
-bool FourthGradeManager::step4ProcessAnswer(const std::vector<int>& result) {
-    return checkPlainAnswer(result, mNumOperand1, mNumOperand2, mNumResult);
-}
-
-void FourthGradeManager::setTask(double operand1, double operand2) {
-    mNumOperand1 = operand1;
-    mNumOperand2 = operand2;
-    mNumResult = operand1 * operand2;
-}
-
-void FourthGradeManager::setEitherOrder(double x, double y) {
-    if (random() > 0.5)
-        setTask(x, y);
-    else
-        setTask(y, x);
-}
-
-int FourthGradeManager::byRange(int r0, int r1, int r2, int other) const {
-    return mTaskRange == 0 ? r0 : mTaskRange == 1 ? r1 : mTaskRange == 2 ? r2 : other;
 }
 
 int FourthGradeManager::withEndingZeros(int factor) {
@@ -51,7 +23,7 @@ bool FourthGradeManager::drawRound(TaskKey& key) {
         const int most = mConfigTaskMode == E::MODE_719_MUL_FACTS_TO_10 ? 10 : 12;
         const int a = getRandomInt(1, most);
         const int b = getRandomInt(1, most);
-        setTask(a, b);
+        setTask(a, b, a * b);
         break;
     }
     case E::MODE_719_MUL_1DIGIT_BY_2DIGIT:
@@ -67,7 +39,7 @@ bool FourthGradeManager::drawRound(TaskKey& key) {
             b = getRandomInt(mTaskRange >= 3 ? 10 : 100, byRange(300, 500, 700, 999));
         else
             b = getRandomInt(1000, byRange(3000, 5000, 7000, 9999));
-        setEitherOrder(a, b);
+        setEitherOrder(a, b, a * b);
         break;
     }
     case E::MODE_719_MUL_2DIGIT_BY_2DIGIT: {
@@ -75,7 +47,7 @@ bool FourthGradeManager::drawRound(TaskKey& key) {
         const int most = byRange(30, 50, 70, 99);
         const int a = getRandomInt(10, most);
         const int b = getRandomInt(10, most);
-        setEitherOrder(a, b);
+        setEitherOrder(a, b, a * b);
         break;
     }
     case E::MODE_719_MUL_ENDING_ZEROES: {
@@ -84,7 +56,7 @@ bool FourthGradeManager::drawRound(TaskKey& key) {
         const int b = getRandomInt(1, 12);
         const int m = withEndingZeros(a);
         const int n = withEndingZeros(b);
-        setTask(m, n);
+        setTask(m, n, m * n);
         break;
     }
     default:

@@ -3,22 +3,9 @@
 #include "renderer/GlyphCode.h"
 #include "utils/GameEngine.h"
 
-#include <limits>
-
 FourthGradeThreeOperandsManager::FourthGradeThreeOperandsManager(const TaskContext& context)
-    : TaskManagerBase(context, "FourthGradeThreeOperandsManager"),
-      mNumOperand1(std::numeric_limits<double>::quiet_NaN()), mNumOperand2(mNumOperand1),
-      mNumOperand3(mNumOperand1), mNumResult(mNumOperand1) {
+    : ThreeOperandsManagerBase(context, "FourthGradeThreeOperandsManager") {
     setRenderer(context.renderers.makeRenderer(*this));
-}
-
-void FourthGradeThreeOperandsManager::step3GenerateTask() {
-    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
-}
-
-bool FourthGradeThreeOperandsManager::step4ProcessAnswer(const std::vector<int>& result) {
-    // The result is the only open element, whatever task type the level was started with.
-    return showJudgedAnswer(result, converResultToNumber(result) == mNumResult);
 }
 
 void FourthGradeThreeOperandsManager::drawSignedOperands(int most) {

@@ -1,10 +1,10 @@
 #include "games/generic/FractionsToNumbersRenderer.h"
 
 #include "app/AppSettings.h"
+#include "games/TaskRow.h"
 #include "games/generic/FractionsToNumbersManager.h"
 #include "platform/Bitmap.h"
 #include "platform/Sprite.h"
-#include "renderer/TaskRow.h"
 #include "utils/AssetFactory.h"
 
 FractionsToNumbersRenderer::FractionsToNumbersRenderer(FractionsToNumbersManager& taskManager,

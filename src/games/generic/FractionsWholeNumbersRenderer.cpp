@@ -1,9 +1,9 @@
 #include "games/generic/FractionsWholeNumbersRenderer.h"
 
 #include "app/AppSettings.h"
+#include "games/TaskRow.h"
 #include "games/generic/FractionsWholeNumbersManager.h"
 #include "platform/Bitmap.h"
-#include "renderer/TaskRow.h"
 
 FractionsWholeNumbersRenderer::FractionsWholeNumbersRenderer(FractionsWholeNumbersManager& taskManager,
                                                              platform::Sprite& gameView,

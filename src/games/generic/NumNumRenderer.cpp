@@ -1,8 +1,8 @@
 #include "games/generic/NumNumRenderer.h"
 
+#include "games/TaskRow.h"
 #include "games/generic/NumNumManager.h"
 #include "platform/Sprite.h"
-#include "renderer/TaskRow.h"
 
 namespace {
 constexpr double kGameWidth = 1280;

@@ -1,9 +1,9 @@
 #include "games/generic/NumbersToFractionsRenderer.h"
 
 #include "app/AppSettings.h"
+#include "games/TaskRow.h"
 #include "games/generic/NumbersToFractionsManager.h"
 #include "platform/Bitmap.h"
-#include "renderer/TaskRow.h"
 
 NumbersToFractionsRenderer::NumbersToFractionsRenderer(NumbersToFractionsManager& taskManager,
                                                        platform::Sprite& gameView, IFractionInputHost& input,

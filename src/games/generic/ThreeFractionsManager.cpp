@@ -4,6 +4,7 @@
 #include "utils/GameEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 ThreeFractionsManager::ThreeFractionsManager(const TaskContext& context)
@@ -47,25 +48,52 @@ const Fraction& ThreeFractionsManager::missingFraction() const {
 
 namespace {
 
+using E = GameEngine;
+
+// How the operands of a mode are drawn, and what redraws them.
+enum class Recipe {
+    LikeProper,        // a/d + b/d
+    LikeDifference,    // a/d - b/d, b < a
+    LikeAny,           // a/d + b/d, any numerators
+    LikeMixedSum,      // mixed numbers with one denominator
+    LikeMixedDiff,     // their difference, the smaller second
+    UnlikeSum,         // two denominators, fractions or mixed numbers
+    UnlikeDiff,        // their difference, the larger first
+    TenthsHundredths,  // tenths and hundredths, in either order
+    Product,           // fractions or mixed numbers, multiplied or divided
+    MixedTimesFraction // a mixed number and a fraction, in either order
+};
 enum class Result { SumShared, SumReduced, DifferenceShared, DifferenceReduced, Product, Quotient };
 enum class Redraw { None, ZeroNumerator, ZeroNumeratorOrRightOperand, WholeResult };
+// The largest denominator D of a family of modes by range; W is D - 1 wherever a whole part is drawn.
+enum class Bound { None, Fractions, LikeMixed, Unlike, UnlikeMixed, Products };
+// When the left input (the whole part of the answer) is offered.
+enum class LeftInput { WhenResultMissing, Never, Always, InTopRange };
 
-} // namespace
+int largestDenominator(Bound bound, int range) {
+    switch (bound) {
+    case Bound::Fractions:
+        return range <= 0 ? 10 : range == 1 ? 20 : range == 2 ? 50 : 100;
+    case Bound::LikeMixed:
+        return range == 1 ? 100 : 20;
+    case Bound::Unlike:
+        return range == 1 ? 20 : 10;
+    case Bound::UnlikeMixed:
+        return range == 2 ? 100 : range == 1 ? 20 : 10;
+    case Bound::Products:
+        return range <= 0 ? 6 : range == 1 ? 10 : 20;
+    case Bound::None:
+        break;
+    }
+    return 0;
+}
 
-bool ThreeFractionsManager::drawRound(TaskKey& key) {
-    using E = GameEngine;
-    const int range = mTaskRange;
-    // Largest denominator D and whole part W by range, per family of modes.
-    const int b4 = range <= 0 ? 10 : range == 1 ? 20 : range == 2 ? 50 : 100;
-    const int bmix2 = range == 1 ? 100 : 20;
-    const int bu2 = range == 1 ? 20 : 10;
-    const int bmix3 = range == 2 ? 100 : range == 1 ? 20 : 10;
-    const int b6 = b4;
-    const int bmul = range <= 0 ? 6 : range == 1 ? 10 : 20;
-
+// One rule: the modes it serves and how their tasks are drawn.
+struct ModeRule {
+    std::array<int, 2> modes; // 0: no second mode
     int sign;
-    int largest = 0;    // D; W is D - 1 wherever a whole part is drawn
-    int leftInput = -1; // -1: offered when the result is missing
+    LeftInput leftInput = LeftInput::Always;
+    Bound bound;
     Recipe recipe;
     Result result;
     Redraw redraw = Redraw::ZeroNumerator;
@@ -73,107 +101,205 @@ bool ThreeFractionsManager::drawRound(TaskKey& key) {
     bool mixed = false;        // a sum of mixed numbers (unlike denominators)
     bool dropRightWhole = false;
     bool mixedResult = false;
-    switch (mConfigTaskMode) {
-    case E::MODE_759_ADD_FRAC_WITH_LIKE_DENOM:
-        sign = GlyphCode::PLUS, leftInput = range == 3, largest = b4, recipe = Recipe::LikeProper,
-        result = Result::SumShared, redraw = Redraw::None;
-        break;
-    case E::MODE_759_SUBTACT_FRAC_WITH_LIKE_DENOM:
-    case E::MODE_782_SUBTRAC_FRAC_WITH_LIKE_DENOM:
-        sign = GlyphCode::MINUS, leftInput = 0, largest = b4, recipe = Recipe::LikeDifference,
-        result = Result::DifferenceShared, redraw = Redraw::None;
-        break;
-    case E::MODE_782_ADD_FRAC_WITH_LIKE_DENOM:
-        sign = GlyphCode::PLUS, largest = b4, recipe = Recipe::LikeAny, result = Result::SumShared;
-        break;
-    case E::MODE_759_ADD_MIXED_NUM_WITH_LIKE_DENOM:
-    case E::MODE_782_ADD_MIXED_NUM_WITH_LIKE_DENOM:
-        sign = GlyphCode::PLUS, leftInput = 1, largest = bmix2, recipe = Recipe::LikeMixedSum,
-        result = Result::SumShared;
-        break;
-    case E::MODE_813_ADD_FRAC_WITH_LIKE_DENOM:
-        sign = GlyphCode::PLUS, leftInput = 1, largest = b6, recipe = Recipe::LikeMixedSum,
-        result = Result::SumShared, zeroWholeBelow = 0.2;
-        break;
-    case E::MODE_759_SUBTRACT_MIXED_NUM_WITH_LIKE_DENOM:
-    case E::MODE_782_SUBTRACT_MIXED_NUM_WITH_LIKE_DENOM:
-        sign = GlyphCode::MINUS, leftInput = 1, largest = bmix2, recipe = Recipe::LikeMixedDiff,
-        result = Result::DifferenceShared, redraw = Redraw::ZeroNumeratorOrRightOperand;
-        break;
-    case E::MODE_813_SUBTRAC_FRAC_WITH_LIKE_DENOM:
-        sign = GlyphCode::MINUS, leftInput = 1, largest = b6, recipe = Recipe::LikeMixedDiff,
-        result = Result::DifferenceShared, redraw = Redraw::ZeroNumeratorOrRightOperand, zeroWholeBelow = 0.1,
-        dropRightWhole = true;
-        break;
-    case E::MODE_759_ADD_FRAC_WITH_UNLIKE_DENOM:
-    case E::MODE_782_ADD_FRAC_WITH_UNLIKE_DENOM:
-        sign = GlyphCode::PLUS, largest = bu2, recipe = Recipe::UnlikeSum, result = Result::SumReduced;
-        break;
-    case E::MODE_759_ADD_MIXED_NUM_WITH_UNLIKE_DENOM:
-    case E::MODE_782_ADD_MIXED_NUM_WITH_UNLIKE_DENOM:
-        sign = GlyphCode::PLUS, leftInput = 1, largest = bmix3, recipe = Recipe::UnlikeSum,
-        result = Result::SumReduced, mixed = true;
-        break;
-    case E::MODE_813_ADD_FRAC_WITH_UNLIKE_DENOM:
-        sign = GlyphCode::PLUS, leftInput = 1, largest = b6, recipe = Recipe::UnlikeSum,
-        result = Result::SumReduced, mixed = true, zeroWholeBelow = 0.2;
-        break;
-    case E::MODE_759_SUBTRAC_FRAC_WITH_UNLIKE_DENOM:
-    case E::MODE_782_SUBTRAC_FRAC_WITH_UNLIKE_DENOM:
-        sign = GlyphCode::MINUS, leftInput = 0, largest = bu2, recipe = Recipe::UnlikeDiff,
-        result = Result::DifferenceReduced;
-        break;
-    case E::MODE_759_SUBTRACT_MIXED_NUM_WITH_UNLIKE_DENOM:
-    case E::MODE_782_SUBTRACT_MIXED_NUM_WITH_UNLIKE_DENOM:
-        sign = GlyphCode::MINUS, leftInput = 1, largest = bmix3, recipe = Recipe::UnlikeDiff,
-        result = Result::DifferenceReduced, mixed = true;
-        break;
-    case E::MODE_813_SUBTRAC_FRAC_WITH_UNLIKE_DENOM:
-        sign = GlyphCode::MINUS, leftInput = 1, largest = b6, recipe = Recipe::UnlikeDiff,
-        result = Result::DifferenceReduced, mixed = true, zeroWholeBelow = 0.1;
-        break;
-    case E::MODE_759_ADD_FRAC_WITH_DENOM_10_100:
-        sign = GlyphCode::PLUS, leftInput = 1, recipe = Recipe::TenthsHundredths, result = Result::SumReduced,
-        redraw = Redraw::None;
-        break;
-    case E::MODE_796_MULT_FRACTIONS:
-        sign = GlyphCode::MULTIPLY, leftInput = 0, largest = bu2, recipe = Recipe::Product,
-        result = Result::Product, redraw = Redraw::None;
-        break;
-    case E::MODE_796_MULT_MIXED_NUM_BY_FRAC:
-        sign = GlyphCode::MULTIPLY, leftInput = 1, largest = bmul, recipe = Recipe::MixedTimesFraction,
-        result = Result::Product, redraw = Redraw::WholeResult;
-        break;
-    case E::MODE_796_MULT_MIXED_NUMBERS:
-    case E::MODE_813_MULT_FRAC_AND_MIXED_NUM:
-        sign = GlyphCode::MULTIPLY, leftInput = 1, largest = bmul, recipe = Recipe::Product, mixed = true,
-        result = Result::Product, redraw = Redraw::WholeResult,
-        mixedResult = mConfigTaskMode == E::MODE_813_MULT_FRAC_AND_MIXED_NUM;
-        break;
-    case E::MODE_796_DIVIDE_FRACTIONS:
-        sign = GlyphCode::DIVIDE, largest = bu2, recipe = Recipe::Product, result = Result::Quotient,
-        redraw = Redraw::WholeResult, mixedResult = true;
-        break;
-    case E::MODE_796_DIVIDE_FRAC_AND_MIXED_NUMBERS:
-    case E::MODE_813_DIVIDE_FRAC_AND_MIXED_NUM:
-        sign = GlyphCode::DIVIDE, leftInput = 1, largest = bmul, recipe = Recipe::Product, mixed = true,
-        result = Result::Quotient, redraw = Redraw::WholeResult,
-        mixedResult = mConfigTaskMode == E::MODE_813_DIVIDE_FRAC_AND_MIXED_NUM;
-        break;
-    default:
-        return false;
+};
+
+constexpr int PLUS = GlyphCode::PLUS;
+constexpr int MINUS = GlyphCode::MINUS;
+constexpr int MULTIPLY = GlyphCode::MULTIPLY;
+constexpr int DIVIDE = GlyphCode::DIVIDE;
+using L = LeftInput;
+using B = Bound;
+using R = Recipe;
+using Res = Result;
+
+constexpr ModeRule kRules[] = {
+    {.modes = {E::MODE_759_ADD_FRAC_WITH_LIKE_DENOM},
+     .sign = PLUS,
+     .leftInput = L::InTopRange,
+     .bound = B::Fractions,
+     .recipe = R::LikeProper,
+     .result = Res::SumShared,
+     .redraw = Redraw::None},
+    {.modes = {E::MODE_759_SUBTACT_FRAC_WITH_LIKE_DENOM, E::MODE_782_SUBTRAC_FRAC_WITH_LIKE_DENOM},
+     .sign = MINUS,
+     .leftInput = L::Never,
+     .bound = B::Fractions,
+     .recipe = R::LikeDifference,
+     .result = Res::DifferenceShared,
+     .redraw = Redraw::None},
+    {.modes = {E::MODE_782_ADD_FRAC_WITH_LIKE_DENOM},
+     .sign = PLUS,
+     .leftInput = L::WhenResultMissing,
+     .bound = B::Fractions,
+     .recipe = R::LikeAny,
+     .result = Res::SumShared},
+    {.modes = {E::MODE_759_ADD_MIXED_NUM_WITH_LIKE_DENOM, E::MODE_782_ADD_MIXED_NUM_WITH_LIKE_DENOM},
+     .sign = PLUS,
+     .bound = B::LikeMixed,
+     .recipe = R::LikeMixedSum,
+     .result = Res::SumShared},
+    {.modes = {E::MODE_813_ADD_FRAC_WITH_LIKE_DENOM},
+     .sign = PLUS,
+     .bound = B::Fractions,
+     .recipe = R::LikeMixedSum,
+     .result = Res::SumShared,
+     .zeroWholeBelow = 0.2},
+    {.modes = {E::MODE_759_SUBTRACT_MIXED_NUM_WITH_LIKE_DENOM,
+               E::MODE_782_SUBTRACT_MIXED_NUM_WITH_LIKE_DENOM},
+     .sign = MINUS,
+     .bound = B::LikeMixed,
+     .recipe = R::LikeMixedDiff,
+     .result = Res::DifferenceShared,
+     .redraw = Redraw::ZeroNumeratorOrRightOperand},
+    {.modes = {E::MODE_813_SUBTRAC_FRAC_WITH_LIKE_DENOM},
+     .sign = MINUS,
+     .bound = B::Fractions,
+     .recipe = R::LikeMixedDiff,
+     .result = Res::DifferenceShared,
+     .redraw = Redraw::ZeroNumeratorOrRightOperand,
+     .zeroWholeBelow = 0.1,
+     .dropRightWhole = true},
+    {.modes = {E::MODE_759_ADD_FRAC_WITH_UNLIKE_DENOM, E::MODE_782_ADD_FRAC_WITH_UNLIKE_DENOM},
+     .sign = PLUS,
+     .leftInput = L::WhenResultMissing,
+     .bound = B::Unlike,
+     .recipe = R::UnlikeSum,
+     .result = Res::SumReduced},
+    {.modes = {E::MODE_759_ADD_MIXED_NUM_WITH_UNLIKE_DENOM, E::MODE_782_ADD_MIXED_NUM_WITH_UNLIKE_DENOM},
+     .sign = PLUS,
+     .bound = B::UnlikeMixed,
+     .recipe = R::UnlikeSum,
+     .result = Res::SumReduced,
+     .mixed = true},
+    {.modes = {E::MODE_813_ADD_FRAC_WITH_UNLIKE_DENOM},
+     .sign = PLUS,
+     .bound = B::Fractions,
+     .recipe = R::UnlikeSum,
+     .result = Res::SumReduced,
+     .zeroWholeBelow = 0.2,
+     .mixed = true},
+    {.modes = {E::MODE_759_SUBTRAC_FRAC_WITH_UNLIKE_DENOM, E::MODE_782_SUBTRAC_FRAC_WITH_UNLIKE_DENOM},
+     .sign = MINUS,
+     .leftInput = L::Never,
+     .bound = B::Unlike,
+     .recipe = R::UnlikeDiff,
+     .result = Res::DifferenceReduced},
+    {.modes = {E::MODE_759_SUBTRACT_MIXED_NUM_WITH_UNLIKE_DENOM,
+               E::MODE_782_SUBTRACT_MIXED_NUM_WITH_UNLIKE_DENOM},
+     .sign = MINUS,
+     .bound = B::UnlikeMixed,
+     .recipe = R::UnlikeDiff,
+     .result = Res::DifferenceReduced,
+     .mixed = true},
+    {.modes = {E::MODE_813_SUBTRAC_FRAC_WITH_UNLIKE_DENOM},
+     .sign = MINUS,
+     .bound = B::Fractions,
+     .recipe = R::UnlikeDiff,
+     .result = Res::DifferenceReduced,
+     .zeroWholeBelow = 0.1,
+     .mixed = true},
+    {.modes = {E::MODE_759_ADD_FRAC_WITH_DENOM_10_100},
+     .sign = PLUS,
+     .bound = B::None,
+     .recipe = R::TenthsHundredths,
+     .result = Res::SumReduced,
+     .redraw = Redraw::None},
+    {.modes = {E::MODE_796_MULT_FRACTIONS},
+     .sign = MULTIPLY,
+     .leftInput = L::Never,
+     .bound = B::Unlike,
+     .recipe = R::Product,
+     .result = Res::Product,
+     .redraw = Redraw::None},
+    {.modes = {E::MODE_796_MULT_MIXED_NUM_BY_FRAC},
+     .sign = MULTIPLY,
+     .bound = B::Products,
+     .recipe = R::MixedTimesFraction,
+     .result = Res::Product,
+     .redraw = Redraw::WholeResult},
+    {.modes = {E::MODE_796_MULT_MIXED_NUMBERS},
+     .sign = MULTIPLY,
+     .bound = B::Products,
+     .recipe = R::Product,
+     .result = Res::Product,
+     .redraw = Redraw::WholeResult,
+     .mixed = true},
+    {.modes = {E::MODE_813_MULT_FRAC_AND_MIXED_NUM},
+     .sign = MULTIPLY,
+     .bound = B::Products,
+     .recipe = R::Product,
+     .result = Res::Product,
+     .redraw = Redraw::WholeResult,
+     .mixed = true,
+     .mixedResult = true},
+    {.modes = {E::MODE_796_DIVIDE_FRACTIONS},
+     .sign = DIVIDE,
+     .leftInput = L::WhenResultMissing,
+     .bound = B::Unlike,
+     .recipe = R::Product,
+     .result = Res::Quotient,
+     .redraw = Redraw::WholeResult,
+     .mixedResult = true},
+    {.modes = {E::MODE_796_DIVIDE_FRAC_AND_MIXED_NUMBERS},
+     .sign = DIVIDE,
+     .bound = B::Products,
+     .recipe = R::Product,
+     .result = Res::Quotient,
+     .redraw = Redraw::WholeResult,
+     .mixed = true},
+    {.modes = {E::MODE_813_DIVIDE_FRAC_AND_MIXED_NUM},
+     .sign = DIVIDE,
+     .bound = B::Products,
+     .recipe = R::Product,
+     .result = Res::Quotient,
+     .redraw = Redraw::WholeResult,
+     .mixed = true,
+     .mixedResult = true},
+};
+
+const ModeRule* ruleOf(int mode) {
+    for (const ModeRule& rule : kRules) {
+        if (rule.modes[0] == mode || (rule.modes[1] != 0 && rule.modes[1] == mode))
+            return &rule;
     }
+    return nullptr;
+}
+
+} // namespace
+
+bool ThreeFractionsManager::drawRound(TaskKey& key) {
+    const ModeRule* rule = ruleOf(mConfigTaskMode);
+    if (!rule)
+        return false;
+    const int range = mTaskRange;
+    const int largest = largestDenominator(rule->bound, range);
+    const Recipe recipe = rule->recipe;
+    const Redraw redraw = rule->redraw;
+    const bool mixed = rule->mixed;
 
     IFractionTaskRenderer& renderer = fractionRenderer();
-    mNativeTaskRenderer->step3SetOperatorSign(sign);
+    mNativeTaskRenderer->step3SetOperatorSign(rule->sign);
     const bool resultMissing = mTaskType == TASK_TYPE_RESULT;
-    // 176 decides once the draw is over; the outcome is the same.
-    renderer.mWithLeftInput = leftInput == -1 ? resultMissing : leftInput == 1;
+    // The division of fractions decides this once the draw is over; the outcome is the same.
+    switch (rule->leftInput) {
+    case LeftInput::WhenResultMissing:
+        renderer.mWithLeftInput = resultMissing;
+        break;
+    case LeftInput::Never:
+        renderer.mWithLeftInput = false;
+        break;
+    case LeftInput::Always:
+        renderer.mWithLeftInput = true;
+        break;
+    case LeftInput::InTopRange:
+        renderer.mWithLeftInput = range == 3;
+        break;
+    }
 
     const int maxWhole = largest - 1;
     auto wholePart = [&]() {
-        if (zeroWholeBelow > 0)
-            return random() < zeroWholeBelow ? 0 : getRandomInt(1, maxWhole);
+        if (rule->zeroWholeBelow > 0)
+            return random() < rule->zeroWholeBelow ? 0 : getRandomInt(1, maxWhole);
         return getRandomInt(0, maxWhole);
     };
     // A second denominator unlike the first.
@@ -235,7 +361,7 @@ bool ThreeFractionsManager::drawRound(TaskKey& key) {
             l.setFration(a, d, w1);
             // Below L.
             r.setFrationCalcLeft(getRandomInt(1, w1 * d + a - 1), d);
-            if (dropRightWhole && random() < 0.1)
+            if (rule->dropRightWhole && random() < 0.1)
                 r.mValueLeft = 0;
             break;
         }
@@ -298,7 +424,7 @@ bool ThreeFractionsManager::drawRound(TaskKey& key) {
             break;
         }
 
-        switch (result) {
+        switch (rule->result) {
         case Result::SumShared:
             mResultFraction = Fraction::add(l, r, true);
             break;
@@ -341,7 +467,7 @@ bool ThreeFractionsManager::drawRound(TaskKey& key) {
         if (!again || !takeDrawAttempt())
             break;
     }
-    if (mixedResult)
+    if (rule->mixedResult)
         mResultFraction.calcLeft();
 
     const Fraction& missing = missingFraction();

@@ -21,20 +21,6 @@ class ThreeFractionsManager : public FractionTaskManagerBase {
     Fraction mResultFraction;
 
   private:
-    // How the operands of a mode are drawn, and what redraws them.
-    enum class Recipe {
-        LikeProper,        // 132: a/d + b/d
-        LikeDifference,    // 133, 161: a/d - b/d, b < a
-        LikeAny,           // 160: a/d + b/d, any numerators
-        LikeMixedSum,      // 134, 162, 187
-        LikeMixedDiff,     // 135, 163, 189
-        UnlikeSum,         // 136, 164, 188, 139, 167
-        UnlikeDiff,        // 137, 165, 140, 168, 190
-        TenthsHundredths,  // 138
-        Product,           // 170, 173, 191, 177, 193, 176
-        MixedTimesFraction // 172
-    };
-
     bool drawRound(TaskKey& key);
     // The fraction the child writes.
     const Fraction& missingFraction() const;

@@ -1,10 +1,10 @@
 #include "games/generic/ThreeFractionsRenderer.h"
 
 #include "app/AppSettings.h"
+#include "games/TaskRow.h"
 #include "games/generic/ThreeFractionsManager.h"
 #include "platform/Bitmap.h"
 #include "platform/SimpleButton.h"
-#include "renderer/TaskRow.h"
 
 ThreeFractionsRenderer::ThreeFractionsRenderer(ThreeFractionsManager& taskManager, platform::Sprite& gameView,
                                                IFractionInputHost& input, IGameEngineHost& app)

@@ -3,11 +3,15 @@
 #include "app/AppSettings.h"
 #include "games/generic/ThreeNumbersRenderer.h"
 #include "renderer/GlyphCode.h"
+#include "utils/GameEngine.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
+
+using E = GameEngine;
+
 // Largest dividend of the three- and four-digit divisions by range; other indices take the first.
 int dividendLimit(int range, bool fourDigits) {
     static constexpr int kThree[] = {300, 500, 700, 999};
@@ -97,11 +101,11 @@ int ThreeNumbersManager::rangeValue() const {
 
 bool ThreeNumbersManager::drawRecipe() {
     const int mode = mConfigTaskMode;
-    if (mode >= 125 && mode <= 131)
+    if (mode >= E::MODE_741_DIV_FACTS_TO_12 && mode <= E::MODE_741_DIV_NUM_ENDING_IN_0)
         return drawDivision(mode);
-    if (mode >= 196 && mode <= 199)
+    if (mode >= E::MODE_829_ADD_INTEGERS && mode <= E::MODE_829_DIVIDE_INTEGERS)
         return drawSigned(mode);
-    if (mode >= 215 && mode <= 282)
+    if (mode >= E::MODE_REMAKE_215_ADDIEREN_10 && mode <= E::MODE_REMAKE_282_10x10_x10)
         return drawDrill(mode);
     return drawDecimals(mode);
 }
@@ -120,31 +124,31 @@ bool ThreeNumbersManager::drawDivision(int mode) {
     int d = 0;
     int q = 0;
     switch (mode) {
-    case 125:
+    case E::MODE_741_DIV_FACTS_TO_12:
         d = getRandomInt(1, 12);
         q = getRandomInt(1, 12);
         break;
-    case 126:
+    case E::MODE_741_DIV_2DIGIT_BY_1DIGIT:
         d = oneDigitDivisor(0.4);
         q = quotient(d, 10, 99);
         break;
-    case 127:
+    case E::MODE_741_DIV_3DIGIT_BY_1DIGIT:
         d = oneDigitDivisor(0.2);
         q = quotient(d, 100, dividendLimit(range, false));
         break;
-    case 128:
+    case E::MODE_741_DIV_3DIGIT_BY_2DIGIT:
         d = getRandomInt(10, 99);
         q = quotient(d, 100, dividendLimit(range, false));
         break;
-    case 129:
+    case E::MODE_741_DIV_4DIGIT_BY_1DIGIT:
         d = oneDigitDivisor(0.2);
         q = quotient(d, 1000, dividendLimit(range, true));
         break;
-    case 130:
+    case E::MODE_741_DIV_4DIGIT_BY_2DIGIT:
         d = getRandomInt(10, 99);
         q = quotient(d, 1000, dividendLimit(range, true));
         break;
-    default: { // 131
+    default: { // E::MODE_741_DIV_NUM_ENDING_IN_0
         const int k = getRandomInt(1, 12);
         const double u = random();
         q = u < 0.3 ? 10 * k : u < 0.66 ? 100 * k : 1000 * k;
@@ -206,11 +210,11 @@ void ThreeNumbersManager::drawDecimalByPowerOf10(bool multiply) {
 bool ThreeNumbersManager::drawDecimals(int mode) {
     const bool range0 = mTaskRange == 0;
     switch (mode) {
-    case 142:
-    case 150:
-    case 180: {
+    case E::MODE_763_ADD_DECIMALS:
+    case E::MODE_777_ADD_DECIMALS:
+    case E::MODE_808_ADD_DECIMALS: {
         sign(GlyphCode::PLUS);
-        const int wholeMost = mode == 180 && !range0 ? 99 : 9;
+        const int wholeMost = mode == E::MODE_808_ADD_DECIMALS && !range0 ? 99 : 9;
         const int fractionMost = range0 ? 99 : 999;
         const double scale = range0 ? 100 : 1000;
         const double a = drawDecimal(wholeMost, fractionMost, scale);
@@ -218,13 +222,13 @@ bool ThreeNumbersManager::drawDecimals(int mode) {
         setTask(a, b, a + b);
         break;
     }
-    case 143:
-    case 151:
-    case 181: {
+    case E::MODE_763_SUBTRACT_DECIMALS:
+    case E::MODE_777_SUBTRACT_DECIMALS:
+    case E::MODE_808_SUBTRACT_DECIMALS: {
         sign(GlyphCode::MINUS);
         // The subtrahend's parts stay below the minuend's: a positive difference without borrowing.
         const double scale = range0 ? 100 : 1000;
-        const int w1 = getRandomInt(0, mode == 181 && !range0 ? 99 : 9);
+        const int w1 = getRandomInt(0, mode == E::MODE_808_SUBTRACT_DECIMALS && !range0 ? 99 : 9);
         const int f1 = getRandomInt(2, range0 ? 99 : 999);
         const double a = w1 + f1 / scale;
         const int w2 = getRandomInt(0, w1);
@@ -233,7 +237,7 @@ bool ThreeNumbersManager::drawDecimals(int mode) {
         setTask(a, b, a - b);
         break;
     }
-    case 153: {
+    case E::MODE_777_MULT_DECIMAL_BY_1DIGIT: {
         sign(GlyphCode::MULTIPLY);
         const double a = range0 ? drawDecimal(9, 9, 10) : drawDecimal(9, 99, 100);
         int b = getRandomInt(1, 9);
@@ -243,24 +247,24 @@ bool ThreeNumbersManager::drawDecimals(int mode) {
         setTask(a, b, a * b);
         break;
     }
-    case 154: {
+    case E::MODE_777_MULT_DECIMALS: {
         sign(GlyphCode::MULTIPLY);
         const double a = range0 ? drawDecimal(9, 9, 10) : drawDecimal(9, 99, 100);
         const double b = range0 ? drawDecimal(9, 9, 10) : drawDecimal(9, 99, 100);
         setTask(a, b, a * b);
         break;
     }
-    case 152:
-    case 183:
+    case E::MODE_777_MULT_DECIMAL_BY_POWER_OF_10:
+    case E::MODE_808_MULT_DECIMALS_BY_POWER_OF_10:
         sign(GlyphCode::MULTIPLY);
         drawDecimalByPowerOf10(true);
         break;
-    case 155:
-    case 184:
+    case E::MODE_777_DIVIDE_DECIMAL_BY_POWER_OF_10:
+    case E::MODE_808_DIVIDE_DECIMALS_BY_POWER_OF_10:
         sign(GlyphCode::DIVIDE);
         drawDecimalByPowerOf10(false);
         break;
-    case 156: {
+    case E::MODE_777_DIVIDE_NUM_WITH_DECIMAL_QUOTIENTS: {
         sign(GlyphCode::DIVIDE);
         int k = getRandomInt(2, 20);
         if (k % 10 == 0)
@@ -277,7 +281,7 @@ bool ThreeNumbersManager::drawDecimals(int mode) {
         setTask(a, b, c);
         break;
     }
-    case 157: {
+    case E::MODE_777_DIVIDE_DECIMALS: {
         sign(GlyphCode::DIVIDE);
         if (range0) {
             int q = getRandomInt(2, 20);
@@ -310,7 +314,7 @@ bool ThreeNumbersManager::drawDecimals(int mode) {
 
 bool ThreeNumbersManager::drawSigned(int mode) {
     const int range = mTaskRange;
-    if (mode == 199) {
+    if (mode == E::MODE_829_DIVIDE_INTEGERS) {
         sign(GlyphCode::DIVIDE);
         // The dividend stays within the limit whatever the divisor.
         const int limit = range == 0 ? 20 : range == 1 ? 100 : 1000;
@@ -326,27 +330,30 @@ bool ThreeNumbersManager::drawSigned(int mode) {
         return true;
     }
     static constexpr int kGlyphs[] = {GlyphCode::PLUS, GlyphCode::MINUS, GlyphCode::MULTIPLY};
-    sign(kGlyphs[mode - 196]);
-    const int most = mode == 198 ? (range == 0   ? 10
-                                    : range == 1 ? 20
-                                    : range == 2 ? 50
-                                                 : 100)
-                                 : (range == 0   ? 10
-                                    : range == 1 ? 20
-                                    : range == 2 ? 100
-                                                 : 1000);
+    sign(kGlyphs[mode - E::MODE_829_ADD_INTEGERS]);
+    const int most = mode == E::MODE_829_MULTIPLY_INTEGERS ? (range == 0   ? 10
+                                                              : range == 1 ? 20
+                                                              : range == 2 ? 50
+                                                                           : 100)
+                                                           : (range == 0   ? 10
+                                                              : range == 1 ? 20
+                                                              : range == 2 ? 100
+                                                                           : 1000);
     double a = getRandomInt(1, most);
     double b = getRandomInt(1, most);
     drawSigns(a, b);
-    setTask(a, b, mode == 196 ? a + b : mode == 197 ? a - b : a * b);
+    setTask(a, b,
+            mode == E::MODE_829_ADD_INTEGERS        ? a + b
+            : mode == E::MODE_829_SUBTRACT_INTEGERS ? a - b
+                                                    : a * b);
     return true;
 }
 
 bool ThreeNumbersManager::drawDrill(int mode) {
     const bool range0 = mTaskRange == 0;
-    if (mode <= 232) {
+    if (mode <= E::MODE_REMAKE_232_SUBTRACT_100) {
         // Sums and differences within the range's number; each group of six fixes the open number.
-        const int group = (mode - 215) % 6;
+        const int group = (mode - E::MODE_REMAKE_215_ADDIEREN_10) % 6;
         const bool plus = group < 3;
         sign(plus ? GlyphCode::PLUS : GlyphCode::MINUS);
         const int v = rangeValue();
@@ -361,9 +368,9 @@ bool ThreeNumbersManager::drawDrill(int mode) {
                                      : TASK_TYPE_LEFT_OPERAND;
         return true;
     }
-    if (mode >= 257 && mode <= 262) {
+    if (mode >= E::MODE_REMAKE_257_MULTIPLICATION_100 && mode <= E::MODE_REMAKE_262_DIVISION_100) {
         // Products and quotients up to the range's limit.
-        const bool multiply = mode <= 259;
+        const bool multiply = mode <= E::MODE_REMAKE_259_MULTIPLICATION_100;
         sign(multiply ? GlyphCode::MULTIPLY : GlyphCode::DIVIDE);
         const double u1 = random();
         const int limit = range0 ? 50 : 100;
@@ -386,23 +393,28 @@ bool ThreeNumbersManager::drawDrill(int mode) {
             setTask(xFirst ? x : y, xFirst ? y : x, x * y);
         else
             setTask(x * y, xFirst ? y : x, xFirst ? x : y);
-        const int open = (mode - 257) % 3;
+        const int open = (mode - E::MODE_REMAKE_257_MULTIPLICATION_100) % 3;
         mTaskType = open == 0   ? TASK_TYPE_RESULT
                     : open == 1 ? TASK_TYPE_RIGHT_OPERAND
                                 : TASK_TYPE_LEFT_OPERAND;
         return true;
     }
-    // Multiplication tables: the table's number first (233-244, 263-272) or second.
+    // Multiplication tables: the table's number first (1x to 12x, 10x10 1x to 10x) or second.
     sign(GlyphCode::MULTIPLY);
-    const bool upTo12 = mode <= 256;
+    const bool upTo12 = mode <= E::MODE_REMAKE_256_MULTIPLICATION_x12;
     const int n = upTo12 && !range0 ? getRandomInt(1, 12) : getRandomInt(1, 10);
-    if (mode <= 244)
-        setTask(mode - 232, n, (mode - 232) * n);
-    else if (mode <= 256)
-        setTask(n, mode - 244, n * (mode - 244));
-    else if (mode <= 272)
-        setTask(mode - 262, n, (mode - 262) * n);
-    else
-        setTask(n, mode - 272, n * (mode - 272));
+    if (mode <= E::MODE_REMAKE_244_MULTIPLICATION_12x) {
+        const int table = mode - E::MODE_REMAKE_233_MULTIPLICATION_1x + 1;
+        setTask(table, n, table * n);
+    } else if (mode <= E::MODE_REMAKE_256_MULTIPLICATION_x12) {
+        const int table = mode - E::MODE_REMAKE_245_MULTIPLICATION_x1 + 1;
+        setTask(n, table, n * table);
+    } else if (mode <= E::MODE_REMAKE_272_10x10_10x) {
+        const int table = mode - E::MODE_REMAKE_263_10x10_1x + 1;
+        setTask(table, n, table * n);
+    } else {
+        const int table = mode - E::MODE_REMAKE_273_10x10_x1 + 1;
+        setTask(n, table, n * table);
+    }
     return true;
 }

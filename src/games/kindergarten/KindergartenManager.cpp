@@ -3,20 +3,9 @@
 #include "renderer/GlyphCode.h"
 #include "utils/GameEngine.h"
 
-#include <limits>
-
 KindergartenManager::KindergartenManager(const TaskContext& context)
-    : TaskManagerBase(context, "KindergartenManager"), mNumOperand1(std::numeric_limits<double>::quiet_NaN()),
-      mNumOperand2(mNumOperand1), mNumResult(mNumOperand1) {
+    : TwoOperandsManagerBase(context, "KindergartenManager") {
     setRenderer(context.renderers.makeRenderer(*this));
-}
-
-void KindergartenManager::step3GenerateTask() {
-    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
-}
-
-bool KindergartenManager::step4ProcessAnswer(const std::vector<int>& result) {
-    return checkPlainAnswer(result, mNumOperand1, mNumOperand2, mNumResult);
 }
 
 namespace {

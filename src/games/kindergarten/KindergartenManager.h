@@ -1,20 +1,12 @@
 #pragma once
 
-#include "games/TaskManagerBase.h"
+#include "games/TwoOperandsManagerBase.h"
 
 // Adding and subtracting up to 5 and up to 10.
-class KindergartenManager : public TaskManagerBase {
+class KindergartenManager : public TwoOperandsManagerBase {
   public:
     explicit KindergartenManager(const TaskContext& context);
 
-    void step3GenerateTask() override;
-    bool step4ProcessAnswer(const std::vector<int>& result) override;
-
-    // mNumOperand1 op mNumOperand2 = mNumResult; mTaskType names the open one.
-    double mNumOperand1;
-    double mNumOperand2;
-    double mNumResult;
-
   private:
-    bool drawRound(TaskKey& key);
+    bool drawRound(TaskKey& key) override;
 };

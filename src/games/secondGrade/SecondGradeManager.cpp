@@ -3,33 +3,9 @@
 #include "renderer/GlyphCode.h"
 #include "utils/GameEngine.h"
 
-#include <limits>
-
 SecondGradeManager::SecondGradeManager(const TaskContext& context)
-    : TaskManagerBase(context, "SecondGradeManager"), mNumOperand1(std::numeric_limits<double>::quiet_NaN()),
-      mNumOperand2(mNumOperand1), mNumResult(mNumOperand1) {
+    : TwoOperandsManagerBase(context, "SecondGradeManager") {
     setRenderer(context.renderers.makeRenderer(*this));
-}
-
-void SecondGradeManager::step3GenerateTask() {
-    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
-}
-
-bool SecondGradeManager::step4ProcessAnswer(const std::vector<int>& result) {
-    return checkPlainAnswer(result, mNumOperand1, mNumOperand2, mNumResult);
-}
-
-void SecondGradeManager::setTask(double operand1, double operand2, double result) {
-    mNumOperand1 = operand1;
-    mNumOperand2 = operand2;
-    mNumResult = result;
-}
-
-void SecondGradeManager::setEitherOrder(double x, double y, double result) {
-    if (random() > 0.5)
-        setTask(x, y, result);
-    else
-        setTask(y, x, result);
 }
 
 void SecondGradeManager::drawMultiplesOf10Or100() {

@@ -3,22 +3,9 @@
 #include "renderer/GlyphCode.h"
 #include "utils/GameEngine.h"
 
-#include <limits>
-
 SecondGradeThreeOperandsManager::SecondGradeThreeOperandsManager(const TaskContext& context)
-    : TaskManagerBase(context, "SecondGradeThreeOperandsManager"),
-      mNumOperand1(std::numeric_limits<double>::quiet_NaN()), mNumOperand2(mNumOperand1),
-      mNumOperand3(mNumOperand1), mNumResult(mNumOperand1) {
+    : ThreeOperandsManagerBase(context, "SecondGradeThreeOperandsManager") {
     setRenderer(context.renderers.makeRenderer(*this));
-}
-
-void SecondGradeThreeOperandsManager::step3GenerateTask() {
-    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
-}
-
-bool SecondGradeThreeOperandsManager::step4ProcessAnswer(const std::vector<int>& result) {
-    // The sum is the only open element, whatever task type the level was started with.
-    return showJudgedAnswer(result, converResultToNumber(result) == mNumResult);
 }
 
 bool SecondGradeThreeOperandsManager::drawRound(TaskKey& key) {

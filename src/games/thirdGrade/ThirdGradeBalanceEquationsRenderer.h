@@ -1,6 +1,6 @@
 #pragma once
 
-#include "renderer/BalanceEquationsRenderer.h"
+#include "games/BalanceEquationsRenderer.h"
 
 class ThirdGradeBalanceEquationsManager;
 

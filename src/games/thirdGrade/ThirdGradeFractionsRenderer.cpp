@@ -1,10 +1,10 @@
 #include "games/thirdGrade/ThirdGradeFractionsRenderer.h"
 
 #include "app/AppSettings.h"
+#include "games/TaskRow.h"
 #include "games/thirdGrade/ThirdGradeFractionsManager.h"
 #include "platform/Bitmap.h"
 #include "platform/SimpleButton.h"
-#include "renderer/TaskRow.h"
 
 ThirdGradeFractionsRenderer::ThirdGradeFractionsRenderer(ThirdGradeFractionsManager& taskManager,
                                                          platform::Sprite& gameView,

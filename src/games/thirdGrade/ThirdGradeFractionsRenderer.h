@@ -1,6 +1,6 @@
 #pragma once
 
-#include "renderer/FractionRenderer.h"
+#include "games/FractionRenderer.h"
 
 class ThirdGradeFractionsManager;
 

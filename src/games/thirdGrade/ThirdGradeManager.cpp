@@ -3,37 +3,9 @@
 #include "renderer/GlyphCode.h"
 #include "utils/GameEngine.h"
 
-#include <limits>
-
 ThirdGradeManager::ThirdGradeManager(const TaskContext& context)
-    : TaskManagerBase(context, "ThirdGradeManager"), mNumOperand1(std::numeric_limits<double>::quiet_NaN()),
-      mNumOperand2(mNumOperand1), mNumResult(mNumOperand1) {
+    : TwoOperandsManagerBase(context, "ThirdGradeManager") {
     setRenderer(context.renderers.makeRenderer(*this));
-}
-
-void ThirdGradeManager::step3GenerateTask() {
-    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
-}
-
-bool ThirdGradeManager::step4ProcessAnswer(const std::vector<int>& result) {
-    return checkPlainAnswer(result, mNumOperand1, mNumOperand2, mNumResult);
-}
-
-void ThirdGradeManager::setTask(double operand1, double operand2, double result) {
-    mNumOperand1 = operand1;
-    mNumOperand2 = operand2;
-    mNumResult = result;
-}
-
-void ThirdGradeManager::setEitherOrder(double x, double y, double result) {
-    if (random() > 0.5)
-        setTask(x, y, result);
-    else
-        setTask(y, x, result);
-}
-
-int ThirdGradeManager::byRange(int r0, int r1, int r2, int other) const {
-    return mTaskRange == 0 ? r0 : mTaskRange == 1 ? r1 : mTaskRange == 2 ? r2 : other;
 }
 
 int ThirdGradeManager::drawFactorOf2To5Or10() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "renderer/RowRenderer.h"
+#include "games/RowRenderer.h"
 
 class ThirdGradeManager;
 

@@ -1,10 +1,10 @@
 #include "games/thirdGrade/ThirdGradeSimpleFractionsRenderer.h"
 
 #include "app/AppSettings.h"
+#include "games/TaskRow.h"
 #include "games/thirdGrade/ThirdGradeSimpleFractionsManager.h"
 #include "platform/Bitmap.h"
 #include "platform/SimpleButton.h"
-#include "renderer/TaskRow.h"
 
 using H = IFractionInputHost;
 

@@ -3,22 +3,9 @@
 #include "renderer/GlyphCode.h"
 #include "utils/GameEngine.h"
 
-#include <limits>
-
 ThirdGradeThreeOperandsManager::ThirdGradeThreeOperandsManager(const TaskContext& context)
-    : TaskManagerBase(context, "ThirdGradeThreeOperandsManager"),
-      mNumOperand1(std::numeric_limits<double>::quiet_NaN()), mNumOperand2(mNumOperand1),
-      mNumOperand3(mNumOperand1), mNumResult(mNumOperand1) {
+    : ThreeOperandsManagerBase(context, "ThirdGradeThreeOperandsManager") {
     setRenderer(context.renderers.makeRenderer(*this));
-}
-
-void ThirdGradeThreeOperandsManager::step3GenerateTask() {
-    drawUntilNew([this](TaskKey& key) { return drawRound(key); });
-}
-
-bool ThirdGradeThreeOperandsManager::step4ProcessAnswer(const std::vector<int>& result) {
-    // The result is the only open element, whatever task type the level was started with.
-    return showJudgedAnswer(result, converResultToNumber(result) == mNumResult);
 }
 
 double ThirdGradeThreeOperandsManager::drawDecimal(int mostHundredths) {

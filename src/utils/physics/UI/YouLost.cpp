@@ -20,11 +20,7 @@ YouLost::YouLost(GameView* gameView) : mGameView(gameView) {
     mImgYouLostFace->setY(20);
     addChild(mImgYouLostFace);
     mBtnRestart = addChild(ResultPanel::restartButton(mImgBtnRestart, mImgBtnRestart_H, panelWidth));
-    mBtnRestart->addEventListener(platform::MouseEvent::CLICK, this, &YouLost::onRestarButtonClick);
-}
-
-YouLost::~YouLost() {
-    mBtnRestart->removeEventListeners(this);
+    mListeners.add(*mBtnRestart, platform::MouseEvent::CLICK, this, &YouLost::onRestarButtonClick);
 }
 
 void YouLost::onRestarButtonClick(platform::MouseEvent&) {

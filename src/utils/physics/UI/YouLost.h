@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ListenerScope.h"
 #include "platform/Sprite.h"
 
 #include <memory>
@@ -16,7 +17,6 @@ class GameView;
 class YouLost : public platform::Sprite {
   public:
     explicit YouLost(GameView* gameView);
-    ~YouLost() override;
 
     void onRestarButtonClick(platform::MouseEvent& event);
 
@@ -26,4 +26,7 @@ class YouLost : public platform::Sprite {
     std::shared_ptr<platform::Bitmap> mImgBtnRestart_H;
     std::shared_ptr<platform::SimpleButton> mBtnRestart;
     GameView* mGameView;
+
+  private:
+    platform::ListenerScope mListeners;
 };

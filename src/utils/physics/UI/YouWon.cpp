@@ -25,11 +25,7 @@ YouWon::YouWon(GameView* gameView, GameEngine* gameEngine) : mGameView(gameView)
     }
     hideAllStarts();
     mBtnRestart = addChild(ResultPanel::restartButton(mImgBtnRestart, mImgBtnRestart_H, panelWidth));
-    mBtnRestart->addEventListener(platform::MouseEvent::CLICK, this, &YouWon::onRestarButtonClick);
-}
-
-YouWon::~YouWon() {
-    mBtnRestart->removeEventListeners(this);
+    mListeners.add(*mBtnRestart, platform::MouseEvent::CLICK, this, &YouWon::onRestarButtonClick);
 }
 
 void YouWon::hideAllStarts() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ListenerScope.h"
 #include "platform/Sprite.h"
 
 #include <memory>
@@ -17,7 +18,6 @@ class GameView;
 class YouWon : public platform::Sprite {
   public:
     YouWon(GameView* gameView, GameEngine* gameEngine);
-    ~YouWon() override;
 
     void hideAllStarts();
     void onRestarButtonClick(platform::MouseEvent& event);
@@ -34,4 +34,7 @@ class YouWon : public platform::Sprite {
     std::shared_ptr<platform::Bitmap> mStars_1;
     std::shared_ptr<platform::Bitmap> mStars_2;
     std::shared_ptr<platform::Bitmap> mStars_3;
+
+  private:
+    platform::ListenerScope mListeners;
 };

@@ -1,8 +1,8 @@
-#include "renderer/RowRenderer.h"
+#include "games/RowRenderer.h"
 
 #include "games/TaskManagerBase.h"
+#include "games/TaskRow.h"
 #include "platform/Sprite.h"
-#include "renderer/TaskRow.h"
 
 #include <limits>
 

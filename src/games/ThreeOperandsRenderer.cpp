@@ -1,7 +1,7 @@
-#include "renderer/ThreeOperandsRenderer.h"
+#include "games/ThreeOperandsRenderer.h"
 
+#include "games/TaskRow.h"
 #include "platform/Sprite.h"
-#include "renderer/TaskRow.h"
 
 ThreeOperandsRenderer::ThreeOperandsRenderer(platform::Sprite& gameView, IGameEngineHost& app)
     : mApp(app), mGameView(gameView) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// A runtime on a headless stage with the virtual clock, for tests.
+// A runtime on a headless stage with the virtual clock, for the tests and the headless player.
 
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"

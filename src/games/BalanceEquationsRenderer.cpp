@@ -1,8 +1,8 @@
-#include "renderer/BalanceEquationsRenderer.h"
+#include "games/BalanceEquationsRenderer.h"
 
 #include "games/BalanceEquationsManager.h"
+#include "games/TaskRow.h"
 #include "platform/Sprite.h"
-#include "renderer/TaskRow.h"
 
 #include <algorithm>
 #include <cstddef>

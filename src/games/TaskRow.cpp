@@ -1,7 +1,8 @@
-#include "renderer/TaskRow.h"
+#include "games/TaskRow.h"
 
 #include "platform/Sprite.h"
 #include "renderer/Operand.h"
+#include "workers/RecognitionMessages.h"
 
 #include <cstddef>
 
@@ -36,9 +37,9 @@ void parkAnswer(Operand& answer, double y) {
 }
 
 void drawReply(Operand& answer, const std::vector<int>& result, bool showInRed, bool showInGreen) {
-    auto slot = [&result](std::size_t i) { return i < result.size() ? result[i] : -1; };
-    answer.setValue(slot(1), slot(2), slot(3), slot(4), slot(5), slot(6), showInRed, showInGreen, slot(7),
-                    slot(8));
+    auto slot = [&result](std::size_t i) { return i < result.size() ? result[i] : REPLY_NONE; };
+    answer.setValue(slot(REPLY_FIRST_DIGIT), slot(2), slot(3), slot(4), slot(5), slot(REPLY_LAST_DIGIT),
+                    showInRed, showInGreen, slot(REPLY_MINUS), slot(REPLY_COMMA));
 }
 
 bool followPen(double x, double& currentX, double maxX) {

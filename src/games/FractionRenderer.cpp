@@ -1,13 +1,14 @@
-#include "renderer/FractionRenderer.h"
+#include "games/FractionRenderer.h"
 
 #include "app/AppSettings.h"
 #include "games/FractionTaskManagerBase.h"
+#include "games/TaskRow.h"
 #include "platform/Bitmap.h"
 #include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
-#include "renderer/TaskRow.h"
 #include "utils/AssetFactory.h"
 #include "utils/Fraction.h"
+#include "workers/RecognitionMessages.h"
 
 #include <cstddef>
 
@@ -18,12 +19,12 @@ FractionRenderer::FractionRenderer(FractionTaskManagerBase& parts, platform::Spr
     : mApp(app), mGameView(gameView), mInput(input), mParts(parts) {}
 
 bool FractionRenderer::holdsNoSymbol(const std::vector<int>& result) {
-    return result.size() < 2 || result[1] == -1;
+    return result.size() <= REPLY_FIRST_DIGIT || result[REPLY_FIRST_DIGIT] == REPLY_NONE;
 }
 
 bool FractionRenderer::notRecognised(const std::vector<int>& result) {
-    for (std::size_t i = 0; i <= 6 && i < result.size(); ++i) {
-        if (result[i] == 10)
+    for (std::size_t i = REPLY_STATUS; i <= REPLY_LAST_DIGIT && i < result.size(); ++i) {
+        if (result[i] == REPLY_NOT_RECOGNISED)
             return true;
     }
     return false;
