@@ -230,6 +230,10 @@ void Main::onStageResize(platform::Event&) {
 void Main::setScalingAndPosition() {
     auto& stage = theStage();
     double w = stage.fullScreenWidth(), h = stage.fullScreenHeight();
+    // A stage with no area (a window shrunk to nothing) has no fit: a scale of 0 would make every edge
+    // position of the screens infinite. The last fit stays until the stage has an area again.
+    if (w <= 0 || h <= 0)
+        return;
     mScale = w / GAME_WIDTH;
     double k = h / GAME_HEIGHT;
     if (k < mScale) {

@@ -83,6 +83,7 @@ GameView::GameView(Main* app) {
     buildFractionButtons();
     createGameKinds();
     addStripAndBoards();
+    setupSlings();
     addControls();
     createResultPanels();
     createTimers();
@@ -264,6 +265,12 @@ void GameView::addStripAndBoards() {
         addChild(board);
         board->setVisible(false);
     }
+}
+
+void GameView::setupSlings() {
+    for (GameKind* kind :
+         {mRoveRozo.get(), mAirShot.get(), mMathAttack.get(), mDezuzaz.get(), mTrickShot.get()})
+        kind->setupSling();
 }
 
 void GameView::addControls() {
@@ -528,6 +535,12 @@ void GameView::onShowNextTask(platform::TimerEvent&) {
         setNextTask();
         showTask(true);
     }
+}
+
+void GameView::autoEndTimeWarp() {
+    mApp->mSoundManager->playEndTimeWarp();
+    currentKind().endTimeWarp();
+    mTimeWarpActive = false;
 }
 
 void GameView::showYouWonPanel() {

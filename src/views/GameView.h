@@ -84,7 +84,10 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     // The physics games' controls; they come with the games.
     void showClockButton() {}
     void hideClockButton() {}
+    void hideSplitBirdButton() {}
     void hideHint() {}
+    // The world has counted the time warp out: it runs at its normal speed again.
+    void autoEndTimeWarp();
 
     // Shows that game world (none for null) and hides the others.
     void showOnlyWorld(const std::shared_ptr<platform::Sprite>& shown);
@@ -162,6 +165,8 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void createGameKinds();
     // From here on children are added in drawing order: the Rove Rozo strip, the progress bar, the boards.
     void addStripAndBoards();
+    // The birds in the slings, over the worlds and the boards.
+    void setupSlings();
     // Back button, hint, board reset, notepad and its buttons, clock, fraction buttons, new-level button.
     void addControls();
     void createResultPanels();

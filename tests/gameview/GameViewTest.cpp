@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "support/SettingsGuard.h"
 #include "utils/BitmapSprite.h"
+#include "utils/physics/Physx.h"
 #include "utils/physics/UI/YouLost.h"
 #include "utils/physics/UI/YouWon.h"
 #include "views/MainView.h"
@@ -82,8 +83,8 @@ TEST_F(GameViewTest, TrainerLevelStartsWithTheBoardOpenAndTheFirstTaskShown) {
     EXPECT_FALSE(gv.mCurrentTaskCorrectlyAndwered);
     EXPECT_TRUE(gv.mNewTaskShown);
     EXPECT_NE(gv.mTaskManager, nullptr);
-    // The topic's renderer put the task above the bottom strip.
-    EXPECT_EQ(gv.getChildAt(0), gv.mImgExtraBg);
+    // The topic's renderer put the task above the bottom child, the first game world.
+    EXPECT_NE(std::dynamic_pointer_cast<Physx>(gv.getChildAt(0)), nullptr);
     EXPECT_GT(gv.numChildren(), 17);
     writeShot(rt, "game-1280x800.png");
 }

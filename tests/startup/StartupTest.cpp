@@ -23,6 +23,7 @@
 #include "utils/GameEngine.h"
 #include "utils/GameManagerLoader.h"
 #include "utils/MyStats.h"
+#include "utils/physics/Physx.h"
 #include "views/DragAndDropTaskView.h"
 #include "views/GameView.h"
 #include "views/InfoView.h"
@@ -329,11 +330,11 @@ TEST_F(StartupTest, ChoosingATopicAppliesItsModeAndStoresOnItsSuffix) {
     ASSERT_EQ(game.mTaskManager, GameManagerLoader::mSecondGradeManager.get());
     auto* renderer = dynamic_cast<SecondGradeRenderer*>(game.mTaskRenderer);
     ASSERT_NE(renderer, nullptr);
-    // Its glyphs lie hidden directly above the game screen's bottom child (the strip of the game kind with
-    // a wider field while the worlds are absent), the last inserted lowest.
+    // Its glyphs lie hidden directly above the game screen's bottom child (the first game world), the last
+    // inserted lowest.
     const Operand* row[] = {renderer->mOperand1.get(), renderer->mOperator.get(), renderer->mOperand2.get(),
                             renderer->mEquals.get(), renderer->mResult.get()};
-    EXPECT_EQ(game.getChildAt(0), game.mImgExtraBg);
+    EXPECT_NE(std::dynamic_pointer_cast<Physx>(game.getChildAt(0)), nullptr);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(game.getChildAt(5 - i).get(), row[i]) << i;
         EXPECT_FALSE(row[i]->visible()) << i;

@@ -10,6 +10,7 @@
 #include "support/SettingsGuard.h"
 #include "utils/GameEngine.h"
 #include "utils/IGameEngineHost.h"
+#include "utils/physics/Physx.h"
 #include "views/GameView.h"
 
 #include <gtest/gtest.h>
@@ -267,7 +268,7 @@ TEST_F(GameManagerLoaderTest, TheProgramsFactoryOpensTheRoutesItHasRenderersFor)
     }
     // Every renderer's glyphs went onto the game screen once, above its bottom child.
     EXPECT_EQ(view.numChildren(), ownChildren + 5 + 5 + 10 + 5 + 5);
-    EXPECT_EQ(view.getChildAt(0), view.mImgExtraBg);
+    EXPECT_NE(std::dynamic_pointer_cast<Physx>(view.getChildAt(0)), nullptr);
     EXPECT_TRUE(lines.empty());
 
     // The sum of three addends opens with its own row of seven glyphs.

@@ -192,15 +192,18 @@ void Player::chooseTopic(int topic) {
     tap(*a.mSelectionView->mBtn[static_cast<std::size_t>(topic)]);
 }
 
-void Player::chooseTrainer() {
+void Player::chooseKind(GameTypeSelectionDialog::Kind kind) {
     Main& a = app();
-    const auto& button =
-        a.mSelectionView->mGameTypeSelectionDialog->mKindButtons[GameTypeSelectionDialog::Trainer];
+    const auto& button = a.mSelectionView->mGameTypeSelectionDialog->mKindButtons.at(kind);
     if (!button)
-        throw error("this edition offers no trainer");
+        throw error("this edition offers no game kind " + std::to_string(kind));
     tap(*button);
     if (a.mCurrentView != a.VIEW_MAIN)
-        throw error("the trainer did not open the level screen");
+        throw error("game kind " + std::to_string(kind) + " did not open the level screen");
+}
+
+void Player::chooseTrainer() {
+    chooseKind(GameTypeSelectionDialog::Trainer);
 }
 
 void Player::chooseRange(int range) {

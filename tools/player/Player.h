@@ -7,6 +7,7 @@
 #include "headless/HeadlessRuntime.h"
 #include "platform/EventDispatcher.h"
 #include "player/PenSamples.h"
+#include "views/GameTypeSelectionDialog.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -95,6 +96,8 @@ class Player {
     void tap(const platform::DisplayObject& object);
     // The screens, in the order a child goes through them. topic 1-8; range 0-5; type 0-3; button 1-13.
     void chooseTopic(int topic);
+    // A game kind the topic's dialog offers; the level screen opens.
+    void chooseKind(GameTypeSelectionDialog::Kind kind);
     void chooseTrainer();
     void chooseRange(int range);
     void chooseTaskType(int type);

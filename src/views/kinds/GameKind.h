@@ -23,6 +23,8 @@ class GameKind {
     // see-through and hides the clock while open.
     virtual bool hasTimeWarp() const { return false; }
 
+    // Once, while the game screen is built, after its boards: the bird in the sling joins the screen.
+    virtual void setupSling() {}
     // Starting a level: the kind's world shown, the others hidden, and the kind's background parts.
     virtual void activate() {}
     // The start of a run, at a level's start and at a restart.
@@ -40,6 +42,8 @@ class GameKind {
     virtual void back() {}
     // After every resize, whichever kind is chosen.
     virtual void updateOffset() {}
+    // The time warp is over: the world back to its normal step.
+    virtual void endTimeWarp() {}
 
   protected:
     // A run of level + 10 + the level's stars tasks, on the progress bar.

@@ -3,9 +3,23 @@
 #include "app/Main.h"
 #include "platform/Bitmap.h"
 #include "platform/Sprite.h"
+#include "utils/AI.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
+#include "utils/physics/Physx.h"
+#include "utils/physics/Sling.h"
 #include "views/GameView.h"
+
+RoveRozoKind::RoveRozoKind(GameView& view)
+    : GameKind(view), mPhysx(std::make_shared<Physx>(view.mApp, &view)), mSling(mPhysx->mSling.get()) {}
+
+std::shared_ptr<platform::Sprite> RoveRozoKind::world() const {
+    return mPhysx;
+}
+
+void RoveRozoKind::setupSling() {
+    mSling->setupSling();
+}
 
 void RoveRozoKind::activate() {
     mView.showOnlyWorld(mPhysx);
@@ -15,6 +29,7 @@ void RoveRozoKind::activate() {
 
 void RoveRozoKind::start() {
     startTimeWarpCount();
+    mPhysx->startPhysics();
 }
 
 void RoveRozoKind::rightAnswer(bool) {
@@ -22,10 +37,19 @@ void RoveRozoKind::rightAnswer(bool) {
 }
 
 void RoveRozoKind::stop() {
+    mPhysx->stopPhysics();
     stopTimeWarp();
 }
 
 void RoveRozoKind::back() {
     if (!mView.mApp->mGameEngine->mFirstBirdLaunched)
         mView.hideHint();
+}
+
+void RoveRozoKind::updateOffset() {
+    mPhysx->mAI->updateStartPositions();
+}
+
+void RoveRozoKind::endTimeWarp() {
+    mPhysx->mTimeStep = 1.0 / 60;
 }

@@ -2,22 +2,30 @@
 
 #include "views/kinds/GameKind.h"
 
+class Physx;
+class Sling;
+
 // Rove Rozo: its world with the strip beyond the right edge of the design, and the clock; the game ends by
 // its own rules, so there is no run length.
 class RoveRozoKind : public GameKind {
   public:
-    using GameKind::GameKind;
+    // Builds the game's world.
+    explicit RoveRozoKind(GameView& view);
 
-    std::shared_ptr<platform::Sprite> world() const override { return mPhysx; }
+    std::shared_ptr<platform::Sprite> world() const override;
     bool hasTimeWarp() const override { return true; }
+    void setupSling() override;
     void activate() override;
     void start() override;
     void rightAnswer(bool onBoard) override;
     void stop() override;
     // The hint goes while the game's first-time flag is still false.
     void back() override;
+    // Carts start beyond the new right edge of the screen.
+    void updateOffset() override;
+    void endTimeWarp() override;
 
-    // The game world and its sling; empty until the game exists, and every step that would use one skips
-    // it while it is empty.
-    std::shared_ptr<platform::Sprite> mPhysx, mSling;
+    std::shared_ptr<Physx> mPhysx;
+    // The world's.
+    Sling* mSling;
 };

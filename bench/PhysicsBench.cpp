@@ -1,0 +1,91 @@
+// One frame of the Rove Rozo world (the field's own frame handler: queued birds, the step, the pictures,
+// the checks) with the field as busy as play makes it: three carts driving with defence blocks of level
+// 5, the flying target out and nine birds flying.
+
+#include "app/AppSettings.h"
+#include "app/Main.h"
+#include "platform/Assets.h"
+#include "platform/Event.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Runtime.h"
+#include "platform/SharedObject.h"
+#include "platform/Stage.h"
+#include "utils/physics/FlyingTarget.h"
+#include "utils/physics/PhysicsWorld.h"
+#include "utils/physics/Physx.h"
+#include "utils/physics/PhysxCart.h"
+#include "utils/physics/Sling.h"
+#include "views/GameView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+Physx* roveRozoField(GameView& game) {
+    for (const auto& child : game.children()) {
+        if (auto world = std::dynamic_pointer_cast<Physx>(child))
+            return world.get();
+    }
+    return nullptr;
+}
+
+// Carts on their way in, the flying target setting off, birds just released towards them.
+void busyField(Physx& physx) {
+    PhysxCart* carts[] = {physx.mCart1.get(), physx.mCart2.get(), physx.mCart3.get()};
+    for (int i = 0; i < 3; ++i) {
+        carts[i]->setXPosition(800 + 250 * i);
+        carts[i]->setYPosition(764);
+        carts[i]->setAngle(0);
+        carts[i]->setDefence(5);
+        carts[i]->setMotorSpeed(-3);
+    }
+    physx.mFlyingTarget->mLaunchType = 1;
+    physx.mFlyingTarget->park();
+    physx.mFlyingTarget->launch();
+    physx.mSling->reset();
+    for (int i = 0; i < 9; ++i)
+        physx.mSling->createBird((150 + 3 * i) / 30.0, (650 - 4 * i) / 30.0,
+                                 b2Vec2(8.0f + i, -9.0f + 0.5f * i));
+}
+
+void BM_RoveRozoFrame(benchmark::State& state) {
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("physics-bench-" + std::to_string(::getpid()));
+    platform::Assets::setDirectory(GAME_ASSET_DIR);
+    platform::SharedObject::setDataDirectory(dataDir);
+    platform::Runtime rt(std::make_unique<platform::HeadlessBackend>(1280, 800),
+                         platform::Runtime::Clock::Virtual);
+    {
+        auto app = std::make_shared<Main>();
+        rt.stage().addChild(app);
+        AppSettings::enableRoveRozo();
+        Physx& physx = *roveRozoField(*app->mGameView);
+        physx.startPhysics();
+        // The field as play leaves it: the birds land within a second and a half, so it is rebuilt before.
+        constexpr int FRAMES_PER_FIELD = 80;
+        int frame = FRAMES_PER_FIELD;
+        platform::Event enterFrame(platform::Event::ENTER_FRAME);
+        for (auto _ : state) {
+            if (frame == FRAMES_PER_FIELD) {
+                state.PauseTiming();
+                busyField(physx);
+                frame = 0;
+                state.ResumeTiming();
+            }
+            physx.updateWorld(enterFrame);
+            ++frame;
+        }
+        state.counters["bodies"] = physx.mWorld->GetBodyCount();
+        rt.stage().removeChild(app);
+    }
+    platform::SharedObject::clearCache();
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_RoveRozoFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

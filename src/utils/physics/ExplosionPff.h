@@ -1,0 +1,21 @@
+#pragma once
+
+#include "utils/physics/ExplosionEffect.h"
+
+namespace platform {
+class Bitmap;
+}
+
+// The poof of a bird that hit something other than a target: one picture that grows from half size over
+// ten ticks.
+class ExplosionPff : public ExplosionEffect {
+  public:
+    // physx: the world sprite of whichever game's sling made it.
+    ExplosionPff(platform::Sprite& physx, double x, double y);
+
+    std::shared_ptr<platform::Bitmap> mExplosion;
+    platform::Sprite* mPhysx;
+
+  protected:
+    void animate() override;
+};

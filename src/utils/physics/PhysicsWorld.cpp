@@ -1,0 +1,45 @@
+#include "utils/physics/PhysicsWorld.h"
+
+#include "platform/DisplayObject.h"
+
+#include <box2d/b2_body.h>
+
+PhysicsWorld::PhysicsWorld(const b2Vec2& gravity) : b2World(gravity) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (b2Body* b = GetBodyList(); b; b = b->GetNext()) {
+        delete &BodyUserData::of(*b);
+        b->GetUserData().pointer = 0;
+    }
+}
+
+b2Body* PhysicsWorld::createBody(const b2BodyDef& def, std::unique_ptr<BodyUserData> record) {
+    b2BodyDef withRecord = def;
+    withRecord.userData.pointer = reinterpret_cast<uintptr_t>(record.get());
+    b2Body* body = b2World::CreateBody(&withRecord);
+    record.release();
+    return body;
+}
+
+void PhysicsWorld::destroyBody(b2Body* body) {
+    std::unique_ptr<BodyUserData> record(&BodyUserData::of(*body));
+    b2World::DestroyBody(body);
+}
+
+void PhysicsWorld::step(double timeStep) {
+    Step(static_cast<float>(timeStep), 8, 3);
+    ClearForces();
+    syncImages();
+}
+
+void PhysicsWorld::syncImages() {
+    for (b2Body* b = GetBodyList(); b; b = b->GetNext()) {
+        const auto& image = BodyUserData::of(*b).image;
+        if (!image)
+            continue;
+        const b2Vec2& p = b->GetPosition();
+        image->setX(p.x * WORLD_SCALE);
+        image->setY(p.y * WORLD_SCALE);
+        image->setRotation(b->GetAngle() * RAD_TO_DEG);
+    }
+}

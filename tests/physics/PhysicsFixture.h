@@ -1,0 +1,80 @@
+#pragma once
+
+// The program on the headless stage with Rove Rozo chosen, and the Rove Rozo field its game screen built.
+
+#include "app/AppSettings.h"
+#include "app/Main.h"
+#include "platform/Event.h"
+#include "support/AppFixture.h"
+#include "utils/physics/BodyUserData.h"
+#include "utils/physics/PhysicsWorld.h"
+#include "utils/physics/Physx.h"
+#include "views/GameView.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace physicstest {
+
+// The box of a body's fixture in design pixels, from its shape's corners.
+struct PixelBox {
+    double left, top, right, bottom;
+};
+
+inline PixelBox boxOf(const b2Body& body) {
+    const auto& shape = static_cast<const b2PolygonShape&>(*body.GetFixtureList()->GetShape());
+    PixelBox box{1e9, 1e9, -1e9, -1e9};
+    for (int i = 0; i < shape.m_count; ++i) {
+        const b2Vec2 p = b2Mul(body.GetTransform(), shape.m_vertices[i]);
+        box.left = std::min(box.left, p.x * 30.0);
+        box.right = std::max(box.right, p.x * 30.0);
+        box.top = std::min(box.top, p.y * 30.0);
+        box.bottom = std::max(box.bottom, p.y * 30.0);
+    }
+    return box;
+}
+
+inline std::vector<b2Body*> bodiesOf(PhysicsWorld& world, int objectID) {
+    std::vector<b2Body*> out;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        if (BodyUserData::of(*b).objectID == objectID)
+            out.push_back(b);
+    }
+    return out;
+}
+
+class PhysicsTest : public testsupport::AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        start();
+        AppSettings::enableRoveRozo();
+        for (const auto& child : game().children()) {
+            if (auto world = std::dynamic_pointer_cast<Physx>(child))
+                mPhysx = world.get();
+        }
+        ASSERT_NE(mPhysx, nullptr) << "the game screen has no Rove Rozo field";
+    }
+
+    GameView& game() { return *mApp->mGameView; }
+    Physx& field() { return *mPhysx; }
+    PhysicsWorld& world() { return *mPhysx->mWorld; }
+
+    // One frame of the field's own handler, without the rest of the program's frame.
+    void updateWorld(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            platform::Event frame(platform::Event::ENTER_FRAME);
+            mPhysx->updateWorld(frame);
+        }
+    }
+
+    Physx* mPhysx = nullptr;
+};
+
+} // namespace physicstest
