@@ -7,6 +7,14 @@
 
 namespace platform {
 
+namespace {
+bool gAlwaysSilent = false;
+} // namespace
+
+void Sound::setAlwaysSilent(bool silent) {
+    gAlwaysSilent = silent;
+}
+
 Sound::Sound(const std::string& path) {
     if (std::filesystem::path(path).is_absolute()) {
         mFile = path;
@@ -36,12 +44,17 @@ void Sound::load() const {
 std::shared_ptr<SoundChannel> Sound::play() {
     std::shared_ptr<SoundChannel> channel(new SoundChannel());
     auto& mixer = SoundMixer::instance();
-    // The first sound opens the device; it may have been closed and opened again since this one loaded.
-    if ((mixer.open() && mixer.generation() != mLoadedGeneration) || !mLoaded)
-        load();
-
-    if (mClip && mixer.isCurrent(*mClip) && mixer.play(mClip, channel))
-        return channel;
+    if (gAlwaysSilent) {
+        if (!mLoaded)
+            load();
+    } else {
+        // The first sound opens the device; it may have been closed and opened again since this one
+        // loaded.
+        if ((mixer.open() && mixer.generation() != mLoadedGeneration) || !mLoaded)
+            load();
+        if (mClip && mixer.isCurrent(*mClip) && mixer.play(mClip, channel))
+            return channel;
+    }
 
     // Silent: complete after the sound's length, so that nothing waiting for it stalls.
     if (Runtime* rt = Runtime::current()) {

@@ -27,6 +27,10 @@ class Sound {
     // Starts the sound from its beginning, once.
     std::shared_ptr<SoundChannel> play();
 
+    // Tests only: every sound plays silently and completes after its length on the runtime's clock, so
+    // that a test on the virtual clock can wait for a sound to end.
+    static void setAlwaysSilent(bool silent);
+
   private:
     void load() const;
 

@@ -143,6 +143,8 @@ Main& Player::start() {
     AppSettings::writeDefaults();
     Main::sAfterEditionConfig = nullptr;
     Main::sOnUpdateOffset = nullptr;
+    if (mOptions.edition)
+        Main::sAfterEditionConfig = mOptions.edition;
     // The debug aids would overwrite the stored progress with random stars.
     platform::Capabilities::setDebugger(false);
     platform::Assets::setDirectory(mOptions.assetDir);
@@ -181,6 +183,27 @@ void Player::tap(const platform::DisplayObject& object) {
     }
     const auto r = object.getBounds(&mRuntime.stage());
     mRuntime.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void Player::drag(const platform::DisplayObject& object, double toX, double toY, int steps) {
+    for (const platform::DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->visible())
+            throw error("cannot drag a hidden object");
+    }
+    if (steps < 1)
+        throw error("a drag needs at least one move");
+    const auto r = object.getBounds(&mRuntime.stage());
+    const double x0 = r.x + r.width / 2, y0 = r.y + r.height / 2;
+    auto& in = mRuntime.backend();
+    in.pointerDown(x0, y0);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        in.pointerMove(x0 + (toX - x0) * t, y0 + (toY - y0) * t);
+        frame();
+    }
+    in.pointerUp(toX, toY);
+    frame();
 }
 
 void Player::chooseTopic(int topic) {

@@ -40,6 +40,9 @@ struct Options {
     std::shared_ptr<const PenSamples> samples;
     // Registers the recogniser's worker entry; run before every start of the program.
     std::function<void()> registerRecognizer;
+    // Another edition's settings, run right after the shipped edition is configured (as
+    // Main::sAfterEditionConfig); empty: the shipped edition.
+    std::function<void()> edition;
     // A small stage keeps frames cheap; the program scales the design to fit it.
     int stageWidth = 640;
     int stageHeight = 400;
@@ -94,6 +97,9 @@ class Player {
 
     // Taps the middle of an object as it is on the stage; throws when it is hidden.
     void tap(const platform::DisplayObject& object);
+    // Presses the middle of an object, moves the pointer to the stage point (toX, toY) in `steps` equal
+    // moves, one a frame, and lets go there; throws when the object is hidden.
+    void drag(const platform::DisplayObject& object, double toX, double toY, int steps = 12);
     // The screens, in the order a child goes through them. topic 1-8; range 0-5; type 0-3; button 1-13.
     void chooseTopic(int topic);
     // A game kind the topic's dialog offers; the level screen opens.
