@@ -230,6 +230,9 @@ void Main::onStageResize(platform::Event&) {
 void Main::setScalingAndPosition() {
     auto& stage = theStage();
     double w = stage.fullScreenWidth(), h = stage.fullScreenHeight();
+    // A window shrunk to nothing has no fit: the last one stays until it has a size again.
+    if (w <= 0 || h <= 0)
+        return;
     mScale = w / GAME_WIDTH;
     double k = h / GAME_HEIGHT;
     if (k < mScale) {
