@@ -9,29 +9,146 @@
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
 #include "platform/TextField.h"
+#include "platform/Timer.h"
+#include "platform/TimerEvent.h"
 #include "platform/Trace.h"
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
+#include "views/BitmapButton.h"
 #include "views/ButtonLockManager.h"
 #include "views/GameTypeSelectionDialog.h"
 #include "views/MainView.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// What the bundle's statics say about one app.
+struct AppStatics {
+    bool* enabled; // null for app 1, which always belongs
+    std::string* title;
+    double* fontSize;
+    double* fontLeading;
+    double* titleXAdjustment;
+    double* titleYAdjustment;
+    IAppConfig** config;
+    std::string* storeName;
+};
+
+#define APP_STATICS(n, enabled)                                                                              \
+    AppStatics {                                                                                             \
+        enabled, &AppSettings::APP##n##_BUTTON_TITLE, &AppSettings::APP##n##_BUTTON_FONT_SIZE,               \
+            &AppSettings::APP##n##_BUTTON_FONT_LEADING, &AppSettings::APP##n##_BUTTON_TITLE_X_ADJUSTMENT,    \
+            &AppSettings::APP##n##_BUTTON_TITLE_Y_ADJUSTMENT, &AppSettings::mAppConfig##n,                   \
+            &AppSettings::CONFIG##n##_SHARED_OBJECT_NAME                                                     \
+    }
+#define APP_STATICS_OPTIONAL(n) APP_STATICS(n, &AppSettings::APP##n##_ENABLED)
+
+// Index n - 1 holds app n.
+const std::array<AppStatics, 21> kApps{{
+    APP_STATICS(1, nullptr),  APP_STATICS_OPTIONAL(2),  APP_STATICS_OPTIONAL(3),  APP_STATICS_OPTIONAL(4),
+    APP_STATICS_OPTIONAL(5),  APP_STATICS_OPTIONAL(6),  APP_STATICS_OPTIONAL(7),  APP_STATICS_OPTIONAL(8),
+    APP_STATICS_OPTIONAL(9),  APP_STATICS_OPTIONAL(10), APP_STATICS_OPTIONAL(11), APP_STATICS_OPTIONAL(12),
+    APP_STATICS_OPTIONAL(13), APP_STATICS_OPTIONAL(14), APP_STATICS_OPTIONAL(15), APP_STATICS_OPTIONAL(16),
+    APP_STATICS_OPTIONAL(17), APP_STATICS_OPTIONAL(18), APP_STATICS_OPTIONAL(19), APP_STATICS_OPTIONAL(20),
+    APP_STATICS_OPTIONAL(21),
+}};
+
+#undef APP_STATICS_OPTIONAL
+#undef APP_STATICS
+
+const AppStatics& app(int appNumber) {
+    return kApps[static_cast<std::size_t>(appNumber - 1)];
+}
+
+bool hasButton(int appNumber) {
+    const bool* enabled = app(appNumber).enabled;
+    return !enabled || *enabled;
+}
+
+} // namespace
 
 SelectionView::SelectionView(Main* app)
-    : mApp(app), mButtonsContainer(std::make_shared<platform::Sprite>()), mButtonStorageSuffixes(21) {
+    : mApp(app), mImgScrollUp(AssetFactory::ImgBtnScrollUp.newBitmap()),
+      mImgScrollUpH(AssetFactory::ImgBtnScrollUp.newBitmap()),
+      mImgScrollUpTop(AssetFactory::ImgBtnScrollUpTop.newBitmap()),
+      mImgScrollUpTopH(AssetFactory::ImgBtnScrollUpTop.newBitmap()),
+      mImgScrollDown(AssetFactory::ImgBtnScrollDown.newBitmap()),
+      mImgScrollDownH(AssetFactory::ImgBtnScrollDown.newBitmap()),
+      mImgScrollDownTop(AssetFactory::ImgBtnScrollDownTop.newBitmap()),
+      mImgScrollDownTopH(AssetFactory::ImgBtnScrollDownTop.newBitmap()),
+      mButtonsContainer(std::make_shared<platform::Sprite>()), mButtonStorageSuffixes(21) {
     for (int i = 0; i <= 2 * mMaxNumberOfButtons; ++i)
         mStarStats.push_back(std::make_shared<platform::TextField>());
     for (auto& row : mButtonStorageSuffixes)
         row.fill(0);
     setVisible(false);
+    if (AppSettings::MULTI_APP_BUNDLE)
+        mMultiAppButtonsContainer = std::make_shared<platform::Sprite>();
     if (AppSettings::mCurrentAppConfig)
         AppSettings::mCurrentAppConfig->addBundleButtons(*this);
+
+    if (AppSettings::MULTI_APP_BUNDLE) {
+        addMultiAppBundleButtons();
+        addChild(mMultiAppButtonsContainer);
+        if (AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING) {
+            const double w = mMultiAppButtonsContainer->width();
+            const double pad = AppSettings::MULTI_APP_BUTTON_CONTAINER_PADDING_FROM_THE_SIDE;
+            if (AppSettings::MULTI_APP_BUTTON_POSITION == AppSettings::MULTI_APP_BUTTON_POSITION_RIGHT)
+                mMultiAppButtonsContainer->setX(Main::GAME_WIDTH + 4 - w + offsetX() - pad);
+            else if (AppSettings::MULTI_APP_BUTTON_POSITION == AppSettings::MULTI_APP_BUTTON_POSITION_LEFT)
+                mMultiAppButtonsContainer->setX(-2 - offsetX() + pad);
+
+            // The glyphs in the button colours on a background in the screen's colour.
+            AppSettings::updateColor(*mImgScrollUpTop, AppSettings::DESIGN_BUTTON_COLOR);
+            AppSettings::updateColor(*mImgScrollUpTopH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+            AppSettings::updateColor(*mImgScrollUp, AppSettings::DESIGN_MAIN_BG_COLOR);
+            AppSettings::updateColor(*mImgScrollUpH, AppSettings::DESIGN_MAIN_BG_COLOR);
+            auto upNormal =
+                AppSettings::drawOneBitmapOverAnotherSprite(*mImgScrollUp, *mImgScrollUpTop, 0, -14);
+            auto upPressed =
+                AppSettings::drawOneBitmapOverAnotherSprite(*mImgScrollUpH, *mImgScrollUpTopH, 0, -14);
+            mScrollBundlesUp =
+                std::make_shared<platform::SimpleButton>(upNormal, upNormal, upPressed, upPressed);
+            addChild(mScrollBundlesUp);
+
+            AppSettings::updateColor(*mImgScrollDownTop, AppSettings::DESIGN_BUTTON_COLOR);
+            AppSettings::updateColor(*mImgScrollDownTopH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+            AppSettings::updateColor(*mImgScrollDown, AppSettings::DESIGN_MAIN_BG_COLOR);
+            AppSettings::updateColor(*mImgScrollDownH, AppSettings::DESIGN_MAIN_BG_COLOR);
+            auto downNormal =
+                AppSettings::drawOneBitmapOverAnotherSprite(*mImgScrollDown, *mImgScrollDownTop, 0, 14);
+            auto downPressed =
+                AppSettings::drawOneBitmapOverAnotherSprite(*mImgScrollDownH, *mImgScrollDownTopH, 0, 14);
+            mScrollBundlesDown =
+                std::make_shared<platform::SimpleButton>(downNormal, downNormal, downPressed, downPressed);
+            addChild(mScrollBundlesDown);
+            placeScrollButtons();
+
+            mTimerListeners.add(mScrollUpTimer, platform::TimerEvent::TIMER, this, &SelectionView::scrollUp);
+            mTimerListeners.add(mScrollDownTimer, platform::TimerEvent::TIMER, this,
+                                &SelectionView::scrollDown);
+            mTimerListeners.add(mScrollEaseOutTimer, platform::TimerEvent::TIMER, this,
+                                &SelectionView::scrollingEaseOut);
+            // From the filled strip, once: its top may come down to the middle of the design, its bottom
+            // up to it.
+            mScrollMinY = Main::GAME_HEIGHT / 2 - mMultiAppButtonsContainer->height();
+            mScrollMaxY = Main::GAME_HEIGHT / 2;
+        } else {
+            calculateMultiAppButtonsContainerPosistion();
+        }
+    }
+
     addChild(mButtonsContainer);
-    // The list sits in the middle of the design, measured with everything on it.
-    mButtonsContainer->setX((Main::GAME_WIDTH - mButtonsContainer->width()) / 2);
-    mButtonsContainer->setY((Main::GAME_HEIGHT - mButtonsContainer->height()) / 2);
+    if (AppSettings::MULTI_APP_BUNDLE) {
+        calculateButtonsContainerPosition();
+    } else {
+        // The list sits in the middle of the design, measured with everything on it.
+        mButtonsContainer->setX((Main::GAME_WIDTH - mButtonsContainer->width()) / 2);
+        mButtonsContainer->setY((Main::GAME_HEIGHT - mButtonsContainer->height()) / 2);
+    }
 
     // Dims the whole letterboxed area under the dialog.
     auto overlayData = std::make_shared<platform::BitmapData>(
@@ -241,6 +358,8 @@ void SelectionView::activate() {
     mApp->mCurrentView = mApp->VIEW_SELECTION;
     updateStarStats();
     enableInteractivity();
+    if (AppSettings::MULTI_APP_BUNDLE && AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING)
+        positionMultiAppButtonsContainer();
     setVisible(true);
 }
 
@@ -267,45 +386,84 @@ void SelectionView::deactivate(int gameStorageSuffix) {
     mApp->mMainView->activate();
 }
 
-void SelectionView::updateOffset() {}
+void SelectionView::updateOffset() {
+    if (!AppSettings::MULTI_APP_BUNDLE)
+        return;
+    auto& list = *mMultiAppButtonsContainer;
+    const double pad = AppSettings::MULTI_APP_BUTTON_CONTAINER_PADDING_FROM_THE_SIDE;
+    switch (AppSettings::MULTI_APP_BUTTON_POSITION) {
+    case AppSettings::MULTI_APP_BUTTON_POSITION_RIGHT:
+        list.setX(Main::GAME_WIDTH + 4 - list.width() + offsetX() - pad);
+        break;
+    case AppSettings::MULTI_APP_BUTTON_POSITION_LEFT:
+        list.setX(-2 - offsetX() + pad);
+        break;
+    case AppSettings::MULTI_APP_BUTTON_POSITION_TOP:
+        list.setY(-2 - offsetY() + pad);
+        break;
+    case AppSettings::MULTI_APP_BUTTON_POSITION_BOTTOM:
+        list.setY(Main::GAME_HEIGHT + 4 - list.height() + offsetY() - pad);
+        break;
+    default:
+        break;
+    }
+    if (AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING &&
+        (AppSettings::MULTI_APP_BUTTON_POSITION == AppSettings::MULTI_APP_BUTTON_POSITION_RIGHT ||
+         AppSettings::MULTI_APP_BUTTON_POSITION == AppSettings::MULTI_APP_BUTTON_POSITION_LEFT))
+        placeScrollButtons();
+}
+
+void SelectionView::placeScrollButtons() {
+    // At the top and bottom edges of the visible screen, over the strip.
+    mScrollBundlesUp->setX(mMultiAppButtonsContainer->x() - 3);
+    mScrollBundlesUp->setY(-offsetY());
+    mScrollBundlesDown->setX(mMultiAppButtonsContainer->x() - 3);
+    mScrollBundlesDown->setY(Main::GAME_HEIGHT - mImgScrollDown->height() + offsetY());
+}
+
+double SelectionView::offsetX() const {
+    return mApp->mXOffset / mApp->mScale;
+}
+
+double SelectionView::offsetY() const {
+    return mApp->mYOffset / mApp->mScale;
+}
 
 void SelectionView::resetCurrentSettings() {
     AppSettings::initTaskTypesAndRanges();
     AppSettings::REDUCED_RENDERING_SCALE = 1;
 }
 
+bool SelectionView::inBundle(int appNumber) {
+    return appNumber >= 1 && appNumber <= 21 && hasButton(appNumber) && *app(appNumber).config;
+}
+
+int SelectionView::selectedAppInBundle() const {
+    const int selected = mApp->mGameEngine->getSelectedApp();
+    return inBundle(selected) ? selected : 1;
+}
+
 void SelectionView::switchToApp(int appNumber) {
-    static const std::pair<IAppConfig**, std::string*> apps[] = {
-        {&AppSettings::mAppConfig1, &AppSettings::CONFIG1_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig2, &AppSettings::CONFIG2_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig3, &AppSettings::CONFIG3_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig4, &AppSettings::CONFIG4_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig5, &AppSettings::CONFIG5_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig6, &AppSettings::CONFIG6_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig7, &AppSettings::CONFIG7_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig8, &AppSettings::CONFIG8_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig9, &AppSettings::CONFIG9_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig10, &AppSettings::CONFIG10_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig11, &AppSettings::CONFIG11_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig12, &AppSettings::CONFIG12_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig13, &AppSettings::CONFIG13_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig14, &AppSettings::CONFIG14_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig15, &AppSettings::CONFIG15_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig16, &AppSettings::CONFIG16_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig17, &AppSettings::CONFIG17_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig18, &AppSettings::CONFIG18_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig19, &AppSettings::CONFIG19_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig20, &AppSettings::CONFIG20_SHARED_OBJECT_NAME},
-        {&AppSettings::mAppConfig21, &AppSettings::CONFIG21_SHARED_OBJECT_NAME}};
-    if (appNumber < 1 || appNumber > 21) {
-        platform::warn() << "selection screen: there is no app " << appNumber << "\n";
+    if (!inBundle(appNumber)) {
+        platform::warn() << "selection screen: app " << appNumber
+                         << " is not in this bundle; staying with app " << AppSettings::MULTI_APP_CURRENT_APP
+                         << "\n";
         return;
     }
-    const auto& [config, storeName] = apps[appNumber - 1];
-    if (*config)
-        AppSettings::mCurrentAppConfig = *config;
-    AppSettings::SHARED_OBJECT_NAME = *storeName;
+    disableInteractivity();
     AppSettings::MULTI_APP_CURRENT_APP = appNumber;
+    mButtonsContainer->removeChildren();
+    mBtn.fill(nullptr);
+    mApp->mGameEngine->setSelectedApp(appNumber);
+    AppSettings::mCurrentAppConfig = *app(appNumber).config;
+    AppSettings::SHARED_OBJECT_NAME = *app(appNumber).storeName;
+    mApp->mGameEngine->switchSharedObject();
+    mNextLineY = 0;
+    mNumberOfButtons = 0;
+    AppSettings::mCurrentAppConfig->addBundleButtons(*this);
+    calculateButtonsContainerPosition();
+    enableInteractivity();
+    updateStarStats();
 }
 
 void SelectionView::enableInteractivity() {
@@ -317,6 +475,10 @@ void SelectionView::enableInteractivity() {
         button.setEnabled(true);
         mListeners.add(button, platform::MouseEvent::CLICK, [this, n](platform::Event&) { onBtnClick(n); });
     }
+    if (AppSettings::MULTI_APP_BUNDLE) {
+        enableAppBundleButtons();
+        enableScrolling();
+    }
 }
 
 void SelectionView::disableInteractivity() {
@@ -326,6 +488,10 @@ void SelectionView::disableInteractivity() {
     for (int n = 1; n <= mNumberOfButtons; ++n)
         mBtn[static_cast<std::size_t>(n)]->setEnabled(false);
     mListeners.reset();
+    if (AppSettings::MULTI_APP_BUNDLE) {
+        disableAppBundleButtons();
+        disableScrolling();
+    }
 }
 
 void SelectionView::onBtnClick(int buttonNumber) {
@@ -382,4 +548,310 @@ void SelectionView::applyTopicMode(IAppConfig& config, int buttonNumber) {
         &IAppConfig::onBundleBtn19Click, &IAppConfig::onBundleBtn20Click};
     if (buttonNumber >= 1 && buttonNumber <= 20)
         (config.*handlers[buttonNumber - 1])();
+}
+
+void SelectionView::calculateButtonsContainerPosition() {
+    const double w = mButtonsContainer->width(), h = mButtonsContainer->height();
+    const double lw = mMultiAppButtonsContainer->width(), lh = mMultiAppButtonsContainer->height();
+    const double pad = AppSettings::MULTI_APP_BUTTON_CONTAINER_PADDING_FROM_THE_SIDE;
+    const double W = Main::GAME_WIDTH, H = Main::GAME_HEIGHT;
+    switch (AppSettings::MULTI_APP_BUTTON_POSITION) {
+    case AppSettings::MULTI_APP_BUTTON_POSITION_RIGHT:
+        mButtonsContainer->setX((W - w - lw - pad + 10) / 2);
+        mButtonsContainer->setY((H - h) / 2);
+        break;
+    case AppSettings::MULTI_APP_BUTTON_POSITION_LEFT:
+        mButtonsContainer->setX(pad + lw + (W - w - lw - pad) / 2);
+        mButtonsContainer->setY((H - h) / 2);
+        break;
+    case AppSettings::MULTI_APP_BUTTON_POSITION_TOP:
+        mButtonsContainer->setX((W - w) / 2);
+        mButtonsContainer->setY(pad + lh + (H - h - lh - pad) / 2);
+        break;
+    case AppSettings::MULTI_APP_BUTTON_POSITION_BOTTOM:
+        mButtonsContainer->setX((W - w) / 2);
+        mButtonsContainer->setY((H - h - lh + 10 - pad) / 2);
+        break;
+    default:
+        break;
+    }
+}
+
+void SelectionView::calculateMultiAppButtonsContainerPosistion() {
+    auto& list = *mMultiAppButtonsContainer;
+    const double w = list.width(), h = list.height();
+    const double pad = AppSettings::MULTI_APP_BUTTON_CONTAINER_PADDING_FROM_THE_SIDE;
+    const double W = Main::GAME_WIDTH, H = Main::GAME_HEIGHT;
+    switch (AppSettings::MULTI_APP_BUTTON_POSITION) {
+    case AppSettings::MULTI_APP_BUTTON_POSITION_RIGHT:
+        list.setY((H - h) / 2);
+        list.setX(W + 4 - w + offsetX() - pad);
+        break;
+    case AppSettings::MULTI_APP_BUTTON_POSITION_LEFT:
+        list.setY((H - h) / 2);
+        list.setX(-2 - offsetX() + pad);
+        break;
+    case AppSettings::MULTI_APP_BUTTON_POSITION_TOP:
+        list.setY(-2 - offsetY() + pad);
+        list.setX((W - w) / 2);
+        break;
+    case AppSettings::MULTI_APP_BUTTON_POSITION_BOTTOM:
+        list.setY(H + 4 - h + offsetY() - pad);
+        list.setX((W - w) / 2);
+        break;
+    default:
+        break;
+    }
+}
+
+void SelectionView::positionMultiAppButtonsContainer() {
+    if (AppSettings::MULTI_APP_BUTTON_POSITION != AppSettings::MULTI_APP_BUTTON_POSITION_RIGHT &&
+        AppSettings::MULTI_APP_BUTTON_POSITION != AppSettings::MULTI_APP_BUTTON_POSITION_LEFT)
+        return;
+    const auto& b = *mAppBundleButton[static_cast<std::size_t>(selectedAppInBundle())];
+    mMultiAppButtonsContainer->setY(Main::GAME_HEIGHT / 2 - (b.y() + b.height() / 2));
+}
+
+std::shared_ptr<platform::Sprite> SelectionView::drawBundleButton(const std::string& title, double fontSize,
+                                                                  double fontLeading, double btnWidth,
+                                                                  double btnHeight, bool activeState,
+                                                                  double titleXAdjustment,
+                                                                  double titleYAdjustment) {
+    auto s = std::make_shared<platform::Sprite>();
+    auto& g = s->graphics();
+    g.clear();
+    if (AppSettings::DESIGN_MULTIAPP_BUTTON_USE_REGULAR_BUTTON_BORDER_SETTINGS) {
+        g.lineStyle(AppSettings::DESIGN_BUTTON_BORDER_THICKNESS,
+                    activeState ? AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR
+                                : AppSettings::DESIGN_BUTTON_BORDER_COLOR,
+                    1);
+    } else {
+        g.lineStyle(AppSettings::DESIGN_SIDE_BORDER_THICKNESS,
+                    activeState ? AppSettings::DESIGN_SIDE_BUTTON_ACTIVE_BORDER
+                                : AppSettings::DESIGN_SIDE_BUTTON_BORDER,
+                    1);
+    }
+    g.beginFill(
+        activeState ? AppSettings::DESIGN_BUTTON_DOWN_COLOR : AppSettings::DESIGN_MULTIAPP_BUTTON_COLOR, 1);
+    if (AppSettings::MULTI_APP_BUTTON_SHAPE == AppSettings::MULTI_APP_BUTTON_SHAPE_SQUARE) {
+        if (AppSettings::MULTI_APP_BUTTON_ROUNDED_CORNERS) {
+            g.drawRoundRect(0, 0, btnWidth, btnHeight, AppSettings::MULTI_APP_BUTTON_CORNER_RADIUS,
+                            AppSettings::MULTI_APP_BUTTON_CORNER_RADIUS);
+        } else {
+            g.drawRect(0, 0, btnWidth, btnHeight);
+        }
+    } else if (AppSettings::MULTI_APP_BUTTON_SHAPE == AppSettings::MULTI_APP_BUTTON_SHAPE_CIRCLE) {
+        const double r = AppSettings::MULTI_APP_BUTTON_RADIUS;
+        g.drawCircle(r, r, r);
+    }
+    g.endFill();
+
+    const bool russian =
+        (platform::Capabilities::language() == "ru" && AppSettings::ENABLE_RUSSIAN_TRANSLATION) ||
+        AppSettings::FORCE_RUSSIAN_TRANSLATION;
+    platform::TextFormat& format = russian ? AppSettings::mTextFormatRu : AppSettings::mTextFormat;
+    format.color = AppSettings::DESIGN_BUTTON_TEXT_COLOR;
+    format.size = fontSize;
+    format.align = "center";
+    format.leading = fontLeading;
+    auto titleField = std::make_shared<platform::TextField>();
+    titleField->setAutoSize("center");
+    titleField->setDefaultTextFormat(format);
+    titleField->antiAliasType = "advanced";
+    titleField->embedFonts = true;
+    titleField->selectable = false;
+    titleField->setText(title);
+    s->addChild(titleField);
+    titleField->setX((s->width() - titleField->width()) / 2 + titleXAdjustment);
+    titleField->setY((s->height() - titleField->height()) / 2 +
+                     AppSettings::MULTI_APP_BUTTON_TITLE_VERTICAL_OFFSET + titleYAdjustment);
+    // The format is shared: its other users expect no leading and left alignment.
+    format.leading = 0;
+    format.align = "left";
+    return s;
+}
+
+void SelectionView::addMultiAppBundleButtons() {
+    const int selected = selectedAppInBundle();
+    double x = 0, y = 0;
+    for (int n = 1; n <= 21; ++n) {
+        if (!hasButton(n))
+            continue;
+        const AppStatics& a = app(n);
+        auto enabledLook = drawBundleButton(
+            *a.title, *a.fontSize, *a.fontLeading, AppSettings::MULTI_APP_BUTTON_WIDTH,
+            AppSettings::MULTI_APP_BUTTON_HEIGHT, false, *a.titleXAdjustment, *a.titleYAdjustment);
+        auto activeLook = drawBundleButton(
+            *a.title, *a.fontSize, *a.fontLeading, AppSettings::MULTI_APP_BUTTON_WIDTH,
+            AppSettings::MULTI_APP_BUTTON_HEIGHT, true, *a.titleXAdjustment, *a.titleYAdjustment);
+        auto button = std::make_shared<BitmapButton>(activeLook, enabledLook, nullptr);
+        mAppBundleButton[static_cast<std::size_t>(n)] = button;
+        button->setX(x);
+        button->setY(y);
+        mMultiAppButtonsContainer->addChild(button);
+        // The next button follows this one's measured extent, border included.
+        switch (AppSettings::MULTI_APP_BUTTON_POSITION) {
+        case AppSettings::MULTI_APP_BUTTON_POSITION_RIGHT:
+        case AppSettings::MULTI_APP_BUTTON_POSITION_LEFT:
+            y += button->height() + AppSettings::MULTI_APP_BUTTON_MARGIN;
+            break;
+        case AppSettings::MULTI_APP_BUTTON_POSITION_TOP:
+        case AppSettings::MULTI_APP_BUTTON_POSITION_BOTTOM:
+            x += button->width() + AppSettings::MULTI_APP_BUTTON_MARGIN;
+            break;
+        default:
+            break;
+        }
+        if (selected == n)
+            button->setActive();
+    }
+}
+
+void SelectionView::enableAppBundleButtons() {
+    mAppButtonListeners.reset();
+    for (int n = 1; n <= 21; ++n) {
+        if (auto& button = mAppBundleButton[static_cast<std::size_t>(n)]) {
+            mAppButtonListeners.add(*button, platform::MouseEvent::CLICK,
+                                    [this, n](platform::Event&) { onAppButtonClick(n); });
+        }
+    }
+}
+
+void SelectionView::disableAppBundleButtons() {
+    mAppButtonListeners.reset();
+}
+
+void SelectionView::setEnabledAllBundleButtons() {
+    for (auto& button : mAppBundleButton) {
+        if (button)
+            button->setEnabled();
+    }
+}
+
+void SelectionView::onAppButtonClick(int appNumber) {
+    if (AppSettings::MULTI_APP_CURRENT_APP == appNumber)
+        return;
+    setEnabledAllBundleButtons();
+    mAppBundleButton[static_cast<std::size_t>(appNumber)]->setActive();
+    mApp->mSoundManager->playClick();
+    switchToApp(appNumber);
+}
+
+void SelectionView::enableScrolling() {
+    if (!AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING)
+        return;
+    mScrollBundlesUp->setEnabled(true);
+    mScrollBundlesDown->setEnabled(true);
+    mScrollListeners.reset();
+    mScrollListeners.add(*mScrollBundlesUp, platform::MouseEvent::MOUSE_DOWN, this,
+                         &SelectionView::startScrollDown);
+    mScrollListeners.add(*mScrollBundlesUp, platform::MouseEvent::MOUSE_UP, this,
+                         &SelectionView::stopScrollDown);
+    mScrollListeners.add(*mScrollBundlesUp, platform::MouseEvent::MOUSE_OUT, this,
+                         &SelectionView::stopScrollDown);
+    mScrollListeners.add(*mScrollBundlesDown, platform::MouseEvent::MOUSE_DOWN, this,
+                         &SelectionView::startScrollUp);
+    mScrollListeners.add(*mScrollBundlesDown, platform::MouseEvent::MOUSE_UP, this,
+                         &SelectionView::stopScrollUp);
+    mScrollListeners.add(*mScrollBundlesDown, platform::MouseEvent::MOUSE_OUT, this,
+                         &SelectionView::stopScrollUp);
+    mTouchScrollActive = false;
+    mScrollListeners.add(*mMultiAppButtonsContainer, platform::MouseEvent::MOUSE_DOWN, this,
+                         &SelectionView::activateTouchScrolling);
+    mScrollListeners.add(*mMultiAppButtonsContainer, platform::MouseEvent::MOUSE_UP, this,
+                         &SelectionView::deactivateTouchScrolling);
+    // A finger that slides onto an arrow ends the drag.
+    mScrollListeners.add(*mScrollBundlesUp, platform::MouseEvent::MOUSE_MOVE, this,
+                         &SelectionView::deactivateTouchScrolling);
+    mScrollListeners.add(*mScrollBundlesDown, platform::MouseEvent::MOUSE_MOVE, this,
+                         &SelectionView::deactivateTouchScrolling);
+}
+
+void SelectionView::disableScrolling() {
+    if (!AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING)
+        return;
+    mScrollBundlesUp->setEnabled(false);
+    mScrollBundlesDown->setEnabled(false);
+    mScrollListeners.reset();
+    mTouchMoveListeners.reset();
+    mTouchScrollActive = false;
+    if (mScrollEaseOutTimer.running())
+        mScrollEaseOutTimer.stop();
+}
+
+void SelectionView::startScrollUp(platform::Event&) {
+    mScrollUpTimer.start();
+}
+
+void SelectionView::stopScrollUp(platform::Event&) {
+    mScrollUpTimer.stop();
+}
+
+void SelectionView::startScrollDown(platform::Event&) {
+    mScrollDownTimer.start();
+}
+
+void SelectionView::stopScrollDown(platform::Event&) {
+    mScrollDownTimer.stop();
+}
+
+void SelectionView::scrollUp(platform::Event&) {
+    auto& list = *mMultiAppButtonsContainer;
+    list.setY(list.y() - 8);
+    if (list.y() < mScrollMinY)
+        list.setY(mScrollMinY);
+}
+
+void SelectionView::scrollDown(platform::Event&) {
+    auto& list = *mMultiAppButtonsContainer;
+    list.setY(list.y() + 8);
+    if (list.y() > mScrollMaxY)
+        list.setY(mScrollMaxY);
+}
+
+void SelectionView::activateTouchScrolling(platform::MouseEvent& event) {
+    mTouchDown = true;
+    // A new press while the last drag eases out: the buttons take clicks at once.
+    if (mScrollEaseOutTimer.running()) {
+        enableAppBundleButtons();
+        mScrollEaseOutTimer.stop();
+    }
+    mTouchScrollActive = false;
+    mTouchScrollEventStartStageY = event.stageY / mApp->mScale;
+    mTouchScrollContainerStartY = mMultiAppButtonsContainer->y();
+    mTouchMoveListeners.add(*mMultiAppButtonsContainer, platform::MouseEvent::MOUSE_MOVE, this,
+                            &SelectionView::touchScrolling);
+}
+
+void SelectionView::touchScrolling(platform::MouseEvent& event) {
+    if (!mTouchDown)
+        return;
+    // The finger's travel since the press, in design pixels.
+    const double d = event.stageY / mApp->mScale - mTouchScrollEventStartStageY;
+    auto& list = *mMultiAppButtonsContainer;
+    list.setY(mTouchScrollContainerStartY + d);
+    if (list.y() < mScrollMinY)
+        list.setY(mScrollMinY);
+    else if (list.y() > mScrollMaxY)
+        list.setY(mScrollMaxY);
+    if (!mTouchScrollActive && (d < -10 || d > 10)) {
+        // A drag: the release must not click the button under the finger.
+        mTouchScrollActive = true;
+        disableAppBundleButtons();
+    }
+}
+
+void SelectionView::deactivateTouchScrolling(platform::Event&) {
+    mTouchDown = false;
+    if (mTouchScrollActive) {
+        mTouchScrollActive = false;
+        mScrollEaseOutTimer.start();
+    }
+    mTouchMoveListeners.reset();
+}
+
+void SelectionView::scrollingEaseOut(platform::Event&) {
+    // The strip stays where the drag left it; the buttons take clicks again past the release.
+    mScrollEaseOutTimer.stop();
+    enableAppBundleButtons();
 }
