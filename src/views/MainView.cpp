@@ -163,7 +163,7 @@ MainView::MainView(Main* app) : mApp(app) {
     mSaveNotice->selectable = false;
     mSaveNotice->setMouseEnabled(false);
     mSaveNotice->setX(AppSettings::column1X);
-    mSaveNotice->setY(Main::GAME_HEIGHT - 34);
+    mSaveNotice->setY(Main::GAME_HEIGHT - 40);
     mSaveNotice->setVisible(false);
     addChild(mSaveNotice);
 }

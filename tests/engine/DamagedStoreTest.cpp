@@ -215,8 +215,10 @@ TEST_F(DamagedStoreTest, EachDamagedStoreCostsOnlyItsBadPartAndTheFileAsFoundIsK
     fiveRanges["gameProgress"].erase(5);
     std::string deep = R"({"gameProgress":)" + good["gameProgress"].dump() + R"(,"deep":)";
     deep += std::string(100000, '[') + std::string(100000, ']') + "}";
-    // What the store keeps of it: the arrays down to the limit.
+    // What the store keeps of it: the progress, and the arrays down to the limit; the totals it never had
+    // start at zero.
     json deepCut = good;
+    deepCut["totalNumberOfStars"] = zeroTotals();
     deepCut["deep"] = json::array();
     for (int i = 2; i < 64; ++i)
         deepCut["deep"] = json::array({deepCut["deep"]});

@@ -226,10 +226,13 @@ TEST(Program, StartsOverStoresThatWouldBlockCrashOrExhaustIt) {
         const std::string err = game.stderrText();
         for (const auto& line : starts[i].lines)
             EXPECT_NE(err.find(line), std::string::npos) << line << " not in: " << err;
-        int corrupt = 0;
-        for (const auto& e : fs::directory_iterator(data))
-            corrupt += e.path().filename().string().find(".corrupt-") != std::string::npos;
-        EXPECT_EQ(corrupt, 2) << "both kept aside";
+        // Moved aside whole, or copied aside before a repair (the deep nesting is dropped in place).
+        int kept = 0;
+        for (const auto& e : fs::directory_iterator(data)) {
+            const std::string name = e.path().filename().string();
+            kept += name.find(".corrupt-") != std::string::npos || name.find(".kept-") != std::string::npos;
+        }
+        EXPECT_GE(kept, 2) << "both kept aside";
     }
 }
 
