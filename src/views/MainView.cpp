@@ -165,7 +165,8 @@ MainView::MainView(Main* app) : mApp(app) {
     mSaveNotice->setX(AppSettings::column1X);
     mSaveNotice->setY(Main::GAME_HEIGHT - 40);
     mSaveNotice->setVisible(false);
-    addChild(mSaveNotice);
+    // Under the star level, which stays the front-most child of the grid.
+    addChildAt(mSaveNotice, getChildIndex(mBtn_Star_1_Container.get()));
 }
 
 MainView::~MainView() = default;

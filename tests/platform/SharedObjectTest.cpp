@@ -535,6 +535,9 @@ TEST_F(SharedObjectTest, ALockFileThatCannotBeWrittenStillKeepsOutASecondCopy) {
         ASSERT_EQ(pipe(release), 0);
         pid_t first = fork();
         if (first == 0) {
+            // Only the parent's end may hold the release pipe open, or the wait below never ends.
+            close(release[1]);
+            close(ready[0]);
             asOrdinaryUser();
             const char got = SharedObject::lockDataDirectory() ? '1' : '0';
             (void)!write(ready[1], &got, 1);
