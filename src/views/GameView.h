@@ -84,7 +84,9 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     // The physics games' controls; they come with the games.
     void showClockButton() {}
     void hideClockButton() {}
+    void showSplitBirdButton() {}
     void hideSplitBirdButton() {}
+    void showHint() {}
     void hideHint() {}
     // The world has counted the time warp out: it runs at its normal speed again.
     void autoEndTimeWarp();

@@ -51,6 +51,8 @@ class Physx : public platform::Sprite {
     // The frame: queued birds destroyed, one step, pictures moved, then a game over or the time-warp count.
     void updateWorld(platform::Event& event);
     void showSling();
+    // The split bird button was pressed.
+    void onSplitBirdButtonClick() {}
     void hideSling();
 
     // Destroyed last: everything below holds bodies of it.

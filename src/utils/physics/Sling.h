@@ -34,6 +34,8 @@ class Sling : public b2ContactListener {
     // The bird in the sling hidden at its resting place, the dots hidden.
     void deactivateSling();
     void hideDots();
+    // After a right answer: a bird in the sling, waiting for a finger.
+    void reloadBird() {}
 
     PhysicsWorld* mWorld;
     Main* mApp;
