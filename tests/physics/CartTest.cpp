@@ -20,6 +20,11 @@ namespace {
 class CartTest : public PhysicsTest {
   protected:
     PhysxCart& cart() { return *field().mCart1; }
+    // The world's own steps, pictures moved; no game runs, so no AI parks the carts.
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            world().step(1.0 / 60);
+    }
 
     // The joints of the cart's body, by kind.
     std::vector<b2Joint*> joints(b2JointType type) {
@@ -141,7 +146,7 @@ TEST_F(CartTest, ADefencePictureWaitsOutOfSightUntilTheNextFrame) {
     const auto image = BodyUserData::of(*cart().mDefence).image;
     EXPECT_EQ(image->x(), -100);
     EXPECT_EQ(image->y(), -100);
-    updateWorld();
+    step();
     EXPECT_NEAR(image->x(), cart().mDefence->GetPosition().x * 30.0, 1e-9);
     EXPECT_NEAR(image->y(), cart().mDefence->GetPosition().y * 30.0, 1e-9);
 }
@@ -169,7 +174,7 @@ TEST_F(CartTest, MovesCarryEveryPartAtOnceAndTheJointsKeepThem) {
          0.5},
     };
     // At rest on the floor first, where the carts are when they are sent off.
-    updateWorld(240);
+    step(240);
     struct Before {
         double x, y, angle;
         std::vector<Pose> parts;
@@ -215,7 +220,7 @@ TEST_F(CartTest, MotorsDriveTheCartTowardsTheBaseAndResetWheelsLevel) {
     cart().setMotorSpeed(-3);
     EXPECT_FLOAT_EQ(cart().mRightRevoluteJoint->GetMotorSpeed(), -3);
     EXPECT_FLOAT_EQ(cart().mLeftRevoluteJoint->GetMotorSpeed(), -3);
-    updateWorld(120);
+    step(120);
     EXPECT_LT(cart().getXPosition(), 400 - 40);
     EXPECT_NE(cart().mLeftWheel->GetAngle(), 0);
     cart().resetWheelAngle();

@@ -33,6 +33,7 @@ class FrameTest : public PhysicsTest {
 };
 
 TEST_F(FrameTest, QueuedBirdsAreDestroyedOnceAtTheStartOfTheNextFrame) {
+    startLevel();
     const unsigned a = bird(), b = bird(25), c = bird(30);
     ASSERT_EQ(b, 1u);
     const auto imageA = BodyUserData::of(*sling().mBirds[a]).image;
@@ -55,6 +56,7 @@ TEST_F(FrameTest, QueuedBirdsAreDestroyedOnceAtTheStartOfTheNextFrame) {
 }
 
 TEST_F(FrameTest, PicturesFollowTheirBodiesAndABodyWithoutOneStillCollides) {
+    startLevel();
     field().mCart2->setYPosition(400);
     field().mCart2->setAngle(2.5);
     auto record = std::make_unique<BodyUserData>();
@@ -152,6 +154,7 @@ TEST_F(FrameTest, TimeWarpCountsFramesWithoutAGameOverAndEndsAt1201) {
 }
 
 TEST_F(FrameTest, AWarpedStepMovesTheWorldAQuarterAsFar) {
+    startLevel();
     FlyingTarget& target = *field().mFlyingTarget;
     target.park();
     target.launch();
@@ -177,6 +180,7 @@ TEST_F(FrameTest, StoppingEmptiesTheSlingStopsTheCartsAndRaisesTheRunNumber) {
     field().mFlyingTarget->launch();
     const int bodies = world().GetBodyCount();
     const unsigned run = field().mRunNumber;
+    const double cart1X = field().mCart1->getXPosition();
 
     game().stopGame();
     EXPECT_FALSE(field().hasEventListener(platform::Event::ENTER_FRAME));
@@ -192,7 +196,7 @@ TEST_F(FrameTest, StoppingEmptiesTheSlingStopsTheCartsAndRaisesTheRunNumber) {
     EXPECT_FALSE(field().mFlyingTarget->mLaunched);
     EXPECT_FALSE(field().mFlyingTarget->mTarget->IsEnabled());
     // The carts stay where they are.
-    EXPECT_NEAR(field().mCart1->getXPosition(), 400, 1);
+    EXPECT_EQ(field().mCart1->getXPosition(), cart1X);
 }
 
 } // namespace

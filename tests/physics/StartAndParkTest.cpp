@@ -42,8 +42,10 @@ TEST_F(StartAndParkTest, CartsStartHalfACartAndFiftyPixelsBeyondTheVisibleRightE
         double start;
     };
     // Wider screens show more beyond the design's right edge, up to 1645.
-    for (const Case& c : {Case{1600, 800, 1545}, Case{2560, 800, 1645}, Case{1280, 960, 1385},
-                          Case{800, 500, 1385}, Case{1280, 800, 1385}}) {
+    // 2436 x 1125: scale 1.40625, 318 pixels beside the design on each side.
+    for (const Case& c :
+         {Case{1600, 800, 1545}, Case{2560, 800, 1645}, Case{2436, 1125, 1385 + 318 / 1.40625},
+          Case{2520, 1080, 1645}, Case{1280, 960, 1385}, Case{800, 500, 1385}, Case{1280, 800, 1385}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         resize(c.width, c.height);
         EXPECT_NEAR(field().mAI->mCartStartPosition, c.start, 1e-9);

@@ -58,9 +58,12 @@ void Physx::createWorld() {
 }
 
 void Physx::startPhysics() {
+    mAI->setAIParams();
     mGameOverLost = false;
     mGameOverWon = false;
     mTimeStep = 1.0 / 60;
+    mAI->prepare();
+    mAI->startAttack();
     showSling();
     addEventListener(platform::Event::ENTER_FRAME, this, &Physx::updateWorld);
 }
@@ -86,10 +89,13 @@ void Physx::updateWorld(platform::Event&) {
         mGameOverWon = false;
         mGameView->stopGame();
         mGameView->showYouWonPanel();
-    } else if (mGameView->mTimeWarpActive) {
-        ++mTimeWarpFrameCount;
-        if (mTimeWarpFrameCount >= 1201)
-            mGameView->autoEndTimeWarp();
+    } else {
+        mAI->runChecks();
+        if (mGameView->mTimeWarpActive) {
+            ++mTimeWarpFrameCount;
+            if (mTimeWarpFrameCount >= 1201)
+                mGameView->autoEndTimeWarp();
+        }
     }
 }
 

@@ -44,11 +44,13 @@ class Physx : public platform::Sprite {
     ~Physx() override;
 
     void createWorld();
-    // A new game: nothing over, the normal step, the sling shown, one step per frame from now on.
+    // A new game: the level's attack with cart 1 sent off, nothing over, the normal step, the sling shown,
+    // one step per frame from now on.
     void startPhysics();
     // No more steps; the sling emptied and every flying bird destroyed; the carts stop where they are.
     void stopPhysics();
-    // The frame: queued birds destroyed, one step, pictures moved, then a game over or the time-warp count.
+    // The frame: queued birds destroyed, one step, pictures moved, then a game over or the AI's checks and
+    // the time-warp count.
     void updateWorld(platform::Event& event);
     void showSling();
     // The split bird button was pressed.
