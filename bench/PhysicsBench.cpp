@@ -1,6 +1,6 @@
 // One frame of the Rove Rozo world (the field's own frame handler: queued birds, the step, the pictures,
-// the checks) with the field as busy as play makes it: three carts driving with defence blocks of level
-// 5, the flying target out and nine birds flying.
+// the AI's checks) with the field as busy as play makes it: three carts running with defence blocks of
+// level 5, the flying target out and nine birds flying.
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
@@ -10,6 +10,8 @@
 #include "platform/Runtime.h"
 #include "platform/SharedObject.h"
 #include "platform/Stage.h"
+#include "utils/AI.h"
+#include "utils/physics/ExplosionEffect.h"
 #include "utils/physics/FlyingTarget.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/Physx.h"
@@ -20,7 +22,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,14 @@ Physx* roveRozoField(GameView& game) {
 
 // Carts on their way in, the flying target setting off, birds just released towards them.
 void busyField(Physx& physx) {
+    // The explosions of the last field's hits, which their timers would have removed by now.
+    std::vector<std::shared_ptr<platform::DisplayObject>> effects;
+    for (const auto& child : physx.children()) {
+        if (std::dynamic_pointer_cast<ExplosionEffect>(child))
+            effects.push_back(child);
+    }
+    for (const auto& effect : effects)
+        physx.removeChild(effect);
     PhysxCart* carts[] = {physx.mCart1.get(), physx.mCart2.get(), physx.mCart3.get()};
     for (int i = 0; i < 3; ++i) {
         carts[i]->setXPosition(800 + 250 * i);
@@ -46,6 +58,11 @@ void busyField(Physx& physx) {
     physx.mFlyingTarget->park();
     physx.mFlyingTarget->launch();
     physx.mSling->reset();
+    // The attack past its measurement, all three carts out, none of the level's carts destroyed yet.
+    AI& ai = *physx.mAI;
+    ai.mCart1Running = ai.mCart2Running = ai.mCart3Running = true;
+    ai.mEvaluationCompleted = true;
+    ai.mCartsDestroyed = 0;
     for (int i = 0; i < 9; ++i)
         physx.mSling->createBird((150 + 3 * i) / 30.0, (650 - 4 * i) / 30.0,
                                  b2Vec2(8.0f + i, -9.0f + 0.5f * i));
