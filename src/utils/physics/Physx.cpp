@@ -5,6 +5,7 @@
 #include "platform/Event.h"
 #include "utils/AI.h"
 #include "utils/AssetFactory.h"
+#include "utils/SoundManager.h"
 #include "utils/physics/FlyingTarget.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/PhysxCart.h"
@@ -127,4 +128,11 @@ void Physx::showSling() {
 void Physx::hideSling() {
     mImgSling->setVisible(false);
     mImgSlingFront->setVisible(false);
+}
+
+void Physx::onSplitBirdButtonClick() {
+    mApp->mSoundManager->playSplit();
+    mSling->cloneLastFiredBird();
+    mGameView->hideSplitBirdButton();
+    mSling->mBirdsLaunchedSinceSplit = 0;
 }

@@ -54,7 +54,7 @@ class Physx : public platform::Sprite {
     void updateWorld(platform::Event& event);
     void showSling();
     // The split bird button was pressed.
-    void onSplitBirdButtonClick() {}
+    void onSplitBirdButtonClick();
     void hideSling();
 
     // Destroyed last: everything below holds bodies of it.
