@@ -142,6 +142,8 @@ TEST_F(PhysicsControlsTest, SplitButtonIsARoundedBoxAboveTheSlingWithTheSplitOnI
     // Drawn over the field: the outline follows corners of a 16-wide ellipse, so the box's own corner
     // stays clear while the outline covers a point 2 pixels in from it; inside is the button's colour.
     gv.showSplitBirdButton();
+    gv.showHint();
+    writeShot("rove-rozo-split-and-hint.png");
     rt.frame();
     EXPECT_NE(rt.pixel(10, 527) & 0xFFFFFF, AppSettings::DESIGN_SPLIT_BUTTON_BORDER_COLOR);
     EXPECT_EQ(rt.pixel(12, 529), 0xFF000000 | AppSettings::DESIGN_SPLIT_BUTTON_BORDER_COLOR);
