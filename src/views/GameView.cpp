@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Event.h"
+#include "platform/Graphics.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/MessageChannel.h"
 #include "platform/MouseEvent.h"
@@ -24,6 +25,7 @@
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
 #include "utils/SoundManager.h"
+#include "utils/physics/Sling.h"
 #include "utils/physics/UI/YouLost.h"
 #include "utils/physics/UI/YouWon.h"
 #include "views/BackKey.h"
@@ -46,6 +48,10 @@ using platform::SimpleButton;
 
 // The pause before the trainer's next task and before either result panel comes up.
 constexpr double PAUSE_MS = 2000;
+
+// Seconds of world time per frame in the clock games: normal, and slowed by the time warp and the notepad.
+constexpr double NORMAL_TIME_STEP = 1.0 / 60;
+constexpr double SLOW_TIME_STEP = 1.0 / 240;
 
 std::shared_ptr<SimpleButton> twoFaceButton(const std::shared_ptr<platform::DisplayObject>& up,
                                             const std::shared_ptr<platform::DisplayObject>& down) {
@@ -268,8 +274,8 @@ void GameView::addStripAndBoards() {
 }
 
 void GameView::setupSlings() {
-    for (GameKind* kind :
-         {mRoveRozo.get(), mAirShot.get(), mMathAttack.get(), mDezuzaz.get(), mTrickShot.get()})
+    for (GameKind* kind : {static_cast<GameKind*>(mRoveRozo.get()), mAirShot.get(), mMathAttack.get(),
+                           mDezuzaz.get(), mTrickShot.get()})
         kind->setupSling();
 }
 
@@ -278,6 +284,7 @@ void GameView::addControls() {
     mImgHint->setSmoothing(true);
     mImgHint->setVisible(false);
     addChild(mImgHint);
+    buildSplitBirdButton();
     addChild(mBtnResetBoard);
     mNotepad = std::make_shared<Notepad>(mApp);
     mNotepad->setX(-300);
@@ -300,6 +307,42 @@ void GameView::addControls() {
     }
     addChild(mBtnRecreateLevel);
     mBtnRecreateLevel->setVisible(false);
+}
+
+void GameView::buildSplitBirdButton() {
+    mBtnSplitBird = std::make_shared<platform::Sprite>();
+    platform::Graphics& g = mBtnSplitBird->graphics();
+    g.beginFill(AppSettings::DESIGN_SPLIT_BUTTON_COLOR, 1);
+    g.lineStyle(AppSettings::DESIGN_BUTTON_BORDER_THICKNESS, AppSettings::DESIGN_SPLIT_BUTTON_BORDER_COLOR, 1,
+                false, "normal", platform::Graphics::Caps::Round, platform::Graphics::Joints::Round, 3);
+    g.drawRoundRect(0, 0, 172, 89, AppSettings::DESIGN_BUTTON_BORDER_RADIUS);
+    g.endFill();
+    // Measured before the pictures go on: the arrow and the birds are laid out on the outlined shape.
+    const double width = mBtnSplitBird->width(), height = mBtnSplitBird->height();
+    mBtnSplitBird->setX(10);
+    mBtnSplitBird->setY(mRoveRozo->mSling->mSlingY - height - 30);
+
+    for (const auto& picture :
+         {mBtnSplitBirdTop, mBtnSplitBird1, mBtnSplitBird2, mBtnSplitBird3, mBtnSplitBird4})
+        picture->setSmoothing(true);
+    const double birdY = (height - mBtnSplitBird1->height()) / 2 - 2;
+    mBtnSplitBird1->setX(30);
+    mBtnSplitBird1->setY(birdY);
+    mBtnSplitBird2->setX(124);
+    mBtnSplitBird2->setY(birdY - 27);
+    mBtnSplitBird3->setX(124);
+    mBtnSplitBird3->setY(birdY);
+    mBtnSplitBird4->setX(124);
+    mBtnSplitBird4->setY(birdY + 27);
+    AppSettings::updateColor(*mBtnSplitBirdTop, AppSettings::DESIGN_MAIN_BG_COLOR);
+    mBtnSplitBirdTop->setX(width / 2 - mBtnSplitBirdTop->width() / 2 - 2);
+    mBtnSplitBirdTop->setY(height / 2 - mBtnSplitBirdTop->height() / 2);
+    for (const auto& picture :
+         {mBtnSplitBirdTop, mBtnSplitBird1, mBtnSplitBird2, mBtnSplitBird3, mBtnSplitBird4})
+        mBtnSplitBird->addChild(picture);
+
+    addChild(mBtnSplitBird);
+    mBtnSplitBird->setVisible(false);
 }
 
 void GameView::createResultPanels() {
@@ -537,10 +580,61 @@ void GameView::onShowNextTask(platform::TimerEvent&) {
     }
 }
 
+// ---- physics-game controls ----
+
+void GameView::showSplitBirdButton() {
+    mBtnSplitBird->setVisible(true);
+}
+
+void GameView::hideSplitBirdButton() {
+    mBtnSplitBird->setVisible(false);
+}
+
+void GameView::onSplitBirdButtonClick(platform::MouseEvent&) {
+    currentKind().splitBird();
+}
+
+void GameView::showClockButton() {
+    mApp->mSoundManager->playTimeWarpEnabled();
+    mBtnClock->setVisible(true);
+}
+
+void GameView::hideClockButton() {
+    mBtnClock->setVisible(false);
+}
+
+void GameView::onClockButtonClick(platform::MouseEvent&) {
+    mApp->mSoundManager->playTimeWarp();
+    hideClockButton();
+    mTimeWarpActive = true;
+    GameKind& kind = currentKind();
+    kind.setTimeStep(SLOW_TIME_STEP);
+    kind.restartTimeWarpCount();
+}
+
 void GameView::autoEndTimeWarp() {
     mApp->mSoundManager->playEndTimeWarp();
-    currentKind().endTimeWarp();
+    currentKind().setTimeStep(NORMAL_TIME_STEP);
     mTimeWarpActive = false;
+}
+
+void GameView::manualStartTimeWarp() {
+    if (!mTimeWarpActive)
+        currentKind().setTimeStep(SLOW_TIME_STEP);
+}
+
+void GameView::manualEndTimeWarp() {
+    if (!mTimeWarpActive)
+        currentKind().setTimeStep(NORMAL_TIME_STEP);
+}
+
+void GameView::showHint() {
+    currentKind().placeHint();
+    mImgHint->setVisible(true);
+}
+
+void GameView::hideHint() {
+    mImgHint->setVisible(false);
 }
 
 void GameView::showYouWonPanel() {
@@ -713,6 +807,11 @@ void GameView::setListeners(bool add) {
     listen(*mBtnShowNotepad, MouseEvent::CLICK, &GameView::onShowNotepadClick);
     listen(*mBtnHideNotepad, MouseEvent::CLICK, &GameView::onHideNotepadClick);
     listen(*mBtnResetNotepad, MouseEvent::MOUSE_DOWN, &GameView::onResetNotepadClick);
+    const GameKind& kind = currentKind();
+    if (kind.hasSplitBirdButton())
+        listen(*mBtnSplitBird, MouseEvent::MOUSE_DOWN, &GameView::onSplitBirdButtonClick);
+    if (kind.hasTimeWarp())
+        listen(*mBtnClock, MouseEvent::MOUSE_DOWN, &GameView::onClockButtonClick);
     listen(platform::NativeApplication::nativeApplication(), platform::KeyboardEvent::KEY_DOWN,
            &GameView::onKeyPress);
 }
@@ -778,7 +877,7 @@ void GameView::onShowNotepadClick(platform::MouseEvent&) {
     mNewTaskShown = false;
     mApp->mSoundManager->playClick();
     if (currentKind().hasTimeWarp()) {
-        // The time warp while the notepad is open comes with the physics games.
+        manualStartTimeWarp();
         mShowClockButtonOnHidingNotepad = mBtnClock->visible();
         mBtnClock->setVisible(false);
     }
@@ -791,8 +890,10 @@ void GameView::onHideNotepadClick(platform::MouseEvent&) {
     mBtnHideNotepad->setVisible(false);
     mBtnResetNotepad->setVisible(false);
     mApp->mSoundManager->playClick();
-    if (currentKind().hasTimeWarp())
+    if (currentKind().hasTimeWarp()) {
+        manualEndTimeWarp();
         mBtnClock->setVisible(mShowClockButtonOnHidingNotepad);
+    }
 }
 
 void GameView::onResetNotepadClick(platform::MouseEvent&) {

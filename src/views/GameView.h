@@ -27,6 +27,7 @@ class GameKind;
 class Main;
 class Notepad;
 class ProgressBar;
+class RoveRozoKind;
 class YouLost;
 class YouWon;
 
@@ -81,15 +82,21 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void onResetFractionInputClick(platform::MouseEvent& event);
     void processFractionInput() override;
 
-    // The physics games' controls; they come with the games.
-    void showClockButton() {}
-    void hideClockButton() {}
-    void showSplitBirdButton() {}
-    void hideSplitBirdButton() {}
-    void showHint() {}
-    void hideHint() {}
+    // The physics games' controls.
+    void showSplitBirdButton();
+    void hideSplitBirdButton();
+    void onSplitBirdButtonClick(platform::MouseEvent& event);
+    // The clock offers the time warp; a tap starts it.
+    void showClockButton();
+    void hideClockButton();
+    void onClockButtonClick(platform::MouseEvent& event);
     // The world has counted the time warp out: it runs at its normal speed again.
     void autoEndTimeWarp();
+    // The world runs slowed while the notepad is open, unless a time warp already slows it.
+    void manualStartTimeWarp();
+    void manualEndTimeWarp();
+    void showHint();
+    void hideHint();
 
     // Shows that game world (none for null) and hides the others.
     void showOnlyWorld(const std::shared_ptr<platform::Sprite>& shown);
@@ -135,6 +142,7 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     std::shared_ptr<platform::Bitmap> mImgExtraBg;
     std::shared_ptr<platform::Bitmap> mBtnSplitWheelTop;
     int mSplitWheelUseCount = 0;
+    std::shared_ptr<platform::Sprite> mBtnSplitBird;
     std::shared_ptr<platform::Bitmap> mBtnSplitBirdTop, mBtnSplitBird1, mBtnSplitBird2, mBtnSplitBird3,
         mBtnSplitBird4;
 
@@ -169,8 +177,11 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void addStripAndBoards();
     // The birds in the slings, over the worlds and the boards.
     void setupSlings();
-    // Back button, hint, board reset, notepad and its buttons, clock, fraction buttons, new-level button.
+    // Back button, hint, split button, board reset, notepad and its buttons, clock, fraction buttons,
+    // new-level button.
     void addControls();
+    // The Rove Rozo split button, above the sling, hidden.
+    void buildSplitBirdButton();
     void createResultPanels();
     void createTimers();
 
@@ -200,7 +211,10 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     // The physics games, in the order their worlds are added.
     std::array<GameKind*, 5> worldKinds() const;
 
-    std::unique_ptr<GameKind> mNoKind, mTrainer, mRoveRozo, mDezuzaz, mTrickShot, mAirShot, mMathAttack;
+    std::unique_ptr<GameKind> mNoKind, mTrainer;
+    // Its sling places the split button.
+    std::unique_ptr<RoveRozoKind> mRoveRozo;
+    std::unique_ptr<GameKind> mDezuzaz, mTrickShot, mAirShot, mMathAttack;
     // The timers' and the worker channel's listeners, for the screen's life; the controls' listeners, while
     // the screen takes input.
     platform::ListenerScope mListeners;

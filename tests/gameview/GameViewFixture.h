@@ -23,8 +23,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace gameviewtest {
@@ -140,6 +142,14 @@ class GameViewTest : public ViewTest {
             // Replies are handed to the main thread at the start of a frame.
             rt.frame();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    // Screenshots for a person to look at, only when asked for.
+    void writeShot(const char* name) {
+        if (const char* dir = std::getenv("GAMEVIEW_SHOTS")) {
+            rt.frame();
+            rt.runtime().writeFramePng(std::string(dir) + "/" + name);
         }
     }
 

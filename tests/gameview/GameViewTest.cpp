@@ -13,7 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <fstream>
 
 using namespace gameviewtest;
@@ -44,14 +43,6 @@ std::vector<const platform::DisplayObject*> visibleControls(const GameView& gv) 
 
 bool boardOpen(const Board& board) {
     return board.hasEventListener(platform::MouseEvent::MOUSE_DOWN);
-}
-
-void writeShot(testsupport::HeadlessRuntime& rt, const char* name) {
-    // Screenshots for a person to look at, only when asked for.
-    if (const char* dir = std::getenv("GAMEVIEW_SHOTS")) {
-        rt.frame();
-        rt.runtime().writeFramePng(std::string(dir) + "/" + name);
-    }
 }
 
 } // namespace
@@ -86,7 +77,7 @@ TEST_F(GameViewTest, TrainerLevelStartsWithTheBoardOpenAndTheFirstTaskShown) {
     // The topic's renderer put the task above the bottom child, the first game world.
     EXPECT_NE(std::dynamic_pointer_cast<Physx>(gv.getChildAt(0)), nullptr);
     EXPECT_GT(gv.numChildren(), 17);
-    writeShot(rt, "game-1280x800.png");
+    writeShot("game-1280x800.png");
 }
 
 TEST_F(GameViewTest, RunLengthFollowsLevelAndStars) {
@@ -202,7 +193,7 @@ TEST_F(GameViewTest, WrittenAnswersPlayAWholeTrainerRunAndRestart) {
         ASSERT_EQ(judge.judged, task + 1);
         ASSERT_TRUE(gv.mCurrentTaskCorrectlyAndwered);
         if (task == 4)
-            writeShot(rt, "game-right-answer.png");
+            writeShot("game-right-answer.png");
         EXPECT_FALSE(gv.mYouWonPanel->visible());
         rt.advance(2000);
     }
@@ -211,7 +202,7 @@ TEST_F(GameViewTest, WrittenAnswersPlayAWholeTrainerRunAndRestart) {
     EXPECT_TRUE(gv.mYouWonPanel->mStars_1->visible());
     EXPECT_EQ(engine.getLevelNumberOfStars(0), 1);
     EXPECT_FALSE(gv.mBtnShowNotepad->visible());
-    writeShot(rt, "game-won.png");
+    writeShot("game-won.png");
     std::ifstream file(
         mDataDir / (AppSettings::SHARED_OBJECT_NAME + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX + ".json"));
     ASSERT_TRUE(file.good());
@@ -521,5 +512,5 @@ TEST_F(GameViewTest, WideScreenKeepsTheCornerControlsAtTheEdges) {
     EXPECT_NEAR(back.y, 5 * scale, 0.5);
     EXPECT_NEAR(notepad.x + notepad.width, 2436 - 5 * scale, 0.5);
     EXPECT_NEAR(notepad.y, 5 * scale, 0.5);
-    writeShot(rt, "game-2436x1125.png");
+    writeShot("game-2436x1125.png");
 }

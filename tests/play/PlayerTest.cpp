@@ -4,7 +4,11 @@
 #include "play/PlayFixture.h"
 
 #include "platform/Event.h"
+#include "platform/Graphics.h"
 #include "platform/MessageChannel.h"
+#include "platform/MouseEvent.h"
+#include "platform/Runtime.h"
+#include "platform/Sprite.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
 #include "utils/GameManagerLoader.h"
@@ -242,4 +246,44 @@ TEST_F(PlayerRulesTest, ADigitStillMisreadAtTheCapFailsNamingItAndItsSamples) {
             EXPECT_NE(what.find("#" + std::to_string(pass[0].sample)), std::string::npos) << what;
     }
     EXPECT_EQ(p.rewrites(), 2);
+}
+
+TEST_F(PlayerRulesTest, ADragOnTheGameScreenPressesMovesOnceAFrameAndLetsGoAtItsPoints) {
+    player::Player& p = startPlayer(3);
+    p.chooseTopic(1);
+    p.chooseTrainer();
+    p.startLevel(1);
+    GameView& gv = p.game();
+    // A pad over the whole screen, on top, hears every pointer event in the screen's coordinates.
+    auto pad = std::make_shared<platform::Sprite>();
+    pad->graphics().beginFill(0, 0);
+    pad->graphics().drawRect(0, 0, 1280, 800);
+    pad->graphics().endFill();
+    gv.addChild(pad);
+    struct Seen {
+        std::string type;
+        double x, y;
+        std::uint64_t frame;
+    };
+    std::vector<Seen> seen;
+    for (const char* type :
+         {platform::MouseEvent::MOUSE_DOWN, platform::MouseEvent::MOUSE_MOVE, platform::MouseEvent::MOUSE_UP})
+        pad->addEventListener(type, [&](platform::Event& e) {
+            const auto& m = static_cast<platform::MouseEvent&>(e);
+            seen.push_back({m.type, m.localX, m.localY, p.runtime().runtime().frameCount()});
+        });
+
+    p.drag({100, 650}, {400, 500}, 3);
+    const std::vector<Seen> want{{"mouseDown", 100, 650, 0},
+                                 {"mouseMove", 200, 600, 1},
+                                 {"mouseMove", 300, 550, 2},
+                                 {"mouseMove", 400, 500, 3},
+                                 {"mouseUp", 400, 500, 4}};
+    ASSERT_EQ(seen.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(seen[i].type, want[i].type) << i;
+        EXPECT_NEAR(seen[i].x, want[i].x, 1e-9) << i;
+        EXPECT_NEAR(seen[i].y, want[i].y, 1e-9) << i;
+        EXPECT_EQ(seen[i].frame - seen[0].frame, want[i].frame) << i;
+    }
 }

@@ -190,19 +190,27 @@ void Player::drag(const platform::DisplayObject& object, double toX, double toY,
         if (!o->visible())
             throw error("cannot drag a hidden object");
     }
+    const auto r = object.getBounds(&mRuntime.stage());
+    dragOnStage({r.x + r.width / 2, r.y + r.height / 2}, {toX, toY}, steps);
+}
+
+void Player::drag(platform::Point from, platform::Point to, int steps) {
+    const GameView& gv = game();
+    dragOnStage(gv.localToGlobal(from), gv.localToGlobal(to), steps);
+}
+
+void Player::dragOnStage(platform::Point from, platform::Point to, int steps) {
     if (steps < 1)
         throw error("a drag needs at least one move");
-    const auto r = object.getBounds(&mRuntime.stage());
-    const double x0 = r.x + r.width / 2, y0 = r.y + r.height / 2;
     auto& in = mRuntime.backend();
-    in.pointerDown(x0, y0);
+    in.pointerDown(from.x, from.y);
     frame();
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
-        in.pointerMove(x0 + (toX - x0) * t, y0 + (toY - y0) * t);
+        in.pointerMove(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
         frame();
     }
-    in.pointerUp(toX, toY);
+    in.pointerUp(to.x, to.y);
     frame();
 }
 

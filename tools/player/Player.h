@@ -6,6 +6,7 @@
 
 #include "headless/HeadlessRuntime.h"
 #include "platform/EventDispatcher.h"
+#include "platform/Point.h"
 #include "player/PenSamples.h"
 #include "views/GameTypeSelectionDialog.h"
 
@@ -100,6 +101,9 @@ class Player {
     // Presses the middle of an object, moves the pointer to the stage point (toX, toY) in `steps` equal
     // moves, one a frame, and lets go there; throws when the object is hidden.
     void drag(const platform::DisplayObject& object, double toX, double toY, int steps = 12);
+    // The same from one point of the game screen to another, in its (the design's) coordinates, in which
+    // a sling's pull is aimed.
+    void drag(platform::Point from, platform::Point to, int steps = 12);
     // The screens, in the order a child goes through them. topic 1-8; range 0-5; type 0-3; button 1-13.
     void chooseTopic(int topic);
     // A game kind the topic's dialog offers; the level screen opens.
@@ -150,6 +154,8 @@ class Player {
 
     void stop();
     void frame() { mRuntime.frame(); }
+    // Press at one stage point, `steps` equal moves, one a frame, and let go at the other.
+    void dragOnStage(platform::Point from, platform::Point to, int steps);
     void takeSample(Digit& digit);
     Pass writeAnswer(const std::vector<Digit>& digits, bool negative, std::vector<WrittenSymbol>& layout);
     // Writes one stroke and waits for the reply it brings; false when a stroke of two or more points

@@ -22,6 +22,8 @@ class GameKind {
     // The kinds with the clock (time warp): it sits left of the notepad button, and the notepad is more
     // see-through and hides the clock while open.
     virtual bool hasTimeWarp() const { return false; }
+    // The kind with the split button, which then takes taps.
+    virtual bool hasSplitBirdButton() const { return false; }
 
     // Once, while the game screen is built, after its boards: the bird in the sling joins the screen.
     virtual void setupSling() {}
@@ -42,8 +44,15 @@ class GameKind {
     virtual void back() {}
     // After every resize, whichever kind is chosen.
     virtual void updateOffset() {}
-    // The time warp is over: the world back to its normal step.
-    virtual void endTimeWarp() {}
+    // The split button was pressed.
+    virtual void splitBird() {}
+    // The world's seconds per frame: shorter during a time warp and while the notepad is open.
+    virtual void setTimeStep(double) {}
+    // A time warp starts: the world counts its frames from 0.
+    virtual void restartTimeWarpCount() {}
+    // Where the hint stands before it is shown; the kinds that do nothing here leave it where their world
+    // put it.
+    virtual void placeHint() {}
 
   protected:
     // A run of level + 10 + the level's stars tasks, on the progress bar.

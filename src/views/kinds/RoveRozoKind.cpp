@@ -33,6 +33,7 @@ void RoveRozoKind::start() {
 }
 
 void RoveRozoKind::rightAnswer(bool) {
+    mSling->reloadBird();
     countTowardsClock();
 }
 
@@ -50,6 +51,19 @@ void RoveRozoKind::updateOffset() {
     mPhysx->mAI->updateStartPositions();
 }
 
-void RoveRozoKind::endTimeWarp() {
-    mPhysx->mTimeStep = 1.0 / 60;
+void RoveRozoKind::splitBird() {
+    mPhysx->onSplitBirdButtonClick();
+}
+
+void RoveRozoKind::setTimeStep(double seconds) {
+    mPhysx->mTimeStep = seconds;
+}
+
+void RoveRozoKind::restartTimeWarpCount() {
+    mPhysx->mTimeWarpFrameCount = 0;
+}
+
+void RoveRozoKind::placeHint() {
+    mView.mImgHint->setX(175);
+    mView.mImgHint->setY(440);
 }

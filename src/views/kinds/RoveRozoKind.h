@@ -14,16 +14,22 @@ class RoveRozoKind : public GameKind {
 
     std::shared_ptr<platform::Sprite> world() const override;
     bool hasTimeWarp() const override { return true; }
+    bool hasSplitBirdButton() const override { return true; }
     void setupSling() override;
     void activate() override;
     void start() override;
+    // A bird in the sling, then the count towards the clock.
     void rightAnswer(bool onBoard) override;
     void stop() override;
     // The hint goes while the game's first-time flag is still false.
     void back() override;
     // Carts start beyond the new right edge of the screen.
     void updateOffset() override;
-    void endTimeWarp() override;
+    void splitBird() override;
+    void setTimeStep(double seconds) override;
+    void restartTimeWarpCount() override;
+    // Beside the bird in the sling and clear of it, so that a touch on the bird reaches the bird.
+    void placeHint() override;
 
     std::shared_ptr<Physx> mPhysx;
     // The world's.
