@@ -244,17 +244,39 @@ TEST_F(SlingTest, TheDotsLieOnTheFlightAtNormalSpeedEvenDuringATimeWarp) {
 }
 
 TEST_F(SlingTest, OnlyTheSecondLaunchSinceAStartOrASplitOffersTheSplit) {
+    const platform::DisplayObject& button = *game().mBtnSplitBird;
     shoot(60, 650);
     EXPECT_EQ(sling().mBirdsLaunchedSinceSplit, 1);
+    EXPECT_FALSE(button.visible());
     shoot(70, 640);
     EXPECT_EQ(sling().mBirdsLaunchedSinceSplit, 2);
+    EXPECT_TRUE(button.visible());
+    const unsigned last = sling().mLastFiredBirdIndex;
     field().onSplitBirdButtonClick();
     EXPECT_EQ(sling().mBirdsLaunchedSinceSplit, 0);
+    EXPECT_FALSE(button.visible());
+
     shoot(70, 660);
     EXPECT_EQ(sling().mBirdsLaunchedSinceSplit, 1);
+    EXPECT_FALSE(button.visible());
     shoot(70, 660);
+    EXPECT_TRUE(button.visible());
+    // A clone of the split that ends its flight leaves the button; the last fired bird's end hides it.
+    unsigned clone = 0;
+    while (clone == last || clone == sling().mLastFiredBirdIndex || !sling().mBirds.at(clone))
+        ++clone;
+    sling().mBirdsToRemove = {clone};
+    updateWorld();
+    EXPECT_TRUE(button.visible());
+    sling().mBirdsToRemove = {sling().mLastFiredBirdIndex};
+    updateWorld();
+    EXPECT_FALSE(button.visible());
+
+    shoot(70, 660);
+    EXPECT_TRUE(button.visible());
     field().stopPhysics();
     EXPECT_EQ(sling().mBirdsLaunchedSinceSplit, 0);
+    EXPECT_FALSE(button.visible());
 }
 
 TEST_F(SlingTest, TheSplitAddsTwoBirdsBesideTheLastFiredOneFlyingTenDegreesApart) {
