@@ -181,6 +181,10 @@ bool InkSurface::clipToInk(double& x0, double& y0, double& x1, double& y1) const
         x0 = sx + t0 * dx, y0 = sy + t0 * dy;
     if (t1 < 1)
         x1 = sx + t1 * dx, y1 = sy + t1 * dy;
+    // Between two far points the cut ends carry the rounding of the far values (for 1e300 far more than
+    // the board): held to the rectangle, stepping along the cut stays as short as the board.
+    x0 = std::clamp(x0, left, right), x1 = std::clamp(x1, left, right);
+    y0 = std::clamp(y0, top, bottom), y1 = std::clamp(y1, top, bottom);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "BoardFixtures.h"
 
 #include "platform/BitmapData.h"
+#include "platform/Random.h"
 #include "platform/Timer.h"
 #include "utils/Board.h"
 #include "utils/FractionBoard.h"
@@ -148,14 +149,19 @@ TEST_F(BoardPaintTest, movesAreSteppedFivePixelsAlongTheLongerAxis) {
 // A move to a point far outside the bitmap, or to no point at all, stamps only where ink can land: as
 // much as a move to the bitmap's edge, and no more.
 TEST_F(BoardPaintTest, movesFarOutsideTheBoardStampOnlyUpToItsEdge) {
+    // Stamps tried by the last stroke, found or not: each draws its brush at random.
+    std::size_t tried = 0;
     auto stampsOf = [&](const std::vector<std::pair<double, double>>& points) {
         auto board = makeBoard();
         for (auto& brush : board->mBrushes) {
             std::fill(brush.begin(), brush.end(), 0u);
             brush[7 + 7 * 15] = 0xFF000000 | INK;
         }
+        platform::Random::script({});
         // Not lifted: a stroke this long would clear the board.
         boardfixtures::stroke(*board, points, false);
+        tried = platform::Random::scriptOverruns();
+        platform::Random::clearScript();
         return inked(*board, 0, 0, HandwritingBoard::BOARD_WIDTH, HandwritingBoard::BOARD_HEIGHT);
     };
     const auto edge = stampsOf({{100, 100}, {1500, 100}});
@@ -165,6 +171,11 @@ TEST_F(BoardPaintTest, movesFarOutsideTheBoardStampOnlyUpToItsEdge) {
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(stampsOf({{100, 100}, {inf, 100}}).empty());
     EXPECT_TRUE(stampsOf({{100, 100}, {100, std::numeric_limits<double>::quiet_NaN()}}).empty());
+    // From far beyond one side to far beyond the other, where the cut's arithmetic loses the board in the
+    // rounding of 1e300: the ink still crosses the board once, as a move from edge to edge would.
+    const auto across = stampsOf({{-1e300, 100}, {3e9, 100}});
+    EXPECT_GT(across.size(), edge.size());
+    EXPECT_LT(tried, 2 * edge.size()) << "stamps tried for one crossing";
     // Coming back from far away, the ink starts again at the edge and runs to the point.
     const auto back = stampsOf({{100, 100}, {1e8, 100}, {120, 130}});
     EXPECT_GT(back.size(), edge.size() + 250);
