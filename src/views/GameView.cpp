@@ -9,6 +9,7 @@
 #include "platform/Event.h"
 #include "platform/Graphics.h"
 #include "platform/KeyboardEvent.h"
+#include "platform/Matrix.h"
 #include "platform/MessageChannel.h"
 #include "platform/MouseEvent.h"
 #include "platform/NativeApplication.h"
@@ -285,6 +286,7 @@ void GameView::addControls() {
     mImgHint->setVisible(false);
     addChild(mImgHint);
     buildSplitBirdButton();
+    prepareSplitWheelButtons();
     addChild(mBtnResetBoard);
     mNotepad = std::make_shared<Notepad>(mApp);
     mNotepad->setX(-300);
@@ -343,6 +345,47 @@ void GameView::buildSplitBirdButton() {
 
     addChild(mBtnSplitBird);
     mBtnSplitBird->setVisible(false);
+}
+
+void GameView::prepareSplitWheelButtons() {
+    // One picture for all eight: the tinted body, the tinted arrow, three small birds.
+    auto body = AssetFactory::ImgBtnSplitWheel.newBitmap();
+    AppSettings::updateColor(*body, AppSettings::DESIGN_BUTTON_COLOR);
+    const std::shared_ptr<platform::BitmapData> picture = body->bitmapData();
+    AppSettings::updateColor(*mBtnSplitWheelTop, AppSettings::DESIGN_BUTTON_COLOR);
+    platform::Matrix at;
+    at.translate(14, 20);
+    picture->draw(*mBtnSplitWheelTop, at);
+    const auto bird = AssetFactory::BirdSplitWheel.newBitmap();
+    for (const auto& [x, y] : {std::pair{54.0, 31.0}, std::pair{50.0, 13.0}, std::pair{50.0, 49.0}}) {
+        platform::Matrix birdAt;
+        birdAt.translate(x, y);
+        picture->draw(*bird, birdAt);
+    }
+    struct Place {
+        std::shared_ptr<BitmapSprite>* button;
+        double dx, dy, rotation;
+    };
+    const Place places[] = {{&mBtnSplitBirdN, 0, -80, -90}, {&mBtnSplitBirdNO, 55, -55, -45},
+                            {&mBtnSplitBirdO, 80, 0, 0},    {&mBtnSplitBirdSO, 55, 55, 45},
+                            {&mBtnSplitBirdS, 0, 80, 90},   {&mBtnSplitBirdSW, -55, 55, 135},
+                            {&mBtnSplitBirdW, -80, 0, 180}, {&mBtnSplitBirdNW, -55, -55, 225}};
+    for (const Place& place : places) {
+        auto& button = *place.button;
+        button =
+            std::make_shared<BitmapSprite>(std::make_shared<Bitmap>(picture, "auto", false), true, 0, true);
+        button->setX(950 + place.dx);
+        button->setY(658 + place.dy);
+        if (place.rotation != 0)
+            button->setRotation(place.rotation);
+        addChild(button);
+        button->setVisible(false);
+    }
+}
+
+std::array<std::shared_ptr<BitmapSprite>, 8> GameView::splitWheelButtons() const {
+    return {mBtnSplitBirdN, mBtnSplitBirdNO, mBtnSplitBirdO, mBtnSplitBirdSO,
+            mBtnSplitBirdS, mBtnSplitBirdSW, mBtnSplitBirdW, mBtnSplitBirdNW};
 }
 
 void GameView::createResultPanels() {
@@ -594,6 +637,57 @@ void GameView::onSplitBirdButtonClick(platform::MouseEvent&) {
     currentKind().splitBird();
 }
 
+void GameView::showSplitBirdWheel() {
+    mSplitWheelUseCount = 0;
+    for (const auto& button : splitWheelButtons())
+        button->setVisible(true);
+}
+
+void GameView::hideSplitBirdWheel(bool showNextTask) {
+    mSplitWheelUseCount = 0;
+    for (const auto& button : splitWheelButtons())
+        button->setVisible(false);
+    if (showNextTask)
+        showTask(true);
+}
+
+void GameView::useSplitWheel(int direction) {
+    // Each direction once while the wheel is up.
+    splitWheelButtons()[static_cast<std::size_t>(direction - 1)]->setVisible(false);
+    ++mSplitWheelUseCount;
+    GameKind& kind = currentKind();
+    // The second use closes the wheel before the world splits.
+    if (mSplitWheelUseCount > 1)
+        hideSplitBirdWheel(kind.showTaskWhenWheelCloses());
+    kind.splitWheel(direction);
+    mApp->mSoundManager->playSplit();
+}
+
+void GameView::onSplitWheelNButtonClick(platform::MouseEvent&) {
+    useSplitWheel(1);
+}
+void GameView::onSplitWheelNOButtonClick(platform::MouseEvent&) {
+    useSplitWheel(2);
+}
+void GameView::onSplitWheelOButtonClick(platform::MouseEvent&) {
+    useSplitWheel(3);
+}
+void GameView::onSplitWheelSOButtonClick(platform::MouseEvent&) {
+    useSplitWheel(4);
+}
+void GameView::onSplitWheelSButtonClick(platform::MouseEvent&) {
+    useSplitWheel(5);
+}
+void GameView::onSplitWheelSWButtonClick(platform::MouseEvent&) {
+    useSplitWheel(6);
+}
+void GameView::onSplitWheelWButtonClick(platform::MouseEvent&) {
+    useSplitWheel(7);
+}
+void GameView::onSplitWheelNWButtonClick(platform::MouseEvent&) {
+    useSplitWheel(8);
+}
+
 void GameView::showClockButton() {
     mApp->mSoundManager->playTimeWarpEnabled();
     mBtnClock->setVisible(true);
@@ -782,7 +876,7 @@ void GameView::updateOffset() {
     mBtnResetNotepad->setX(mBtnResetBoard->x());
     mBtnResetFracBoard->setX(mBtnResetBoard->x());
     for (GameKind* kind : worldKinds())
-        kind->updateOffset();
+        kind->updateOffset(top, left, right);
 }
 
 void GameView::setListeners(bool add) {
@@ -812,6 +906,17 @@ void GameView::setListeners(bool add) {
         listen(*mBtnSplitBird, MouseEvent::MOUSE_DOWN, &GameView::onSplitBirdButtonClick);
     if (kind.hasTimeWarp())
         listen(*mBtnClock, MouseEvent::MOUSE_DOWN, &GameView::onClockButtonClick);
+    if (kind.hasSplitWheel()) {
+        const auto buttons = splitWheelButtons();
+        listen(*buttons[0], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelNButtonClick);
+        listen(*buttons[1], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelNOButtonClick);
+        listen(*buttons[2], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelOButtonClick);
+        listen(*buttons[3], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelSOButtonClick);
+        listen(*buttons[4], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelSButtonClick);
+        listen(*buttons[5], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelSWButtonClick);
+        listen(*buttons[6], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelWButtonClick);
+        listen(*buttons[7], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelNWButtonClick);
+    }
     listen(platform::NativeApplication::nativeApplication(), platform::KeyboardEvent::KEY_DOWN,
            &GameView::onKeyPress);
 }

@@ -97,6 +97,19 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void manualEndTimeWarp();
     void showHint();
     void hideHint();
+    // The split wheel, shown after a bird is fired: its eight buttons, and its uses counted from 0.
+    void showSplitBirdWheel();
+    // The wheel closed; with showNextTask the next task is shown, open for writing.
+    void hideSplitBirdWheel(bool showNextTask);
+    // A wheel button: it goes, the second use closes the wheel, then the world splits its birds that way.
+    void onSplitWheelNButtonClick(platform::MouseEvent& event);
+    void onSplitWheelNOButtonClick(platform::MouseEvent& event);
+    void onSplitWheelOButtonClick(platform::MouseEvent& event);
+    void onSplitWheelSOButtonClick(platform::MouseEvent& event);
+    void onSplitWheelSButtonClick(platform::MouseEvent& event);
+    void onSplitWheelSWButtonClick(platform::MouseEvent& event);
+    void onSplitWheelWButtonClick(platform::MouseEvent& event);
+    void onSplitWheelNWButtonClick(platform::MouseEvent& event);
 
     // Shows that game world (none for null) and hides the others.
     void showOnlyWorld(const std::shared_ptr<platform::Sprite>& shown);
@@ -140,6 +153,9 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     std::shared_ptr<YouWon> mYouWonPanel;
     std::unique_ptr<platform::Timer> mYouWonTimer, mYouLostTimer;
     std::shared_ptr<platform::Bitmap> mImgExtraBg;
+    // The split wheel round (950, 658), clockwise from north; O is east.
+    std::shared_ptr<BitmapSprite> mBtnSplitBirdN, mBtnSplitBirdNO, mBtnSplitBirdO, mBtnSplitBirdSO,
+        mBtnSplitBirdS, mBtnSplitBirdSW, mBtnSplitBirdW, mBtnSplitBirdNW;
     std::shared_ptr<platform::Bitmap> mBtnSplitWheelTop;
     int mSplitWheelUseCount = 0;
     std::shared_ptr<platform::Sprite> mBtnSplitBird;
@@ -182,6 +198,12 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void addControls();
     // The Rove Rozo split button, above the sling, hidden.
     void buildSplitBirdButton();
+    // The eight wheel buttons over one shared picture, placed and turned round the wheel's centre, hidden.
+    void prepareSplitWheelButtons();
+    // The wheel buttons clockwise from north.
+    std::array<std::shared_ptr<BitmapSprite>, 8> splitWheelButtons() const;
+    // One tap on the wheel button of direction 1 to 8.
+    void useSplitWheel(int direction);
     void createResultPanels();
     void createTimers();
 

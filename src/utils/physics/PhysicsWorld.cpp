@@ -3,6 +3,7 @@
 #include "platform/DisplayObject.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
 
 PhysicsWorld::PhysicsWorld(const b2Vec2& gravity) : b2World(gravity) {}
 
@@ -18,6 +19,16 @@ b2Body* PhysicsWorld::createBody(const b2BodyDef& def, std::unique_ptr<BodyUserD
     withRecord.userData.pointer = reinterpret_cast<uintptr_t>(record.get());
     b2Body* body = b2World::CreateBody(&withRecord);
     record.release();
+    return body;
+}
+
+b2Body* PhysicsWorld::createCircle(const b2BodyDef& def, double radius, b2FixtureDef material,
+                                   std::unique_ptr<BodyUserData> record) {
+    b2CircleShape circle;
+    circle.m_radius = static_cast<float>(radius);
+    material.shape = &circle;
+    b2Body* body = createBody(def, std::move(record));
+    body->CreateFixture(&material);
     return body;
 }
 

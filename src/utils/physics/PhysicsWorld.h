@@ -2,6 +2,7 @@
 
 #include "utils/physics/BodyUserData.h"
 
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include <memory>
@@ -20,6 +21,10 @@ class PhysicsWorld : public b2World {
     ~PhysicsWorld();
 
     b2Body* createBody(const b2BodyDef& def, std::unique_ptr<BodyUserData> record);
+    // A body with one circle of that radius in metres; material gives the fixture's values, the shape is
+    // filled in here.
+    b2Body* createCircle(const b2BodyDef& def, double radius, b2FixtureDef material,
+                         std::unique_ptr<BodyUserData> record);
     // Destroys the body with its joints and frees its record; the caller removes the picture.
     void destroyBody(b2Body* body);
 

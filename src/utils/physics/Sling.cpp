@@ -9,13 +9,13 @@
 #include "utils/BitmapSprite.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
+#include "utils/physics/BirdSplit.h"
 #include "utils/physics/ExplosionPff.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/Physx.h"
 #include "views/GameView.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
@@ -126,10 +126,7 @@ unsigned Sling::createBird(double x, double y, const b2Vec2& velocity) {
     def.type = b2_dynamicBody;
     def.position.Set(static_cast<float>(x), static_cast<float>(y));
     def.linearVelocity = velocity;
-    b2CircleShape circle;
-    circle.m_radius = static_cast<float>(mBirdWorldRadius);
     b2FixtureDef fixture;
-    fixture.shape = &circle;
     fixture.density = 0.01f;
     fixture.friction = 0.5;
     fixture.restitution = 0.5;
@@ -138,9 +135,7 @@ unsigned Sling::createBird(double x, double y, const b2Vec2& velocity) {
     record->image = std::make_shared<BitmapSprite>(AssetFactory::Bird.newBitmap(), true, 0, true);
     record->birdIndex = slot;
     mPhysx->addChild(record->image);
-    b2Body* bird = mWorld->createBody(def, std::move(record));
-    bird->CreateFixture(&fixture);
-    mBirds[slot] = bird;
+    mBirds[slot] = mWorld->createCircle(def, mBirdWorldRadius, fixture, std::move(record));
     return slot;
 }
 
@@ -157,18 +152,10 @@ void Sling::cloneLastFiredBird() {
     if (mBirds.empty() || !mBirds[mLastFiredBirdIndex])
         return;
     const b2Body& bird = *mBirds[mLastFiredBirdIndex];
-    const b2Vec2 v = bird.GetLinearVelocity();
-    const b2Vec2 p = bird.GetPosition();
-    const double a = std::atan2(v.y, v.x);
-    const double distance = 3 * mBirdWorldRadius;
-    for (const double side : {1.0, -1.0}) {
-        const double turn = side * mVelocityAngle;
-        const b2Vec2 velocity(static_cast<float>(v.x * std::cos(turn) - v.y * std::sin(turn)),
-                              static_cast<float>(v.x * std::sin(turn) + v.y * std::cos(turn)));
-        // The clones' slots are not kept: the split bird stays the last one fired.
-        createBird(p.x + distance * std::cos(a + side * mPositionAngle),
-                   p.y + distance * std::sin(a + side * mPositionAngle), velocity);
-    }
+    // The clones' slots are not kept: the split bird stays the last one fired.
+    for (const BirdStart& clone : birdsBeside(bird.GetPosition(), bird.GetLinearVelocity(),
+                                              3 * mBirdWorldRadius, mPositionAngle, mVelocityAngle))
+        createBird(clone.x, clone.y, clone.velocity);
 }
 
 void Sling::BeginContact(b2Contact* contact) {

@@ -24,6 +24,10 @@ class GameKind {
     virtual bool hasTimeWarp() const { return false; }
     // The kind with the split button, which then takes taps.
     virtual bool hasSplitBirdButton() const { return false; }
+    // The kinds with the split wheel, which then takes taps; whether the next task is shown when the wheel
+    // closes at its second use.
+    virtual bool hasSplitWheel() const { return false; }
+    virtual bool showTaskWhenWheelCloses() const { return true; }
 
     // Once, while the game screen is built, after its boards: the bird in the sling joins the screen.
     virtual void setupSling() {}
@@ -42,10 +46,12 @@ class GameKind {
     virtual void stop() {}
     // Leaving by the back button or key.
     virtual void back() {}
-    // After every resize, whichever kind is chosen.
-    virtual void updateOffset() {}
+    // After every resize, whichever kind is chosen, with the visible field's edges in design pixels.
+    virtual void updateOffset(double /*screenTop*/, double /*screenLeft*/, double /*screenRight*/) {}
     // The split button was pressed.
     virtual void splitBird() {}
+    // A split-wheel button was pressed: direction 1 to 8, clockwise from north.
+    virtual void splitWheel(int /*direction*/) {}
     // The world's seconds per frame: shorter during a time warp and while the notepad is open.
     virtual void setTimeStep(double) {}
     // A time warp starts: the world counts its frames from 0.

@@ -47,7 +47,7 @@ void RoveRozoKind::back() {
         mView.hideHint();
 }
 
-void RoveRozoKind::updateOffset() {
+void RoveRozoKind::updateOffset(double, double, double) {
     mPhysx->mAI->updateStartPositions();
 }
 

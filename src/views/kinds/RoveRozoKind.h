@@ -24,7 +24,7 @@ class RoveRozoKind : public GameKind {
     // The hint goes while the game's first-time flag is still false.
     void back() override;
     // Carts start beyond the new right edge of the screen.
-    void updateOffset() override;
+    void updateOffset(double screenTop, double screenLeft, double screenRight) override;
     void splitBird() override;
     void setTimeStep(double seconds) override;
     void restartTimeWarpCount() override;
