@@ -1,6 +1,7 @@
 // One frame of the Rove Rozo world (the field's own frame handler: queued birds, the step, the pictures,
 // the AI's checks) with the field as busy as play makes it: three carts running with defence blocks of
-// level 5, the flying target out and nine birds flying.
+// level 5, the flying target out and nine birds flying. One frame of the Dir Aziv sky likewise: the target
+// crossing and nine split birds.
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
@@ -17,6 +18,9 @@
 #include "utils/physics/Physx.h"
 #include "utils/physics/PhysxCart.h"
 #include "utils/physics/Sling.h"
+#include "utils/physics/air_shot/AirShotFlyingTarget.h"
+#include "utils/physics/air_shot/PhysxAirShot.h"
+#include "utils/physics/air_shot/SlingAirShot.h"
 #include "views/GameView.h"
 
 #include <benchmark/benchmark.h>
@@ -28,9 +32,9 @@
 
 namespace {
 
-Physx* roveRozoField(GameView& game) {
+template <class World> World* worldOf(GameView& game) {
     for (const auto& child : game.children()) {
-        if (auto world = std::dynamic_pointer_cast<Physx>(child))
+        if (auto world = std::dynamic_pointer_cast<World>(child))
             return world.get();
     }
     return nullptr;
@@ -68,7 +72,10 @@ void busyField(Physx& physx) {
                                  b2Vec2(8.0f + i, -9.0f + 0.5f * i));
 }
 
-void BM_RoveRozoFrame(benchmark::State& state) {
+// Frames of a running world of one game kind, timed; busy() rebuilds the scene every framesPerScene frames
+// (outside the timing), as play would have left it.
+template <class World>
+void worldFrames(benchmark::State& state, void (*enableKind)(), int framesPerScene, void (*busy)(World&)) {
     const auto dataDir =
         std::filesystem::temp_directory_path() / ("physics-bench-" + std::to_string(::getpid()));
     platform::Assets::setDirectory(GAME_ASSET_DIR);
@@ -78,30 +85,49 @@ void BM_RoveRozoFrame(benchmark::State& state) {
     {
         auto app = std::make_shared<Main>();
         rt.stage().addChild(app);
-        AppSettings::enableRoveRozo();
-        Physx& physx = *roveRozoField(*app->mGameView);
-        physx.startPhysics();
-        // The field as play leaves it: the birds land within a second and a half, so it is rebuilt before.
-        constexpr int FRAMES_PER_FIELD = 80;
-        int frame = FRAMES_PER_FIELD;
+        enableKind();
+        World& world = *worldOf<World>(*app->mGameView);
+        world.startPhysics();
+        int frame = framesPerScene;
         platform::Event enterFrame(platform::Event::ENTER_FRAME);
         for (auto _ : state) {
-            if (frame == FRAMES_PER_FIELD) {
+            if (frame == framesPerScene) {
                 state.PauseTiming();
-                busyField(physx);
+                busy(world);
                 frame = 0;
                 state.ResumeTiming();
             }
-            physx.updateWorld(enterFrame);
+            world.updateWorld(enterFrame);
             ++frame;
         }
-        state.counters["bodies"] = physx.mWorld->GetBodyCount();
+        state.counters["bodies"] = world.mWorld->GetBodyCount();
         rt.stage().removeChild(app);
     }
     platform::SharedObject::clearCache();
     std::filesystem::remove_all(dataDir);
 }
+
+void BM_RoveRozoFrame(benchmark::State& state) {
+    // The birds land within a second and a half, so the field is rebuilt before.
+    worldFrames<Physx>(state, &AppSettings::enableRoveRozo, 80, &busyField);
+}
 BENCHMARK(BM_RoveRozoFrame)->Unit(benchmark::kMicrosecond);
+
+// The Dir Aziv target setting off across the field, spinning, and nine birds of a shot split twice.
+void busySky(PhysxAirShot& sky) {
+    sky.mSling->reset();
+    sky.mFlyingTarget->launch(8, 3, 250);
+    sky.mLastFiredBirdIndex = static_cast<int>(sky.createBird(640 / 30.0, 700 / 30.0, b2Vec2(-2, -10)));
+    sky.mSplitUseCount = 0;
+    sky.onSplitWheelNButtonClick();
+    sky.onSplitWheelNWButtonClick();
+}
+
+void BM_AirShotFrame(benchmark::State& state) {
+    // The birds leave the field within a second.
+    worldFrames<PhysxAirShot>(state, &AppSettings::enableAirShot, 50, &busySky);
+}
+BENCHMARK(BM_AirShotFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
