@@ -11,6 +11,7 @@
 #include "utils/physics/air_shot/PhysxAirShot.h"
 #include "workers/RecognizerEntry.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +28,16 @@ class SplitSoundManager : public SoundManager {
     std::shared_ptr<platform::SoundChannel> startSound(platform::Sound& sound) override {
         played.push_back(&sound == mSplit.get() ? "split" : "other");
         return nullptr;
+    }
+};
+
+// Tells when the next task is put on show.
+class ShowingRenderer : public taskfixtures::RecordingRenderer {
+  public:
+    std::function<void()> onShow;
+    void step5ShowTask() override {
+        if (onShow)
+            onShow();
     }
 };
 
@@ -139,7 +150,14 @@ TEST_F(SplitWheelTest, ATapHidesItsButtonAndTheSecondClosesTheWheelWithTheNextTa
     EXPECT_FALSE(gv.mNewTaskShown);
     EXPECT_EQ(mSounds->played, std::vector<std::string>{"split"});
 
+    // The wheel closes with the next task before the world's second split.
+    ShowingRenderer showing;
+    int usesWhenShown = -1;
+    showing.onShow = [&] { usesWhenShown = world.mSplitUseCount; };
+    gv.mTaskRenderer = &showing;
     press(*gv.mBtnSplitBirdN);
+    gv.mTaskRenderer = &renderer;
+    EXPECT_EQ(usesWhenShown, 1);
     for (BitmapSprite* b : wheel(gv))
         EXPECT_FALSE(b->visible());
     EXPECT_EQ(gv.mSplitWheelUseCount, 0);
