@@ -275,7 +275,7 @@ void GameView::addStripAndBoards() {
 
 void GameView::setupSlings() {
     for (GameKind* kind : {static_cast<GameKind*>(mRoveRozo.get()), mAirShot.get(), mMathAttack.get(),
-                           mDezuzaz.get(), mTrickShot.get()})
+                           static_cast<GameKind*>(mDezuzaz.get()), mTrickShot.get()})
         kind->setupSling();
 }
 
@@ -594,6 +594,12 @@ void GameView::onSplitBirdButtonClick(platform::MouseEvent&) {
     currentKind().splitBird();
 }
 
+void GameView::onRecreateLevelClick(platform::MouseEvent&) {
+    mApp->mSoundManager->playClick();
+    mBtnRecreateLevel->setVisible(false);
+    currentKind().recreateLevel();
+}
+
 void GameView::showClockButton() {
     mApp->mSoundManager->playTimeWarpEnabled();
     mBtnClock->setVisible(true);
@@ -812,6 +818,8 @@ void GameView::setListeners(bool add) {
         listen(*mBtnSplitBird, MouseEvent::MOUSE_DOWN, &GameView::onSplitBirdButtonClick);
     if (kind.hasTimeWarp())
         listen(*mBtnClock, MouseEvent::MOUSE_DOWN, &GameView::onClockButtonClick);
+    if (kind.hasRecreateLevel())
+        listen(*mBtnRecreateLevel, MouseEvent::CLICK, &GameView::onRecreateLevelClick);
     listen(platform::NativeApplication::nativeApplication(), platform::KeyboardEvent::KEY_DOWN,
            &GameView::onKeyPress);
 }

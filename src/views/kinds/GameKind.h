@@ -24,6 +24,8 @@ class GameKind {
     virtual bool hasTimeWarp() const { return false; }
     // The kind with the split button, which then takes taps.
     virtual bool hasSplitBirdButton() const { return false; }
+    // The kinds whose layout the new-level button replaces, which then takes clicks.
+    virtual bool hasRecreateLevel() const { return false; }
 
     // Once, while the game screen is built, after its boards: the bird in the sling joins the screen.
     virtual void setupSling() {}
@@ -46,6 +48,8 @@ class GameKind {
     virtual void updateOffset() {}
     // The split button was pressed.
     virtual void splitBird() {}
+    // The new-level button was clicked: a new layout of the same stage.
+    virtual void recreateLevel() {}
     // The world's seconds per frame: shorter during a time warp and while the notepad is open.
     virtual void setTimeStep(double) {}
     // A time warp starts: the world counts its frames from 0.
