@@ -4,6 +4,7 @@
 #include "physics/DezuzazFixture.h"
 
 #include "platform/Random.h"
+#include "support/DezuzazProbe.h"
 #include "utils/BitmapSprite.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,28 @@ TEST_F(DezuzazLevelTest, EveryLayoutKeepsItsTargetInTheAtmosphereOnTheFieldAndIt
     EXPECT_EQ(sixWithThree, 0);
     EXPECT_GT(sixAboveTheSling, 0);
     EXPECT_GT(sixBeside, 0);
+}
+
+TEST_F(DezuzazLevelTest, ABoundedSweepOfPullsFindsAHitOnEveryEarlyLayoutAndTheFieldAgrees) {
+    game().activate(0);
+    for (int stage = 1; stage <= 3; ++stage) {
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(testing::Message() << "stage " << stage << ", seed " << seed);
+            platform::Random::seed(seed);
+            layoutAt(stage == 1 ? 0 : stage, 10);
+            const auto pull = testsupport::aim(field());
+            ASSERT_TRUE(pull);
+            sling().createBird(pull->x / 30, pull->y / 30,
+                               b2Vec2(static_cast<float>((pull->x - 180) * -0.08),
+                                      static_cast<float>((pull->y - 620) * -0.08)));
+            for (int frame = 0; frame < 600 && !field().mRemoveTarget; ++frame)
+                updateWorld();
+            EXPECT_TRUE(field().mRemoveTarget);
+            field().mRemoveTarget = false;
+            field().mRemoveBird = true;
+            updateWorld();
+        }
+    }
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(DezuzazTest, APlanetPullsABirdInItsAtmosphereTowardsItsCentreWeakerOnTheD
         field().addPlanet(600, 300, 45, 75, 0x808080);
         if (c.second)
             field().addPlanet(600, 510, 30, 90, 0x808080);
-        const b2Vec2 f = field().planetPull(birdAt(c.birdX * 30, c.birdY * 30));
+        const b2Vec2 f = PhysxDezuzaz::planetPull(birdAt(c.birdX * 30, c.birdY * 30), field().mPlanets);
         EXPECT_NEAR(f.x, c.fx, 1e-5);
         EXPECT_NEAR(f.y, c.fy, 1e-5);
     }

@@ -66,13 +66,13 @@ void PhysxDezuzaz::updateWorld(platform::Event&) {
     mWorld->step(mTimeStep);
     // Applied after the forces were cleared: they act in the next step.
     if (pull && mBird)
-        mBird->ApplyForce(planetPull(*mBird), mBird->GetWorldCenter(), true);
+        mBird->ApplyForce(planetPull(*mBird, mPlanets), mBird->GetWorldCenter(), true);
 }
 
-b2Vec2 PhysxDezuzaz::planetPull(const b2Body& bird) const {
+b2Vec2 PhysxDezuzaz::planetPull(const b2Body& bird, const std::vector<b2Body*>& planets) {
     const b2Vec2 c = bird.GetWorldCenter();
     double fx = 0, fy = 0;
-    for (const b2Body* planet : mPlanets) {
+    for (const b2Body* planet : planets) {
         const double border = BodyUserData::of(*planet).dezuzazBorder;
         const double r = planet->GetFixtureList()->GetShape()->m_radius;
         const b2Vec2 p = planet->GetWorldCenter();

@@ -59,7 +59,7 @@ class PhysxDezuzaz : public TracingWorld {
     std::uint32_t getRandomColor();
 
     // The pull of every planet whose atmosphere holds the bird, added up, in newtons.
-    b2Vec2 planetPull(const b2Body& bird) const;
+    static b2Vec2 planetPull(const b2Body& bird, const std::vector<b2Body*>& planets);
     // The stage of the next layout, 1 to 7, from the tasks marked and the tasks of the run.
     static int stageFor(int tasksMarked, int numberOfTasks);
     // The atmosphere's depth around a core of radius R, in pixels.
