@@ -1,22 +1,27 @@
 // One frame of the Rove Rozo world (the field's own frame handler: queued birds, the step, the pictures,
 // the AI's checks) with the field as busy as play makes it: three carts running with defence blocks of
-// level 5, the flying target out and nine birds flying.
+// level 5, the flying target out and nine birds flying. One frame of the space field with five planets and
+// a bird in flight through their atmospheres.
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
 #include "platform/Assets.h"
 #include "platform/Event.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SharedObject.h"
 #include "platform/Stage.h"
 #include "utils/AI.h"
+#include "utils/ProgressBar.h"
 #include "utils/physics/ExplosionEffect.h"
 #include "utils/physics/FlyingTarget.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/Physx.h"
 #include "utils/physics/PhysxCart.h"
+#include "utils/physics/PhysxDezuzaz.h"
 #include "utils/physics/Sling.h"
+#include "utils/physics/SlingDezuzaz.h"
 #include "views/GameView.h"
 
 #include <benchmark/benchmark.h>
@@ -28,9 +33,9 @@
 
 namespace {
 
-Physx* roveRozoField(GameView& game) {
+template <class World> World* fieldOf(GameView& game) {
     for (const auto& child : game.children()) {
-        if (auto world = std::dynamic_pointer_cast<Physx>(child))
+        if (auto world = std::dynamic_pointer_cast<World>(child))
             return world.get();
     }
     return nullptr;
@@ -79,7 +84,7 @@ void BM_RoveRozoFrame(benchmark::State& state) {
         auto app = std::make_shared<Main>();
         rt.stage().addChild(app);
         AppSettings::enableRoveRozo();
-        Physx& physx = *roveRozoField(*app->mGameView);
+        Physx& physx = *fieldOf<Physx>(*app->mGameView);
         physx.startPhysics();
         // The field as play leaves it: the birds land within a second and a half, so it is rebuilt before.
         constexpr int FRAMES_PER_FIELD = 80;
@@ -102,6 +107,57 @@ void BM_RoveRozoFrame(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_RoveRozoFrame)->Unit(benchmark::kMicrosecond);
+
+// A stage-7 layout with all five planets, and a bird let go from the sling towards the target planet.
+void busySpace(PhysxDezuzaz& space, std::uint64_t& seed) {
+    space.mSlingDezuzaz->reset();
+    do {
+        space.destroyCurrentLevel();
+        platform::Random::seed(++seed);
+        space.createLevel();
+    } while (space.mPlanets.size() < 5);
+    space.mSlingDezuzaz->createBird(100 / 30.0, 700 / 30.0, b2Vec2(9, -4));
+}
+
+void BM_DezuzazFrame(benchmark::State& state) {
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("physics-bench-" + std::to_string(::getpid()));
+    platform::Assets::setDirectory(GAME_ASSET_DIR);
+    platform::SharedObject::setDataDirectory(dataDir);
+    platform::Runtime rt(std::make_unique<platform::HeadlessBackend>(1280, 800),
+                         platform::Runtime::Clock::Virtual);
+    {
+        auto app = std::make_shared<Main>();
+        rt.stage().addChild(app);
+        AppSettings::enableDezuzazShot();
+        PhysxDezuzaz& space = *fieldOf<PhysxDezuzaz>(*app->mGameView);
+        // Eight of ten tasks marked: the last stage.
+        app->mGameView->mProgressBar->initialize(10);
+        for (int i = 0; i < 8; ++i)
+            app->mGameView->mProgressBar->questionAnswered();
+        std::uint64_t seed = 0;
+        // The bird crosses the field within about two seconds.
+        constexpr int FRAMES_PER_FIELD = 60;
+        int frame = FRAMES_PER_FIELD;
+        platform::Event enterFrame(platform::Event::ENTER_FRAME);
+        for (auto _ : state) {
+            if (frame == FRAMES_PER_FIELD) {
+                state.PauseTiming();
+                busySpace(space, seed);
+                frame = 0;
+                state.ResumeTiming();
+            }
+            space.updateWorld(enterFrame);
+            ++frame;
+        }
+        state.counters["planets"] = static_cast<double>(space.mPlanets.size());
+        space.stopPhysics();
+        rt.stage().removeChild(app);
+    }
+    platform::SharedObject::clearCache();
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_DezuzazFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
