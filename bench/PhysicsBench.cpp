@@ -136,6 +136,7 @@ void BM_DezuzazFrame(benchmark::State& state) {
         for (int i = 0; i < 8; ++i)
             app->mGameView->mProgressBar->questionAnswered();
         std::uint64_t seed = 0;
+        std::int64_t inFlight = 0;
         // The bird crosses the field within about two seconds.
         constexpr int FRAMES_PER_FIELD = 60;
         int frame = FRAMES_PER_FIELD;
@@ -147,10 +148,13 @@ void BM_DezuzazFrame(benchmark::State& state) {
                 frame = 0;
                 state.ResumeTiming();
             }
+            inFlight += space.mBird ? 1 : 0;
             space.updateWorld(enterFrame);
             ++frame;
         }
         state.counters["planets"] = static_cast<double>(space.mPlanets.size());
+        // The share of the frames measured with the bird still flying.
+        state.counters["inFlight"] = static_cast<double>(inFlight) / static_cast<double>(state.iterations());
         space.stopPhysics();
         rt.stage().removeChild(app);
     }
