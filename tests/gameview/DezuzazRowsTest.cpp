@@ -6,6 +6,7 @@
 
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
+#include "support/ChildOf.h"
 #include "utils/BitmapSprite.h"
 #include "utils/ProgressBar.h"
 #include "utils/physics/PhysicsWorld.h"
@@ -38,11 +39,10 @@ class DezuzazRowsTest : public GameViewTest {
         return gv;
     }
     PhysxDezuzaz& space() {
-        for (const auto& child : mApp->mGameView->children()) {
-            if (auto world = std::dynamic_pointer_cast<PhysxDezuzaz>(child))
-                return *world;
-        }
-        throw std::runtime_error("the game screen has no space field");
+        PhysxDezuzaz* world = testsupport::childOf<PhysxDezuzaz>(*mApp->mGameView);
+        if (!world)
+            throw std::runtime_error("the game screen has no space field");
+        return *world;
     }
 };
 

@@ -3,6 +3,7 @@
 // The program on the headless stage with Dezuzaz chosen, and the space field its game screen built.
 
 #include "physics/PhysicsFixture.h"
+#include "support/ChildOf.h"
 
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
@@ -24,10 +25,7 @@ class DezuzazTest : public GameScreenTest {
         mSounds = sounds.get();
         mApp->mSoundManager = std::move(sounds);
         AppSettings::enableDezuzazShot();
-        for (const auto& child : game().children()) {
-            if (auto world = std::dynamic_pointer_cast<PhysxDezuzaz>(child))
-                mPhysx = world.get();
-        }
+        mPhysx = testsupport::childOf<PhysxDezuzaz>(game());
         ASSERT_NE(mPhysx, nullptr) << "the game screen has no space field";
     }
 

@@ -8,6 +8,7 @@
 #include "app/Main.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/KeyboardEvent.h"
+#include "support/ChildOf.h"
 #include "utils/BitmapSprite.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
@@ -50,11 +51,10 @@ class DezuzazRunTest : public PlayTest {
         return *mPlayer;
     }
     PhysxDezuzaz& space() {
-        for (const auto& child : mPlayer->game().children()) {
-            if (auto world = std::dynamic_pointer_cast<PhysxDezuzaz>(child))
-                return *world;
-        }
-        throw std::runtime_error("the game screen has no space field");
+        PhysxDezuzaz* world = testsupport::childOf<PhysxDezuzaz>(mPlayer->game());
+        if (!world)
+            throw std::runtime_error("the game screen has no space field");
+        return *world;
     }
     BitmapSprite& birdInSling() { return *space().mSlingDezuzaz->mBirdInSling; }
     platform::Point bird() { return {birdInSling().x(), birdInSling().y()}; }
