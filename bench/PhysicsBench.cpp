@@ -1,23 +1,28 @@
 // One frame of the Rove Rozo world (the field's own frame handler: queued birds, the step, the pictures,
 // the AI's checks) with the field as busy as play makes it: three carts running with defence blocks of
 // level 5, the flying target out and nine birds flying. One frame of the Dir Aziv sky likewise: the target
-// crossing and nine split birds.
+// crossing and nine split birds; and one of the space field with five planets and a bird in flight through
+// their atmospheres.
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
 #include "platform/Assets.h"
 #include "platform/Event.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SharedObject.h"
 #include "platform/Stage.h"
 #include "utils/AI.h"
+#include "utils/ProgressBar.h"
 #include "utils/physics/ExplosionEffect.h"
 #include "utils/physics/FlyingTarget.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/Physx.h"
 #include "utils/physics/PhysxCart.h"
+#include "utils/physics/PhysxDezuzaz.h"
 #include "utils/physics/Sling.h"
+#include "utils/physics/SlingDezuzaz.h"
 #include "utils/physics/air_shot/AirShotFlyingTarget.h"
 #include "utils/physics/air_shot/PhysxAirShot.h"
 #include "utils/physics/air_shot/SlingAirShot.h"
@@ -25,7 +30,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -74,8 +81,12 @@ void busyField(Physx& physx) {
 
 // Frames of a running world of one game kind, timed; busy() rebuilds the scene every framesPerScene frames
 // (outside the timing), as play would have left it.
+// busyNow, where given, tells whether a frame is as busy as the scene was built to be; the share of such
+// frames is reported.
 template <class World>
-void worldFrames(benchmark::State& state, void (*enableKind)(), int framesPerScene, void (*busy)(World&)) {
+void worldFrames(benchmark::State& state, void (*enableKind)(), int framesPerScene, void (*busy)(World&),
+                 const std::function<void(Main&)>& setUp = {},
+                 const std::function<bool(const World&)>& busyNow = {}) {
     const auto dataDir =
         std::filesystem::temp_directory_path() / ("physics-bench-" + std::to_string(::getpid()));
     platform::Assets::setDirectory(GAME_ASSET_DIR);
@@ -86,8 +97,11 @@ void worldFrames(benchmark::State& state, void (*enableKind)(), int framesPerSce
         auto app = std::make_shared<Main>();
         rt.stage().addChild(app);
         enableKind();
+        if (setUp)
+            setUp(*app);
         World& world = *worldOf<World>(*app->mGameView);
         world.startPhysics();
+        std::int64_t busyFrames = 0;
         int frame = framesPerScene;
         platform::Event enterFrame(platform::Event::ENTER_FRAME);
         for (auto _ : state) {
@@ -97,10 +111,15 @@ void worldFrames(benchmark::State& state, void (*enableKind)(), int framesPerSce
                 frame = 0;
                 state.ResumeTiming();
             }
+            if (busyNow && busyNow(world))
+                ++busyFrames;
             world.updateWorld(enterFrame);
             ++frame;
         }
         state.counters["bodies"] = world.mWorld->GetBodyCount();
+        if (busyNow)
+            state.counters["busyShare"] = static_cast<double>(busyFrames) / static_cast<double>(state.iterations());
+        world.stopPhysics();
         rt.stage().removeChild(app);
     }
     platform::SharedObject::clearCache();
@@ -128,6 +147,31 @@ void BM_AirShotFrame(benchmark::State& state) {
     worldFrames<PhysxAirShot>(state, &AppSettings::enableAirShot, 50, &busySky);
 }
 BENCHMARK(BM_AirShotFrame)->Unit(benchmark::kMicrosecond);
+
+// A stage-7 layout with all five planets, and a bird let go from the sling towards the target planet.
+void busySpace(PhysxDezuzaz& space) {
+    static std::uint64_t seed = 0;
+    space.mSlingDezuzaz->reset();
+    do {
+        space.destroyCurrentLevel();
+        platform::Random::seed(++seed);
+        space.createLevel();
+    } while (space.mPlanets.size() < 5);
+    space.mSlingDezuzaz->createBird(100 / 30.0, 700 / 30.0, b2Vec2(9, -4));
+}
+
+void BM_DezuzazFrame(benchmark::State& state) {
+    // Eight of ten tasks marked: the last stage. The bird crosses the field within about two seconds.
+    worldFrames<PhysxDezuzaz>(
+        state, &AppSettings::enableDezuzazShot, 60, &busySpace,
+        [](Main& app) {
+            app.mGameView->mProgressBar->initialize(10);
+            for (int i = 0; i < 8; ++i)
+                app.mGameView->mProgressBar->questionAnswered();
+        },
+        [](const PhysxDezuzaz& space) { return space.mBird != nullptr; });
+}
+BENCHMARK(BM_DezuzazFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -276,7 +276,7 @@ void GameView::addStripAndBoards() {
 
 void GameView::setupSlings() {
     for (GameKind* kind : {static_cast<GameKind*>(mRoveRozo.get()), mAirShot.get(), mMathAttack.get(),
-                           mDezuzaz.get(), mTrickShot.get()})
+                           static_cast<GameKind*>(mDezuzaz.get()), mTrickShot.get()})
         kind->setupSling();
 }
 
@@ -688,6 +688,12 @@ void GameView::onSplitWheelNWButtonClick(platform::MouseEvent&) {
     useSplitWheel(8);
 }
 
+void GameView::onRecreateLevelClick(platform::MouseEvent&) {
+    mApp->mSoundManager->playClick();
+    mBtnRecreateLevel->setVisible(false);
+    currentKind().recreateLevel();
+}
+
 void GameView::showClockButton() {
     mApp->mSoundManager->playTimeWarpEnabled();
     mBtnClock->setVisible(true);
@@ -917,6 +923,8 @@ void GameView::setListeners(bool add) {
         listen(*buttons[6], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelWButtonClick);
         listen(*buttons[7], MouseEvent::MOUSE_DOWN, &GameView::onSplitWheelNWButtonClick);
     }
+    if (kind.hasRecreateLevel())
+        listen(*mBtnRecreateLevel, MouseEvent::CLICK, &GameView::onRecreateLevelClick);
     listen(platform::NativeApplication::nativeApplication(), platform::KeyboardEvent::KEY_DOWN,
            &GameView::onKeyPress);
 }

@@ -22,6 +22,7 @@ class TimerEvent;
 
 class Board;
 class BitmapSprite;
+class DezuzazKind;
 class FractionBoard;
 class GameKind;
 class Main;
@@ -86,6 +87,8 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void showSplitBirdButton();
     void hideSplitBirdButton();
     void onSplitBirdButtonClick(platform::MouseEvent& event);
+    // The new-level button: the click sound, the button hidden, a new layout.
+    void onRecreateLevelClick(platform::MouseEvent& event);
     // The clock offers the time warp; a tap starts it.
     void showClockButton();
     void hideClockButton();
@@ -236,7 +239,8 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     std::unique_ptr<GameKind> mNoKind, mTrainer;
     // Its sling places the split button.
     std::unique_ptr<RoveRozoKind> mRoveRozo;
-    std::unique_ptr<GameKind> mDezuzaz, mTrickShot, mAirShot, mMathAttack;
+    std::unique_ptr<DezuzazKind> mDezuzaz;
+    std::unique_ptr<GameKind> mTrickShot, mAirShot, mMathAttack;
     // The timers' and the worker channel's listeners, for the screen's life; the controls' listeners, while
     // the screen takes input.
     platform::ListenerScope mListeners;

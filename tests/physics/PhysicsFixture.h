@@ -5,22 +5,52 @@
 #include "app/AppSettings.h"
 #include "app/Main.h"
 #include "platform/Event.h"
+#include "platform/Point.h"
+#include "platform/Stage.h"
 #include "support/AppFixture.h"
+#include "utils/SoundManager.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/Physx.h"
 #include "views/GameView.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace physicstest {
+
+// Names the effect sounds the games play.
+class RecordingSoundManager : public SoundManager {
+  public:
+    std::vector<std::string> played;
+
+  protected:
+    std::shared_ptr<platform::SoundChannel> startSound(platform::Sound& sound) override {
+        played.push_back(&sound == mPoof.get()         ? "poof"
+                         : &sound == mWhoosh.get()     ? "whoosh"
+                         : &sound == mSplit.get()      ? "split"
+                         : &sound == mExplostion.get() ? "explosion"
+                         : &sound == mPong.get()       ? "pong"
+                         : &sound == mClick.get()      ? "click"
+                                                       : "other");
+        return nullptr;
+    }
+};
+
+// A contact of two given fixtures in a chosen order; the library's own contacts put a box before a circle.
+class GivenContact : public b2Contact {
+  public:
+    GivenContact(b2Fixture* a, b2Fixture* b) : b2Contact(a, 0, b, 0) {}
+    void Evaluate(b2Manifold*, const b2Transform&, const b2Transform&) override {}
+};
 
 // The box of a body's fixture in design pixels, from its shape's corners.
 struct PixelBox {
@@ -49,10 +79,31 @@ inline std::vector<b2Body*> bodiesOf(PhysicsWorld& world, int objectID) {
     return out;
 }
 
-class PhysicsTest : public testsupport::AppFixture {
+// The program started, with a finger on the game screen.
+class GameScreenTest : public testsupport::AppFixture {
+  protected:
+    GameView& game() { return *mApp->mGameView; }
+
+    // The finger, in game-screen pixels.
+    platform::Point onStage(double x, double y) { return game().localToGlobal({x, y}); }
+    void down(double x, double y) {
+        const auto p = onStage(x, y);
+        rt.stage().pointerDown(p.x, p.y);
+    }
+    void move(double x, double y) {
+        const auto p = onStage(x, y);
+        rt.stage().pointerMove(p.x, p.y);
+    }
+    void up(double x, double y) {
+        const auto p = onStage(x, y);
+        rt.stage().pointerUp(p.x, p.y);
+    }
+};
+
+class PhysicsTest : public GameScreenTest {
   protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        GameScreenTest::SetUp();
         start();
         AppSettings::enableRoveRozo();
         for (const auto& child : game().children()) {
@@ -62,7 +113,6 @@ class PhysicsTest : public testsupport::AppFixture {
         ASSERT_NE(mPhysx, nullptr) << "the game screen has no Rove Rozo field";
     }
 
-    GameView& game() { return *mApp->mGameView; }
     Physx& field() { return *mPhysx; }
     PhysicsWorld& world() { return *mPhysx->mWorld; }
 

@@ -28,28 +28,6 @@ using namespace physicstest;
 
 namespace {
 
-// Names the effects this sling plays.
-class RecordingSoundManager : public SoundManager {
-  public:
-    std::vector<std::string> played;
-
-  protected:
-    std::shared_ptr<platform::SoundChannel> startSound(platform::Sound& sound) override {
-        played.push_back(&sound == mPoof.get()     ? "poof"
-                         : &sound == mWhoosh.get() ? "whoosh"
-                         : &sound == mSplit.get()  ? "split"
-                                                   : "other");
-        return nullptr;
-    }
-};
-
-// A contact of two given fixtures in a chosen order; the library's own contacts put a box before a circle.
-class GivenContact : public b2Contact {
-  public:
-    GivenContact(b2Fixture* a, b2Fixture* b) : b2Contact(a, 0, b, 0) {}
-    void Evaluate(b2Manifold*, const b2Transform&, const b2Transform&) override {}
-};
-
 class SlingTest : public PhysicsTest {
   protected:
     void SetUp() override {
@@ -66,20 +44,6 @@ class SlingTest : public PhysicsTest {
     BitmapSprite& birdInSling() { return *sling().mBirdInSling; }
     bool boardOpen() { return game().mBoard->hasEventListener(platform::MouseEvent::MOUSE_DOWN); }
 
-    // The finger, in game-screen pixels.
-    platform::Point onStage(double x, double y) { return game().localToGlobal({x, y}); }
-    void down(double x, double y) {
-        const auto p = onStage(x, y);
-        rt.stage().pointerDown(p.x, p.y);
-    }
-    void move(double x, double y) {
-        const auto p = onStage(x, y);
-        rt.stage().pointerMove(p.x, p.y);
-    }
-    void up(double x, double y) {
-        const auto p = onStage(x, y);
-        rt.stage().pointerUp(p.x, p.y);
-    }
     // Loads the bird, grabs it at its centre, pulls it to the finger and lets go there.
     b2Body& shoot(double x, double y) {
         sling().reloadBird();

@@ -17,6 +17,8 @@ struct BodyUserData {
     std::shared_ptr<platform::DisplayObject> image;
     // Birds: the bird's slot in the sling's list of flying birds.
     unsigned birdIndex = 0;
+    // Planets of the space field: how far from the planet's centre its pull reaches, in metres.
+    double dezuzazBorder = 0;
 
     // The record of a body that PhysicsWorld made.
     static BodyUserData& of(const b2Body& body);

@@ -4,7 +4,12 @@
 #include "utils/AssetFactory.h"
 
 ExplosionPff::ExplosionPff(platform::Sprite& physx, double x, double y)
-    : ExplosionEffect(10), mExplosion(AssetFactory::ImgExplosionPff.newBitmap()), mPhysx(&physx) {
+    : ExplosionPff(physx, x, y, nullptr, {}) {}
+
+ExplosionPff::ExplosionPff(platform::Sprite& physx, double x, double y, const unsigned* worldRun,
+                           std::function<void()> whenDone)
+    : ExplosionEffect(10, worldRun, std::move(whenDone)),
+      mExplosion(AssetFactory::ImgExplosionPff.newBitmap()), mPhysx(&physx) {
     addChild(mExplosion);
     mExplosion->setX(-mExplosion->width() / 2);
     mExplosion->setY(-mExplosion->height() / 2);

@@ -17,5 +17,9 @@ class ExplosionPff : public ExplosionEffect {
     platform::Sprite* mPhysx;
 
   protected:
+    // A poof that calls back into its world when done, unless the world was stopped meanwhile.
+    ExplosionPff(platform::Sprite& physx, double x, double y, const unsigned* worldRun,
+                 std::function<void()> whenDone);
+
     void animate() override;
 };

@@ -7,35 +7,58 @@
 #include "utils/Board.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
+#include "utils/physics/PhysxDezuzaz.h"
+#include "utils/physics/SlingDezuzaz.h"
 #include "views/GameView.h"
+
+DezuzazKind::DezuzazKind(GameView& view)
+    : GameKind(view), mPhysxDezuzaz(std::make_shared<PhysxDezuzaz>(view.mApp, &view)),
+      mSlingDezuzaz(mPhysxDezuzaz->mSlingDezuzaz.get()) {}
+
+std::shared_ptr<platform::Sprite> DezuzazKind::world() const {
+    return mPhysxDezuzaz;
+}
+
+void DezuzazKind::setupSling() {
+    mSlingDezuzaz->setupSling();
+}
 
 void DezuzazKind::activate() {
     mView.showOnlyWorld(mPhysxDezuzaz);
     mView.mProgressBar->setVisible(true);
     mView.mImgExtraBg->setVisible(false);
-    if (mPhysxDezuzaz)
-        mView.setChildIndex(mPhysxDezuzaz.get(), 1);
+    mView.setChildIndex(mPhysxDezuzaz.get(), 1);
 }
 
 void DezuzazKind::start() {
     startRun();
+    mPhysxDezuzaz->createFirstLevel();
 }
 
 void DezuzazKind::showTask() {
     if (!AppSettings::USE_MULTI_BOARD_INPUT)
         mView.mBoard->setVisible(true);
-    if (mPhysxDezuzaz)
-        mPhysxDezuzaz->setAlpha(0.3);
+    mPhysxDezuzaz->setAlpha(0.3);
 }
 
 void DezuzazKind::rightAnswer(bool onBoard) {
+    mPhysxDezuzaz->createLevel();
+    mSlingDezuzaz->reloadBird();
     if (onBoard)
         mView.mBoard->setVisible(false);
-    if (mPhysxDezuzaz)
-        mPhysxDezuzaz->setAlpha(1);
+    mPhysxDezuzaz->setAlpha(1);
+}
+
+void DezuzazKind::stop() {
+    mPhysxDezuzaz->stopPhysics();
 }
 
 void DezuzazKind::back() {
     if (!mView.mApp->mGameEngine->mFirstDezuzazCompleted)
         mView.hideHint();
+}
+
+void DezuzazKind::recreateLevel() {
+    mPhysxDezuzaz->destroyCurrentLevel();
+    mPhysxDezuzaz->createLevel();
 }

@@ -28,6 +28,8 @@ class GameKind {
     // closes at its second use.
     virtual bool hasSplitWheel() const { return false; }
     virtual bool showTaskWhenWheelCloses() const { return true; }
+    // The kinds whose layout the new-level button replaces, which then takes clicks.
+    virtual bool hasRecreateLevel() const { return false; }
 
     // Once, while the game screen is built, after its boards: the bird in the sling joins the screen.
     virtual void setupSling() {}
@@ -52,6 +54,8 @@ class GameKind {
     virtual void splitBird() {}
     // A split-wheel button was pressed: direction 1 to 8, clockwise from north.
     virtual void splitWheel(int /*direction*/) {}
+    // The new-level button was clicked: a new layout of the same stage.
+    virtual void recreateLevel() {}
     // The world's seconds per frame: shorter during a time warp and while the notepad is open.
     virtual void setTimeStep(double) {}
     // A time warp starts: the world counts its frames from 0.

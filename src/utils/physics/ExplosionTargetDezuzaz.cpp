@@ -1,0 +1,10 @@
+#include "utils/physics/ExplosionTargetDezuzaz.h"
+
+#include "utils/AssetFactory.h"
+#include "utils/physics/PhysxDezuzaz.h"
+
+ExplosionTargetDezuzaz::ExplosionTargetDezuzaz(PhysxDezuzaz& physxDezuzaz, double x, double y)
+    : ThreeImageExplosion(AssetFactory::ImgExplosionCartCloud, AssetFactory::ImgExplosionCartFire,
+                          AssetFactory::ImgExplosionCartSpark, x, y, &physxDezuzaz.mRunNumber,
+                          [&physxDezuzaz] { physxDezuzaz.targetHit(); }),
+      mPhysxDezuzaz(&physxDezuzaz) {}

@@ -1,0 +1,80 @@
+#include "utils/physics/TracingWorld.h"
+
+#include "platform/Event.h"
+#include "utils/physics/BodyUserData.h"
+#include "utils/physics/PhysicsWorld.h"
+#include "utils/physics/TracingSling.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+TracingWorld::TracingWorld(Main* app, GameView* gameView, const b2Vec2& gravity, double timeStep)
+    : mWorld(std::make_unique<PhysicsWorld>(gravity)), mApp(app), mGameView(gameView), mTimeStep(timeStep) {}
+
+TracingWorld::~TracingWorld() {
+    mWorld->SetContactListener(nullptr);
+}
+
+void TracingWorld::startPhysics() {
+    addEventListener(platform::Event::ENTER_FRAME, this, &TracingWorld::updateWorld);
+    mPausePhysics = false;
+}
+
+void TracingWorld::pausePhysics() {
+    removeEventListener(platform::Event::ENTER_FRAME, this, &TracingWorld::updateWorld);
+    mPausePhysics = false;
+}
+
+void TracingWorld::createStaticCollisionBox(double x, double y, double width, double height,
+                                            std::unique_ptr<BodyUserData> userData) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(static_cast<float>((x + width / 2) / mWorldScale),
+                     static_cast<float>((y + height / 2) / mWorldScale));
+    b2PolygonShape box;
+    box.SetAsBox(static_cast<float>(width / 2 / mWorldScale), static_cast<float>(height / 2 / mWorldScale));
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.isSensor = true;
+    mWorld->createBody(def, std::move(userData))->CreateFixture(&fixture);
+}
+
+bool TracingWorld::pauseFadeAndRemovals() {
+    bool pull = mBird != nullptr;
+    if (mPausePhysics)
+        pausePhysics();
+    if (mFadeOutCurrentBird) {
+        // The bird flies on unpulled while it fades.
+        pull = false;
+        ++mFadeOutCounter;
+        if (mFadeOutCounter >= FADE_OUT_FRAMES) {
+            mFadeOutCurrentBird = false;
+            mRemoveBird = true;
+            tracingSling().onBirdMissTheTarget();
+        } else if (mBird) {
+            BodyUserData::of(*mBird).image->setAlpha(double(FADE_OUT_FRAMES - mFadeOutCounter) /
+                                                     FADE_OUT_FRAMES);
+        }
+    }
+    if (mRemoveBird) {
+        pull = false;
+        mRemoveBird = false;
+        if (mBird)
+            destroyWithImage(mBird);
+        mBird = nullptr;
+    }
+    if (mRemoveTarget) {
+        mRemoveTarget = false;
+        if (mTarget)
+            destroyWithImage(mTarget);
+        mTarget = nullptr;
+    }
+    return pull;
+}
+
+void TracingWorld::destroyWithImage(b2Body* body) {
+    if (const auto& image = BodyUserData::of(*body).image)
+        removeChild(image);
+    mWorld->destroyBody(body);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <box2d/b2_math.h>
+
+#include <memory>
+
+class b2Body;
+struct BodyUserData;
+class GameView;
+class Main;
+class PhysicsWorld;
+class TracingSling;
+namespace platform {
+class Event;
+}
+
+// The world of a game with the tracing sling: one bird at a time, one target, and the flags through which
+// the sling's contacts reach the next frame (bodies are never destroyed inside a step). A bird that touched
+// a border fades out over 20 frames and then counts as a miss. Stepping runs, pauses between answers (the
+// layout stays), or stops with the game.
+class TracingWorld : public platform::Sprite {
+  public:
+    static constexpr int FADE_OUT_FRAMES = 20;
+
+    TracingWorld(Main* app, GameView* gameView, const b2Vec2& gravity, double timeStep);
+    ~TracingWorld() override;
+
+    // One step per frame from now on.
+    void startPhysics();
+    // No more steps; the layout, a bird in flight and the flags stay.
+    void pausePhysics();
+    virtual void updateWorld(platform::Event& event) = 0;
+    // The game's sling, the contact listener of the world.
+    virtual TracingSling& tracingSling() = 0;
+
+    // A static sensor over the pixel rectangle from (x, y) to (x + width, y + height).
+    void createStaticCollisionBox(double x, double y, double width, double height,
+                                  std::unique_ptr<BodyUserData> userData);
+
+    // Destroyed last: the rest holds bodies of it.
+    std::unique_ptr<PhysicsWorld> mWorld;
+    Main* mApp;
+    GameView* mGameView;
+    double mWorldScale = 30;
+    double mTimeStep;
+    // The bird in flight, if any, and the target.
+    b2Body* mBird = nullptr;
+    bool mRemoveBird = false;
+    b2Body* mTarget = nullptr;
+    bool mRemoveTarget = false;
+    bool mFadeOutCurrentBird = false;
+    int mFadeOutCounter = 0;
+    // A layout exists: built and not yet destroyed.
+    bool mLevelCreated = false;
+    // Stepping pauses at the start of the next frame.
+    bool mPausePhysics = false;
+    int mNumberOfMissesSinceLevelCreated = 0;
+    // The layout may be replaced on request.
+    bool mEnableLevelRecreation = false;
+    // Raised by every stop: effects made in an earlier run do not call back into this one.
+    unsigned mRunNumber = 0;
+
+  protected:
+    // The frame's steps before the world's step: a pause asked for, the fade-out of a missed bird, the bird
+    // and the target destroyed where asked. True when a bird is still in free flight afterwards: it existed
+    // when the frame began, is not fading and was not destroyed.
+    bool pauseFadeAndRemovals();
+    // Destroys the body and takes its picture off the world sprite.
+    void destroyWithImage(b2Body* body);
+};
