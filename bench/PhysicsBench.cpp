@@ -118,7 +118,8 @@ void worldFrames(benchmark::State& state, void (*enableKind)(), int framesPerSce
         }
         state.counters["bodies"] = world.mWorld->GetBodyCount();
         if (busyNow)
-            state.counters["busyShare"] = static_cast<double>(busyFrames) / static_cast<double>(state.iterations());
+            state.counters["busyShare"] =
+                static_cast<double>(busyFrames) / static_cast<double>(state.iterations());
         world.stopPhysics();
         rt.stage().removeChild(app);
     }
