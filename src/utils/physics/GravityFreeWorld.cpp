@@ -34,18 +34,7 @@ void GravityFreeWorld::createWalls() {
 
 b2Body* GravityFreeWorld::createStaticCollisionBox(double x, double y, double width, double height,
                                                    std::unique_ptr<BodyUserData> userData) {
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(static_cast<float>((x + width / 2) / mWorldScale),
-                     static_cast<float>((y + height / 2) / mWorldScale));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / mWorldScale), static_cast<float>(height / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    b2Body* body = mWorld->createBody(def, std::move(userData));
-    body->CreateFixture(&fixture);
-    return body;
+    return mWorld->createSensorBox(x, y, width, height, std::move(userData));
 }
 
 unsigned GravityFreeWorld::createBird(double x, double y, const b2Vec2& velocity) {

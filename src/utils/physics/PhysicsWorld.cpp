@@ -4,6 +4,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_polygon_shape.h>
 
 PhysicsWorld::PhysicsWorld(const b2Vec2& gravity) : b2World(gravity) {}
 
@@ -29,6 +30,22 @@ b2Body* PhysicsWorld::createCircle(const b2BodyDef& def, double radius, b2Fixtur
     material.shape = &circle;
     b2Body* body = createBody(def, std::move(record));
     body->CreateFixture(&material);
+    return body;
+}
+
+b2Body* PhysicsWorld::createSensorBox(double x, double y, double width, double height,
+                                      std::unique_ptr<BodyUserData> record) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(static_cast<float>((x + width / 2) / WORLD_SCALE),
+                     static_cast<float>((y + height / 2) / WORLD_SCALE));
+    b2PolygonShape box;
+    box.SetAsBox(static_cast<float>(width / 2 / WORLD_SCALE), static_cast<float>(height / 2 / WORLD_SCALE));
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.isSensor = true;
+    b2Body* body = createBody(def, std::move(record));
+    body->CreateFixture(&fixture);
     return body;
 }
 

@@ -25,6 +25,9 @@ class PhysicsWorld : public b2World {
     // filled in here.
     b2Body* createCircle(const b2BodyDef& def, double radius, b2FixtureDef material,
                          std::unique_ptr<BodyUserData> record);
+    // A static sensor box over the pixel rectangle from (x, y), width by height.
+    b2Body* createSensorBox(double x, double y, double width, double height,
+                            std::unique_ptr<BodyUserData> record);
     // Destroys the body with its joints and frees its record; the caller removes the picture.
     void destroyBody(b2Body* body);
 

@@ -28,16 +28,7 @@ void TracingWorld::pausePhysics() {
 
 void TracingWorld::createStaticCollisionBox(double x, double y, double width, double height,
                                             std::unique_ptr<BodyUserData> userData) {
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(static_cast<float>((x + width / 2) / mWorldScale),
-                     static_cast<float>((y + height / 2) / mWorldScale));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / mWorldScale), static_cast<float>(height / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    mWorld->createBody(def, std::move(userData))->CreateFixture(&fixture);
+    mWorld->createSensorBox(x, y, width, height, std::move(userData));
 }
 
 bool TracingWorld::pauseFadeAndRemovals() {
