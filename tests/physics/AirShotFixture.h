@@ -5,12 +5,14 @@
 
 #include "app/AppSettings.h"
 #include "app/Main.h"
+#include "physics/PhysicsFixture.h"
 #include "platform/Event.h"
 #include "platform/Random.h"
 #include "platform/SimpleButton.h"
 #include "platform/Sound.h"
 #include "platform/Stage.h"
 #include "support/AppFixture.h"
+#include "support/ChildOf.h"
 #include "utils/BitmapSprite.h"
 #include "utils/Board.h"
 #include "utils/SoundManager.h"
@@ -31,47 +33,23 @@
 
 namespace airshottest {
 
-class NamingSoundManager : public SoundManager {
-  public:
-    std::vector<std::string> played;
-
-    bool playedOnce(const std::string& name) const {
-        return std::count(played.begin(), played.end(), name) == 1;
-    }
-
-  protected:
-    std::shared_ptr<platform::SoundChannel> startSound(platform::Sound& sound) override {
-        played.push_back(&sound == mPoof.get()         ? "poof"
-                         : &sound == mWhoosh.get()     ? "whoosh"
-                         : &sound == mSplit.get()      ? "split"
-                         : &sound == mExplostion.get() ? "explosion"
-                         : &sound == mPong.get()       ? "pong"
-                                                       : "other");
-        return nullptr;
-    }
-};
-
-class AirShotTest : public testsupport::AppFixture {
+class AirShotTest : public physicstest::GameScreenTest {
   protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        GameScreenTest::SetUp();
         start();
         AppSettings::enableAirShot();
-        for (const auto& child : game().children()) {
-            if (auto world = std::dynamic_pointer_cast<PhysxAirShot>(child))
-                mPhysx = world.get();
-        }
+        mPhysx = testsupport::childOf<PhysxAirShot>(game());
         ASSERT_NE(mPhysx, nullptr) << "the game screen has no Dir Aziv sky";
-        auto sounds = std::make_unique<NamingSoundManager>();
+        auto sounds = std::make_unique<physicstest::RecordingSoundManager>();
         mSounds = sounds.get();
         mApp->mSoundManager = std::move(sounds);
     }
     void TearDown() override {
         platform::Random::clearScript();
-        AppFixture::TearDown();
+        GameScreenTest::TearDown();
     }
 
-    GameView& game() { return *mApp->mGameView; }
     PhysxAirShot& sky() { return *mPhysx; }
     PhysicsWorld& world() { return *mPhysx->mWorld; }
     SlingAirShot& sling() { return *mPhysx->mSling; }
@@ -86,20 +64,6 @@ class AirShotTest : public testsupport::AppFixture {
         }
     }
 
-    // The finger, in game-screen pixels.
-    platform::Point onStage(double x, double y) { return game().localToGlobal({x, y}); }
-    void down(double x, double y) {
-        const auto p = onStage(x, y);
-        rt.stage().pointerDown(p.x, p.y);
-    }
-    void move(double x, double y) {
-        const auto p = onStage(x, y);
-        rt.stage().pointerMove(p.x, p.y);
-    }
-    void up(double x, double y) {
-        const auto p = onStage(x, y);
-        rt.stage().pointerUp(p.x, p.y);
-    }
     // Loads the bird, grabs it at its centre, pulls it to the finger and lets go there; the bird fired.
     b2Body& shoot(double x, double y) {
         sling().reloadBird();
@@ -116,7 +80,7 @@ class AirShotTest : public testsupport::AppFixture {
     bool wheelShown() { return game().mBtnSplitBirdN->visible() || game().mBtnSplitBirdW->visible(); }
 
     PhysxAirShot* mPhysx = nullptr;
-    NamingSoundManager* mSounds = nullptr;
+    physicstest::RecordingSoundManager* mSounds = nullptr;
 };
 
 } // namespace airshottest

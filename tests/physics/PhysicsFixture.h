@@ -32,6 +32,10 @@ class RecordingSoundManager : public SoundManager {
   public:
     std::vector<std::string> played;
 
+    bool playedOnce(const std::string& name) const {
+        return std::count(played.begin(), played.end(), name) == 1;
+    }
+
   protected:
     std::shared_ptr<platform::SoundChannel> startSound(platform::Sound& sound) override {
         played.push_back(&sound == mPoof.get()         ? "poof"

@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/KeyboardEvent.h"
+#include "support/ChildOf.h"
 #include "utils/BitmapSprite.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
@@ -109,23 +110,12 @@ std::optional<platform::Point> aimAt(const TargetPath& target, double minX, doub
 
 class AirShotRunTest : public PlayTest {
   protected:
-    player::Player& startLevelOne() {
-        auto o = options();
-        o.samples = penSamples();
-        o.registerRecognizer = [] { RecognizerWorker::registerEntry(); };
-        mPlayer = std::make_unique<player::Player>(o);
-        mPlayer->start();
-        mPlayer->chooseTopic(1);
-        mPlayer->chooseKind(GameTypeSelectionDialog::AirShot);
-        mPlayer->startLevel(1);
-        return *mPlayer;
-    }
+    player::Player& startLevelOne() { return PlayTest::startLevelOne(GameTypeSelectionDialog::AirShot); }
     PhysxAirShot& sky() {
-        for (const auto& child : mPlayer->game().children()) {
-            if (auto world = std::dynamic_pointer_cast<PhysxAirShot>(child))
-                return *world;
-        }
-        throw std::runtime_error("the game screen has no Dir Aziv sky");
+        PhysxAirShot* world = testsupport::childOf<PhysxAirShot>(mPlayer->game());
+        if (!world)
+            throw std::runtime_error("the game screen has no Dir Aziv sky");
+        return *world;
     }
     bool taskOnShow() {
         const GameView& gv = mPlayer->game();

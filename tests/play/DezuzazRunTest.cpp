@@ -39,17 +39,7 @@ namespace {
 
 class DezuzazRunTest : public PlayTest {
   protected:
-    player::Player& startLevelZero() {
-        auto o = options();
-        o.samples = penSamples();
-        o.registerRecognizer = [] { RecognizerWorker::registerEntry(); };
-        mPlayer = std::make_unique<player::Player>(o);
-        mPlayer->start();
-        mPlayer->chooseTopic(1);
-        mPlayer->chooseKind(GameTypeSelectionDialog::Dezuzaz);
-        mPlayer->startLevel(1);
-        return *mPlayer;
-    }
+    player::Player& startLevelZero() { return startLevelOne(GameTypeSelectionDialog::Dezuzaz); }
     PhysxDezuzaz& space() {
         PhysxDezuzaz* world = testsupport::childOf<PhysxDezuzaz>(mPlayer->game());
         if (!world)

@@ -6,6 +6,7 @@
 #include "player/Player.h"
 #include "support/PenDataFile.h"
 #include "support/TempDir.h"
+#include "workers/RecognizerWorker.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,20 @@ class PlayTest : public ::testing::Test {
         o.assetDir = GAME_ASSET_DIR;
         o.dataDir = mDataDir;
         return o;
+    }
+
+    // The player with the recorded digits and the real recogniser, started and on level 1 of topic 1 in
+    // that game kind.
+    player::Player& startLevelOne(GameTypeSelectionDialog::Kind kind) {
+        auto o = options();
+        o.samples = penSamples();
+        o.registerRecognizer = [] { RecognizerWorker::registerEntry(); };
+        mPlayer = std::make_unique<player::Player>(o);
+        mPlayer->start();
+        mPlayer->chooseTopic(1);
+        mPlayer->chooseKind(kind);
+        mPlayer->startLevel(1);
+        return *mPlayer;
     }
 
     testsupport::TempDir mTemp{"play-test"};
