@@ -35,8 +35,15 @@ class Backend {
     virtual int pixelHeight() const = 0;
     // Input that arrived since the last call, in order.
     virtual void pollInput(std::vector<InputEvent>& out) = 0;
-    // Shows a rendered frame: premultiplied ARGB32 rows.
-    virtual void present(const std::uint32_t* pixels, int width, int height, int strideBytes) = 0;
+    // Device pixels of a frame.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Area&) const = default;
+    };
+    // Shows a rendered frame: premultiplied ARGB32 rows, of which only those in changed differ from
+    // the frame shown before.
+    virtual void present(const std::uint32_t* pixels, int width, int height, int strideBytes,
+                         const Area& changed) = 0;
     // Real clock: sleeps until input arrives, wake() is called, or the timeout passes (an infinite
     // timeout: no deadline).
     virtual void waitForInput(double timeoutMs) = 0;

@@ -1,5 +1,6 @@
 #include "platform/Bitmap.h"
 
+#include "platform/internal/Damage.h"
 #include "platform/internal/RenderContext.h"
 #include "platform/internal/ScaledCopies.h"
 
@@ -22,6 +23,7 @@ Rectangle Bitmap::contentBounds(bool) const {
 void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
     if (!mData)
         return;
+    Damage::shown(*mData, toDevice);
     cairo_t* cr = ctx.cr;
     std::uint32_t fill = 0;
     if (mData->uniformColor(fill)) {

@@ -343,6 +343,14 @@ void BitmapData::changed() {
         DisplayObject::invalidate();
 }
 
+void BitmapData::changed(int x0, int y0, int x1, int y1) {
+    cairo_surface_mark_dirty(asSurface(mStore->surface));
+    ++mVersion;
+    if (!mPreparing)
+        DisplayObject::invalidate(*this, Rectangle{static_cast<double>(x0), static_cast<double>(y0),
+                                                   static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)});
+}
+
 std::uint32_t BitmapData::getPixel(int x, int y) const {
     return getPixel32(x, y) & 0xFFFFFF;
 }
@@ -362,7 +370,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (!mTransparent)
         argb |= 0xFF000000u;
     row(writable(), y)[x] = premultiply(argb);
-    changed();
+    changed(x, y, x + 1, y + 1);
 }
 
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
@@ -383,7 +391,7 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     cairo_surface_t* surface = writable();
     for (int y = s.y0; y < s.y1; ++y)
         std::fill(row(surface, y) + s.x0, row(surface, y) + s.x1, p);
-    changed();
+    changed(s.x0, s.y0, s.x1, s.y1);
 }
 
 std::vector<std::uint32_t> BitmapData::getVector(const Rectangle& r) const {
@@ -435,7 +443,7 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
         std::uint32_t* line = row(surface, y);
         for (int x = s.x0; x < s.x1; ++x) {
             if (i >= pixels.size()) {
-                changed();
+                changed(s.x0, s.y0, s.x1, s.y1);
                 platform::warn() << "BitmapData.setVector: fewer pixels than the rectangle holds\n";
                 return;
             }
@@ -445,7 +453,7 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
             line[x] = premultiply(argb);
         }
     }
-    changed();
+    changed(s.x0, s.y0, s.x1, s.y1);
 }
 
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
@@ -462,7 +470,7 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
             p[x] = premultiply(argb);
         }
     }
-    changed();
+    changed(s.x0, s.y0, s.x1, s.y1);
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint) {
@@ -489,7 +497,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
             row(to, dy)[dx] = mTransparent ? p : premultiply(unpremultiply(p) | 0xFF000000u);
         }
     }
-    changed();
+    changed(dx0, dy0, dx0 + (s.x1 - s.x0), dy0 + (s.y1 - s.y0));
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing) {

@@ -94,6 +94,8 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     cairo_surface_t* writable();
     std::uint32_t* row(cairo_surface_t* surface, int y) const;
     void changed();
+    // Only the pixels x0..x1 x y0..y1 changed.
+    void changed(int x0, int y0, int x1, int y1);
     // True when writing these pixels, row by row, into the pixel rectangle [x0, x1) x [y0, y1) would
     // leave every pixel as it is.
     bool unchangedBy(int x0, int y0, int x1, int y1, const std::vector<std::uint32_t>& pixels) const;

@@ -3,6 +3,7 @@
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
+#include "platform/internal/Damage.h"
 #include "platform/internal/RenderContext.h"
 #include "platform/internal/ThreadCheck.h"
 
@@ -17,6 +18,13 @@ std::uint64_t DisplayObject::sRenderVersion = 1;
 void DisplayObject::invalidate() {
     PLATFORM_CHECK_MAIN_THREAD("DisplayObject change");
     ++sRenderVersion;
+    Damage::everything();
+}
+
+void DisplayObject::invalidate(const BitmapData& data, const Rectangle& pixels) {
+    PLATFORM_CHECK_MAIN_THREAD("DisplayObject change");
+    ++sRenderVersion;
+    Damage::pixels(data, pixels);
 }
 
 DisplayObject::DisplayObject() = default;

@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class BitmapData;
 class DisplayObjectContainer;
 class RenderContext;
 class Stage;
@@ -96,6 +97,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
     // Marks the picture as changed.
     static void invalidate();
+    // Marks some pixels of a bitmap as changed (its own pixel rectangle): only where they show is drawn
+    // again, when nothing else changed.
+    static void invalidate(const BitmapData& data, const Rectangle& pixels);
     static std::uint64_t renderVersion() { return sRenderVersion; }
 
   protected:

@@ -17,14 +17,22 @@ void HeadlessBackend::pollInput(std::vector<InputEvent>& out) {
     mQueue.clear();
 }
 
-void HeadlessBackend::present(const std::uint32_t* pixels, int width, int height, int strideBytes) {
-    mFrame.resize(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&mFrame[static_cast<std::size_t>(y) * width],
-                    reinterpret_cast<const unsigned char*>(pixels) +
-                        static_cast<std::size_t>(y) * strideBytes,
-                    static_cast<std::size_t>(width) * 4);
+void HeadlessBackend::present(const std::uint32_t* pixels, int width, int height, int strideBytes,
+                              const Area& changed) {
+    // Kept as the window keeps it: only the changed part is copied over the last frame.
+    Area copy = changed;
+    if (mFrame.size() != static_cast<std::size_t>(width) * height || mFrameWidth != width) {
+        mFrame.assign(static_cast<std::size_t>(width) * height, 0);
+        mFrameWidth = width;
+        copy = {0, 0, width, height};
     }
+    for (int y = copy.y; y < copy.y + copy.height; ++y) {
+        std::memcpy(&mFrame[static_cast<std::size_t>(y) * width + copy.x],
+                    reinterpret_cast<const unsigned char*>(pixels) + static_cast<std::size_t>(y) * strideBytes +
+                        static_cast<std::size_t>(copy.x) * 4,
+                    static_cast<std::size_t>(copy.width) * 4);
+    }
+    mChanged = changed;
     ++mPresented;
 }
 

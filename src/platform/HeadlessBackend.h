@@ -16,7 +16,8 @@ class HeadlessBackend : public Backend {
     int pixelWidth() const override { return mWidth; }
     int pixelHeight() const override { return mHeight; }
     void pollInput(std::vector<InputEvent>& out) override;
-    void present(const std::uint32_t* pixels, int width, int height, int strideBytes) override;
+    void present(const std::uint32_t* pixels, int width, int height, int strideBytes,
+                 const Area& changed) override;
     void waitForInput(double) override {}
     void waitForWork(double) override {}
     void wake() override {}
@@ -33,6 +34,8 @@ class HeadlessBackend : public Backend {
     int presentedFrames() const { return mPresented; }
     // Premultiplied ARGB of the last presented frame.
     const std::vector<std::uint32_t>& lastFrame() const { return mFrame; }
+    // The part of the last presented frame that was drawn again.
+    Area lastChanged() const { return mChanged; }
 
   private:
     void push(InputEvent e);
@@ -41,6 +44,8 @@ class HeadlessBackend : public Backend {
     std::vector<InputEvent> mQueue;
     std::vector<std::uint32_t> mFrame;
     int mPresented = 0;
+    int mFrameWidth = 0;
+    Area mChanged;
 };
 
 } // namespace platform

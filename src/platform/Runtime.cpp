@@ -7,6 +7,7 @@
 #include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "platform/WorkerDomain.h"
+#include "platform/internal/Damage.h"
 #include "platform/internal/Mailbox.h"
 #include "platform/internal/SoundMixer.h"
 #include "platform/internal/ThreadCheck.h"
@@ -349,13 +350,24 @@ void Runtime::renderIfChanged() {
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         mSurface = surface;
     }
+    // Only what changed is drawn again: the rest of the last frame stays as it is.
+    Damage::Area area = Damage::take(w, h, !sized);
+    mRenderedVersion = version;
+    if (area.empty())
+        return;
     cairo_t* cr = cairo_create(surface);
+    if (!area.whole) {
+        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        cairo_clip(cr);
+    }
     mStage->renderTo(cr);
+    Damage::finish();
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    mRenderedVersion = version;
+    Backend::Area changed = area.whole ? Backend::Area{0, 0, w, h}
+                                       : Backend::Area{area.x, area.y, area.width, area.height};
     mBackend->present(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)), w, h,
-                      cairo_image_surface_get_stride(surface));
+                      cairo_image_surface_get_stride(surface), changed);
 }
 
 bool Runtime::writeFramePng(const std::string& path) {

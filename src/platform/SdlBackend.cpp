@@ -25,6 +25,9 @@ struct SdlBackend::Impl {
     std::mutex wakeMutex;
     std::condition_variable wakeSignal;
     bool woken = false;
+    // The window surface the last frame went to, and its size: a new one gets a whole frame.
+    SDL_Surface* presentedTo = nullptr;
+    int presentedWidth = 0, presentedHeight = 0;
 };
 
 SdlBackend::SdlBackend(const std::string& title, int width, int height) : mImpl(std::make_unique<Impl>()) {
@@ -185,7 +188,8 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
     }
 }
 
-void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int strideBytes) {
+void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int strideBytes,
+                         const Area& changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(mImpl->window);
     if (!surface)
         return;
@@ -193,14 +197,32 @@ void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int
     int w = std::min(width, surface->w), h = std::min(height, surface->h);
     if (w < 1 || h < 1)
         return;
+    // Only the changed part goes to the window, unless the window's surface is a new one.
+    Area copy{0, 0, w, h};
+    if (surface == mImpl->presentedTo && surface->w == mImpl->presentedWidth &&
+        surface->h == mImpl->presentedHeight) {
+        int x0 = std::max(changed.x, 0), y0 = std::max(changed.y, 0);
+        int x1 = std::min(changed.x + changed.width, w), y1 = std::min(changed.y + changed.height, h);
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        copy = {x0, y0, x1 - x0, y1 - y0};
+    }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
         return;
     // Cairo's ARGB32 is SDL's native-endian ARGB8888; other window formats are converted.
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, pixels, strideBytes, surface->format->format,
-                      surface->pixels, surface->pitch);
+    const auto* from = reinterpret_cast<const unsigned char*>(pixels) +
+                       static_cast<std::size_t>(copy.y) * strideBytes + static_cast<std::size_t>(copy.x) * 4;
+    auto* to = static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(copy.y) * surface->pitch +
+               static_cast<std::size_t>(copy.x) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(copy.width, copy.height, SDL_PIXELFORMAT_ARGB8888, from, strideBytes,
+                      surface->format->format, to, surface->pitch);
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(mImpl->window);
+    SDL_Rect rect{copy.x, copy.y, copy.width, copy.height};
+    SDL_UpdateWindowSurfaceRects(mImpl->window, &rect, 1);
+    mImpl->presentedTo = surface;
+    mImpl->presentedWidth = surface->w;
+    mImpl->presentedHeight = surface->h;
 }
 
 void SdlBackend::waitForInput(double timeoutMs) {

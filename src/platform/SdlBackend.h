@@ -18,7 +18,8 @@ class SdlBackend : public Backend {
     int pixelWidth() const override;
     int pixelHeight() const override;
     void pollInput(std::vector<InputEvent>& out) override;
-    void present(const std::uint32_t* pixels, int width, int height, int strideBytes) override;
+    void present(const std::uint32_t* pixels, int width, int height, int strideBytes,
+                 const Area& changed) override;
     void waitForInput(double timeoutMs) override;
     void waitForWork(double timeoutMs) override;
     void wake() override;

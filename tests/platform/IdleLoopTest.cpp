@@ -28,7 +28,7 @@ class SleepRecorder : public Backend {
         if (quitOnNextPoll)
             out.push_back({InputEvent::Kind::Quit});
     }
-    void present(const std::uint32_t*, int, int, int) override { ++presented; }
+    void present(const std::uint32_t*, int, int, int, const Area&) override { ++presented; }
     void waitForInput(double timeoutMs) override {
         waits.push_back(timeoutMs);
         // Without a deadline only input ends the wait: here, the window being closed after a while.

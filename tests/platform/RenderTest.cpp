@@ -408,3 +408,105 @@ TEST(Render, OneColourBitmapsAndCoveredStage) {
     EXPECT_EQ(rt.pixel(10, 99), 0xFF123456u);
     EXPECT_EQ(rt.pixel(30, 99), 0xFFFFFFFFu);
 }
+
+namespace {
+struct Placement {
+    const char* name;
+    double x, y, scale, rotation;
+    bool tinted;
+    int tolerance; // a resampled picture may round a step or two apart between its copy and a direct paint
+};
+} // namespace
+
+TEST(Render, WrittenPixelsRedrawOnlyWhereTheyShowAndMatchAWholeFrame) {
+    const Placement placements[] = {
+        {"pixel-aligned", 40, 30, 1, 0, false, 0},
+        {"half-pixel offset", 40.5, 30.25, 1, 0, false, 1},
+        {"scaled", 20, 10, 1.5, 0, false, 2},
+        {"turned", 200, 20, 1, 30, false, 1},
+        {"under a tint", 40, 30, 1, 0, true, 1},
+    };
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        testsupport::HeadlessRuntime rt(400, 300);
+        rt.stage().addChild(std::make_shared<Bitmap>(gradient(400, 300)));
+        auto ink = std::make_shared<BitmapData>(200, 150, true, 0);
+        auto holder = std::make_shared<Sprite>();
+        if (p.tinted)
+            holder->setColorTransform(ColorTransform{0.5, 1, 1, 1, 60, 0, 0, 0});
+        auto board = std::make_shared<Bitmap>(ink, "auto", true);
+        board->setX(p.x);
+        board->setY(p.y);
+        board->setScaleX(p.scale);
+        board->setScaleY(p.scale);
+        board->setRotation(p.rotation);
+        holder->addChild(board);
+        rt.stage().addChild(holder);
+        // A second picture of the same pixels elsewhere, and a half-transparent card over both.
+        auto copy = std::make_shared<Bitmap>(ink);
+        copy->setX(250);
+        copy->setY(200);
+        copy->setScaleX(0.5);
+        copy->setScaleY(0.5);
+        rt.stage().addChild(copy);
+        auto card = std::make_shared<Shape>();
+        card->graphics().beginFill(0x3366CC, 0.5);
+        card->graphics().drawRect(60, 40, 80, 60);
+        rt.stage().addChild(card);
+        rt.frame();
+
+        const std::vector<std::function<void()>> writes = {
+            [&] { ink->setVector({10, 10, 15, 15}, std::vector<std::uint32_t>(225, 0xFF203040)); },
+            [&] { ink->setVector({190, 140, 15, 15}, std::vector<std::uint32_t>(225, 0xC0A02010)); },
+            [&] { ink->setPixel32(0, 149, 0xFFFFFFFF); },
+            [&] { ink->fillRect({50, 20, 30, 8}, 0x80FF0000); },
+            [&] { ink->copyPixels(*ink, {10, 10, 15, 15}, {100, 60}); },
+        };
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            writes[i]();
+            rt.frame();
+            EXPECT_NE(rt.backend().lastChanged(), (Backend::Area{0, 0, 400, 300})) << "write " << i;
+            auto partial = rt.backend().lastFrame();
+            DisplayObject::invalidate();
+            rt.frame();
+            EXPECT_EQ(rt.backend().lastChanged(), (Backend::Area{0, 0, 400, 300}));
+            EXPECT_LE(frameDifference(partial, rt.backend().lastFrame()), p.tolerance) << "write " << i;
+        }
+    }
+}
+
+TEST(Render, WrittenPixelsWithAnyOtherChangeRedrawTheWholeFrame) {
+    testsupport::HeadlessRuntime rt(200, 100);
+    auto ink = std::make_shared<BitmapData>(50, 50, true, 0);
+    auto board = std::make_shared<Bitmap>(ink);
+    rt.stage().addChild(board);
+    auto dot = std::make_shared<Shape>();
+    dot->graphics().beginFill(0xFF0000);
+    dot->graphics().drawRect(0, 0, 5, 5);
+    rt.stage().addChild(dot);
+    rt.frame();
+    // A patch of a pixel-aligned bitmap: the patch and the few pixels filtering can reach around it.
+    ink->setVector({10, 20, 15, 15}, std::vector<std::uint32_t>(225, 0xFF203040));
+    rt.frame();
+    EXPECT_EQ(rt.backend().lastChanged(), (Backend::Area{6, 16, 23, 23}));
+    EXPECT_EQ(rt.pixel(10, 20), 0xFF203040u);
+
+    // The bitmap moves in the same frame its pixels change: old and new places are both drawn.
+    ink->fillRect({0, 0, 10, 10}, 0xFF00FF00);
+    board->setX(100);
+    rt.frame();
+    EXPECT_EQ(rt.backend().lastChanged(), (Backend::Area{0, 0, 200, 100}));
+    EXPECT_EQ(rt.pixel(105, 5), 0xFF00FF00u);
+    EXPECT_EQ(rt.pixel(7, 7), rt.pixel(150, 80)) << "the stage colour where the bitmap stood";
+
+    // Pixels of a bitmap nobody shows draw nothing.
+    auto hidden = std::make_shared<BitmapData>(20, 20, true, 0);
+    int presented = rt.backend().presentedFrames();
+    hidden->fillRect({0, 0, 5, 5}, 0xFF0000FF);
+    rt.frame();
+    EXPECT_EQ(rt.backend().presentedFrames(), presented);
+    // Shown later, they are there.
+    rt.stage().addChild(std::make_shared<Bitmap>(hidden));
+    rt.frame();
+    EXPECT_EQ(rt.pixel(2, 2), 0xFF0000FFu);
+}
