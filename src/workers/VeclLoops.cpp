@@ -1,5 +1,8 @@
 #include "workers/Vecl.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -25,33 +28,50 @@ void Vecl::cm(int area) {
     thickGrid4 = ink;
 
     // Each pass adds one ring of ink around thickGrid4; the thinner copies stop after one and three. The
-    // ring is the background next to ink (8 neighbours), marked from the ink cells, which are few.
+    // ring is the background next to ink (8 neighbours): a column's cells are the bits of one word, so a
+    // ring is a few shifts and ors per column. A cell already marked turns to ink in the first pass.
+    using Column = std::uint64_t;
+    constexpr int COLUMNS = std::tuple_size_v<Grid>;
+    constexpr int ROWS = std::tuple_size_v<Grid::value_type>;
+    static_assert(ROWS < 64);
+    constexpr Column ALL_ROWS = (Column{1} << ROWS) - 1;
+    std::array<Column, COLUMNS> inkCells{}, backgroundCells{}, markedCells{};
+    for (int x = 0; x < COLUMNS; ++x)
+        for (int y = 0; y < ROWS; ++y) {
+            const int cell = ink[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            const Column bit = Column{1} << y;
+            if (cell == CELL_INK)
+                inkCells[static_cast<std::size_t>(x)] |= bit;
+            else if (cell == CELL_BACKGROUND)
+                backgroundCells[static_cast<std::size_t>(x)] |= bit;
+            else if (cell == CELL_MARK)
+                markedCells[static_cast<std::size_t>(x)] |= bit;
+        }
     for (int pass = 1; pass <= 4; ++pass) {
-        for (int x = 0; x <= lastX; ++x) {
-            const int left = x - 1 < 0 ? 0 : x - 1;
-            const int right = x + 1 > lastX ? lastX : x + 1;
-            for (int y = 0; y <= lastY; ++y) {
-                if (thickGrid4[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] != CELL_INK)
-                    continue;
-                const int up = y - 1 < 0 ? 0 : y - 1;
-                const int down = y + 1 > lastY ? lastY : y + 1;
-                for (int nx = left; nx <= right; ++nx)
-                    for (int ny = up; ny <= down; ++ny) {
-                        auto& cell = thickGrid4[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)];
-                        if (cell == CELL_BACKGROUND)
-                            cell = CELL_MARK;
-                    }
+        std::array<Column, COLUMNS> ring{};
+        for (int x = 0; x < COLUMNS; ++x) {
+            const auto cx = static_cast<std::size_t>(x);
+            Column near = inkCells[cx];
+            if (x > 0)
+                near |= inkCells[cx - 1];
+            if (x < COLUMNS - 1)
+                near |= inkCells[cx + 1];
+            ring[cx] = ((near | near << 1 | near >> 1) & ALL_ROWS & backgroundCells[cx]) |
+                       (pass == 1 ? markedCells[cx] : 0);
+        }
+        for (int x = 0; x < COLUMNS; ++x) {
+            const auto cx = static_cast<std::size_t>(x);
+            inkCells[cx] |= ring[cx];
+            backgroundCells[cx] &= ~ring[cx];
+            for (Column bits = ring[cx]; bits != 0; bits &= bits - 1) {
+                const auto cy = static_cast<std::size_t>(std::countr_zero(bits));
+                thickGrid4[cx][cy] = CELL_INK;
+                if (pass == 1)
+                    thickGrid1[cx][cy] = CELL_INK;
+                if (pass <= 3)
+                    thickGrid3[cx][cy] = CELL_INK;
             }
         }
-        for (std::size_t x = 0; x < thickGrid4.size(); ++x)
-            for (std::size_t y = 0; y < thickGrid4[x].size(); ++y)
-                if (thickGrid4[x][y] == CELL_MARK) {
-                    thickGrid4[x][y] = CELL_INK;
-                    if (pass == 1)
-                        thickGrid1[x][y] = CELL_INK;
-                    if (pass <= 3)
-                        thickGrid3[x][y] = CELL_INK;
-                }
     }
 
     cl(thickGrid1);
