@@ -21,11 +21,9 @@ struct Cell {
     int y = 0;
 };
 
+// Where a scan enters and what its depth is measured from; its directions are the walker's template
+// arguments, so that every scan's walk is compiled for its own directions.
 struct ScanPlan {
-    bool diagonal = false;
-    Step d;  // inward
-    Step s1; // first slide of pair A
-    Step s2;
     // Entry borders: a row (y fixed, x 1..last-1) and/or a column (x fixed, y 1..last-1); -1 when unused.
     int entryRow = -1;
     int entryColumn = -1;
@@ -33,7 +31,8 @@ struct ScanPlan {
     Cell corner;
 };
 
-class BayWalker {
+// D: inward; S1: the first slide of pair A; S2 the other way.
+template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
   public:
     BayWalker(Vecl::Grid& grid, const ScanPlan& plan, int lastX, int lastY)
         : mGrid(grid), mPlan(plan), mLastX(lastX), mLastY(lastY) {}
@@ -42,14 +41,14 @@ class BayWalker {
         if (!background(e.x, e.y))
             return;
         const Cell p = sink(e);
-        if (!exists(p.x + mPlan.d.dx, p.y + mPlan.d.dy))
+        if (!exists(p.x + D.dx, p.y + D.dy))
             return; // the valley runs out of the grid: open
-        Cell a = slide(p, mPlan.s1);
-        if (mayTurnBack(a, mPlan.s1))
-            a = slide(a, mPlan.s2);
-        Cell b = slide(p, mPlan.s2);
-        if (mayTurnBack(b, mPlan.s2))
-            b = slide(b, mPlan.s1);
+        Cell a = slide<S1>(p);
+        if (mayTurnBack<S1>(a))
+            a = slide<S2>(a);
+        Cell b = slide<S2>(p);
+        if (mayTurnBack<S2>(b))
+            b = slide<S1>(b);
         if (!strictlyInside(a) || !strictlyInside(b))
             return;
         const Cell seed = depth(b) > depth(a) ? b : a;
@@ -66,48 +65,48 @@ class BayWalker {
         return c.x >= 1 && c.x <= mLastX - 1 && c.y >= 1 && c.y <= mLastY - 1;
     }
 
-    bool canStep(Cell c, Step s) const {
-        const int x = c.x + s.dx;
-        const int y = c.y + s.dy;
+    template <Step S> bool canStep(Cell c) const {
+        const int x = c.x + S.dx;
+        const int y = c.y + S.dy;
         if (!exists(x, y) || !background(x, y))
             return false;
         // Diagonally, never squeeze between two walls that meet at a corner.
-        return !mPlan.diagonal || background(x, c.y) || background(c.x, y);
+        return !Diagonal || background(x, c.y) || background(c.x, y);
     }
 
     Cell sink(Cell c) const {
-        while (canStep(c, mPlan.d))
-            c = {c.x + mPlan.d.dx, c.y + mPlan.d.dy};
+        while (canStep<D>(c))
+            c = {c.x + D.dx, c.y + D.dy};
         return c;
     }
 
-    Cell slide(Cell c, Step s) const {
-        while (canStep(c, s))
-            c = sink({c.x + s.dx, c.y + s.dy});
+    template <Step S> Cell slide(Cell c) const {
+        while (canStep<S>(c))
+            c = sink({c.x + S.dx, c.y + S.dy});
         return c;
     }
 
-    // Whether the end of a slide towards s may slide back the other way.
-    bool mayTurnBack(Cell c, Step s) const {
-        if (mPlan.diagonal)
+    // Whether the end of a slide towards S may slide back the other way.
+    template <Step S> bool mayTurnBack(Cell c) const {
+        if (Diagonal)
             return strictlyInside(c);
-        return !onBorderOf(c, s) && !onBorderOf(c, mPlan.d);
+        return !onBorderOf<S>(c) && !onBorderOf<D>(c);
     }
-    // On the border that direction s leads to.
-    bool onBorderOf(Cell c, Step s) const {
-        return (s.dx < 0 && c.x == 0) || (s.dx > 0 && c.x == mLastX) || (s.dy < 0 && c.y == 0) ||
-               (s.dy > 0 && c.y == mLastY);
+    // On the border that direction S leads to.
+    template <Step S> bool onBorderOf(Cell c) const {
+        return (S.dx < 0 && c.x == 0) || (S.dx > 0 && c.x == mLastX) || (S.dy < 0 && c.y == 0) ||
+               (S.dy > 0 && c.y == mLastY);
     }
 
     int depth(Cell c) const {
-        if (mPlan.diagonal)
+        if (Diagonal)
             return std::abs(c.x - mPlan.corner.x) + std::abs(c.y - mPlan.corner.y);
         // Distance from the entry border along the inward direction.
-        if (mPlan.d.dy < 0)
+        if (D.dy < 0)
             return mLastY - c.y;
-        if (mPlan.d.dy > 0)
+        if (D.dy > 0)
             return c.y;
-        if (mPlan.d.dx < 0)
+        if (D.dx < 0)
             return mLastX - c.x;
         return c.x;
     }
@@ -117,10 +116,6 @@ class BayWalker {
     const int mLastX;
     const int mLastY;
 };
-
-} // namespace
-
-namespace {
 
 constexpr Step UP{0, -1};
 constexpr Step DOWN{0, 1};
@@ -132,12 +127,13 @@ constexpr Step DOWN_LEFT{-1, 1};
 constexpr Step DOWN_RIGHT{1, 1};
 
 // Runs both phases of one scan: seeding from the entry cells, then one record per seed cluster.
+template <bool Diagonal, Step D, Step S1, Step S2>
 void scanBays(Vecl& v, int area, Vecl::RegionList& results, bool cleanUp, const ScanPlan& plan) {
     Vecl::Grid& g = v.grid(area);
     const int lastX = static_cast<int>(v.gridWidth - 1);
     const int lastY = static_cast<int>(v.gridHeight - 1);
 
-    BayWalker walker(g, plan, lastX, lastY);
+    BayWalker<Diagonal, D, S1, S2> walker(g, plan, lastX, lastY);
     if (plan.entryRow >= 0)
         for (int x = 1; x <= lastX - 1; ++x)
             walker.seedFrom({x, plan.entryRow});
@@ -160,41 +156,41 @@ void scanBays(Vecl& v, int area, Vecl::RegionList& results, bool cleanUp, const 
 } // namespace
 
 void Vecl::ca(int area, RegionList& results, bool cleanUp) {
-    scanBays(*this, area, results, cleanUp,
-             {false, UP, LEFT, RIGHT, static_cast<int>(gridHeight - 1), -1, {}});
+    scanBays<false, UP, LEFT, RIGHT>(*this, area, results, cleanUp,
+                                     {static_cast<int>(gridHeight - 1), -1, {}});
 }
 
 void Vecl::cb(int area, RegionList& results, bool cleanUp) {
-    scanBays(*this, area, results, cleanUp, {false, DOWN, LEFT, RIGHT, 0, -1, {}});
+    scanBays<false, DOWN, LEFT, RIGHT>(*this, area, results, cleanUp, {0, -1, {}});
 }
 
 void Vecl::cc(int area, RegionList& results, bool cleanUp) {
-    scanBays(*this, area, results, cleanUp, {false, LEFT, UP, DOWN, -1, static_cast<int>(gridWidth - 1), {}});
+    scanBays<false, LEFT, UP, DOWN>(*this, area, results, cleanUp, {-1, static_cast<int>(gridWidth - 1), {}});
 }
 
 void Vecl::cd(int area, RegionList& results, bool cleanUp) {
-    scanBays(*this, area, results, cleanUp, {false, RIGHT, UP, DOWN, -1, 0, {}});
+    scanBays<false, RIGHT, UP, DOWN>(*this, area, results, cleanUp, {-1, 0, {}});
 }
 
 void Vecl::ce(int area, RegionList& results, bool cleanUp) {
     const int lastX = static_cast<int>(gridWidth - 1);
     const int lastY = static_cast<int>(gridHeight - 1);
-    scanBays(*this, area, results, cleanUp,
-             {true, UP_LEFT, DOWN_LEFT, UP_RIGHT, lastY, lastX, {lastX, lastY}});
+    scanBays<true, UP_LEFT, DOWN_LEFT, UP_RIGHT>(*this, area, results, cleanUp,
+                                                 {lastY, lastX, {lastX, lastY}});
 }
 
 void Vecl::cf(int area, RegionList& results, bool cleanUp) {
     const int lastX = static_cast<int>(gridWidth - 1);
-    scanBays(*this, area, results, cleanUp, {true, DOWN_LEFT, UP_LEFT, DOWN_RIGHT, 0, lastX, {lastX, 0}});
+    scanBays<true, DOWN_LEFT, UP_LEFT, DOWN_RIGHT>(*this, area, results, cleanUp, {0, lastX, {lastX, 0}});
 }
 
 void Vecl::cg(int area, RegionList& results, bool cleanUp) {
     const int lastY = static_cast<int>(gridHeight - 1);
-    scanBays(*this, area, results, cleanUp, {true, UP_RIGHT, UP_LEFT, DOWN_RIGHT, lastY, 0, {0, lastY}});
+    scanBays<true, UP_RIGHT, UP_LEFT, DOWN_RIGHT>(*this, area, results, cleanUp, {lastY, 0, {0, lastY}});
 }
 
 void Vecl::ch(int area, RegionList& results, bool cleanUp) {
-    scanBays(*this, area, results, cleanUp, {true, DOWN_RIGHT, UP_RIGHT, DOWN_LEFT, 0, 0, {0, 0}});
+    scanBays<true, DOWN_RIGHT, UP_RIGHT, DOWN_LEFT>(*this, area, results, cleanUp, {0, 0, {0, 0}});
 }
 
 // Gives the 8-connected cluster of seeds around (x, y) the value `color` and adds its cells to the record.
