@@ -347,8 +347,9 @@ void BitmapData::changed(int x0, int y0, int x1, int y1) {
     cairo_surface_mark_dirty(asSurface(mStore->surface));
     ++mVersion;
     if (!mPreparing)
-        DisplayObject::invalidate(*this, Rectangle{static_cast<double>(x0), static_cast<double>(y0),
-                                                   static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)});
+        DisplayObject::invalidate(*this,
+                                  Rectangle{static_cast<double>(x0), static_cast<double>(y0),
+                                            static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)});
 }
 
 std::uint32_t BitmapData::getPixel(int x, int y) const {
