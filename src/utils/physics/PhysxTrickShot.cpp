@@ -187,7 +187,10 @@ bool PhysxTrickShot::nearWantedAngle(double degrees, double wanted) {
 void PhysxTrickShot::stopBarRotation(platform::MouseEvent&) {
     mDragListeners.reset();
     if (!mApp->mGameEngine->mFirstTrickShotCompleted) {
-        const bool set = nearWantedAngle(mSelectedBody->GetAngle() * mRadToDeg, mFirstBarOldAngle);
+        // The body keeps its angle in single precision; its degrees are read at that precision, so that a
+        // bar set to a whole angle reads that angle and not a hair beside it.
+        const float degrees = static_cast<float>(mSelectedBody->GetAngle() * mRadToDeg);
+        const bool set = nearWantedAngle(degrees, mFirstBarOldAngle);
         mHintAngleSet = set;
         if (set)
             mSelectedBody->SetTransform(mSelectedBody->GetPosition(),
