@@ -21,8 +21,10 @@
 #include "utils/physics/Physx.h"
 #include "utils/physics/PhysxCart.h"
 #include "utils/physics/PhysxDezuzaz.h"
+#include "utils/physics/PhysxTrickShot.h"
 #include "utils/physics/Sling.h"
 #include "utils/physics/SlingDezuzaz.h"
+#include "utils/physics/SlingTrickShot.h"
 #include "utils/physics/air_shot/AirShotFlyingTarget.h"
 #include "utils/physics/air_shot/PhysxAirShot.h"
 #include "utils/physics/air_shot/SlingAirShot.h"
@@ -173,6 +175,31 @@ void BM_DezuzazFrame(benchmark::State& state) {
         [](const PhysxDezuzaz& space) { return space.mBird != nullptr; });
 }
 BENCHMARK(BM_DezuzazFrame)->Unit(benchmark::kMicrosecond);
+
+// A difficulty-7 layout with all twelve bars, and a bird let go from the sling up to the left.
+void busyBars(PhysxTrickShot& bars) {
+    static std::uint64_t seed = 0;
+    bars.mSlingTrickShot->reset();
+    do {
+        bars.destroyCurrentLevel();
+        platform::Random::seed(++seed);
+        bars.createLevel();
+    } while (bars.mNumActiveBars < PhysxTrickShot::BAR_SLOTS);
+    bars.mSlingTrickShot->createBird(700 / 30.0, 700 / 30.0, b2Vec2(-11, -9));
+}
+
+void BM_TrickShotFrame(benchmark::State& state) {
+    // Ten of fifteen tasks marked: the hardest layouts.
+    worldFrames<PhysxTrickShot>(
+        state, &AppSettings::enableTrickShot, 60, &busyBars,
+        [](Main& app) {
+            app.mGameView->mProgressBar->initialize(15);
+            for (int i = 0; i < 10; ++i)
+                app.mGameView->mProgressBar->questionAnswered();
+        },
+        [](const PhysxTrickShot& bars) { return bars.mBird != nullptr; });
+}
+BENCHMARK(BM_TrickShotFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

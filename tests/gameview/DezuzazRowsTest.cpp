@@ -6,44 +6,19 @@
 
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
-#include "support/ChildOf.h"
 #include "utils/BitmapSprite.h"
 #include "utils/ProgressBar.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/PhysxDezuzaz.h"
 #include "utils/physics/SlingDezuzaz.h"
-#include "workers/RecognizerEntry.h"
 
 using namespace gameviewtest;
 
 namespace {
 
-class DezuzazRowsTest : public GameViewTest {
+class DezuzazRowsTest : public PhysicsRowsTest {
   protected:
-    void SetUp() override {
-        GameViewTest::SetUp();
-        platform::WorkerDomain::registerEntry(RECOGNIZER_ENTRY_NAME,
-                                              [] { return std::make_shared<FakeRecognizer>(); });
-    }
-
-    // Level 0 of the first topic in the chosen game, through the screens a child taps, judged by the
-    // scripted manager.
-    GameView& startKind(GameTypeSelectionDialog::Kind kind) {
-        Main& app = launch();
-        tapOn(*app.mSelectionView->mBtn[1]);
-        tapOn(*app.mSelectionView->mGameTypeSelectionDialog->mKindButtons[kind]);
-        tapOn(*app.mMainView->mBtn[1]);
-        GameView& gv = *app.mGameView;
-        gv.mTaskRenderer = &renderer;
-        gv.mTaskManager = &manager;
-        return gv;
-    }
-    PhysxDezuzaz& space() {
-        PhysxDezuzaz* world = testsupport::childOf<PhysxDezuzaz>(*mApp->mGameView);
-        if (!world)
-            throw std::runtime_error("the game screen has no space field");
-        return *world;
-    }
+    PhysxDezuzaz& space() { return worldOf<PhysxDezuzaz>(); }
 };
 
 TEST_F(DezuzazRowsTest, TheFieldStandsDimmedBehindTheFirstTaskAndARightAnswerBringsItForwardWithBirds) {

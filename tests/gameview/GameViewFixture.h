@@ -11,6 +11,7 @@
 #include "platform/Timer.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
+#include "support/ChildOf.h"
 #include "utils/Board.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
@@ -20,6 +21,7 @@
 #include "views/SelectionView.h"
 #include "views/ViewFixture.h"
 #include "workers/RecognitionMessages.h"
+#include "workers/RecognizerEntry.h"
 
 #include <atomic>
 #include <chrono>
@@ -160,6 +162,36 @@ class GameViewTest : public ViewTest {
 
     taskfixtures::RecordingRenderer renderer;
     ScriptedManager manager{renderer};
+};
+
+// A physics game's screen, reached through the screens a child taps, with the stand-in recogniser.
+class PhysicsRowsTest : public GameViewTest {
+  protected:
+    void SetUp() override {
+        GameViewTest::SetUp();
+        platform::WorkerDomain::registerEntry(RECOGNIZER_ENTRY_NAME,
+                                              [] { return std::make_shared<FakeRecognizer>(); });
+    }
+
+    // Level 0 of the first topic in the chosen game, through the screens a child taps, judged by the
+    // scripted manager.
+    GameView& startKind(GameTypeSelectionDialog::Kind kind) {
+        Main& app = launch();
+        tapOn(*app.mSelectionView->mBtn[1]);
+        tapOn(*app.mSelectionView->mGameTypeSelectionDialog->mKindButtons[kind]);
+        tapOn(*app.mMainView->mBtn[1]);
+        GameView& gv = *app.mGameView;
+        gv.mTaskRenderer = &renderer;
+        gv.mTaskManager = &manager;
+        return gv;
+    }
+    // The game screen's world of that class.
+    template <class World> World& worldOf() {
+        World* world = testsupport::childOf<World>(*mApp->mGameView);
+        if (!world)
+            throw std::runtime_error("the game screen has no such world");
+        return *world;
+    }
 };
 
 } // namespace gameviewtest

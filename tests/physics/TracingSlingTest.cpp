@@ -11,6 +11,7 @@
 #include "utils/Board.h"
 #include "utils/physics/ExplosionPffDezuzaz.h"
 #include "utils/physics/ExplosionTargetDezuzaz.h"
+#include "utils/physics/PhysxTrickShot.h"
 #include "utils/physics/SlingTrickShot.h"
 
 #include <gtest/gtest.h>
@@ -288,22 +289,12 @@ TEST_F(TracingSlingTest, APoofCountsItsMissOnlyWhenItEnds) {
     EXPECT_TRUE(bird().visible());
 }
 
-// The bars field's world comes later; its sling already aims under gravity from the lower right.
-class BarsWorld : public TracingWorld {
-  public:
-    BarsWorld(Main* app, GameView* view)
-        : TracingWorld(app, view, b2Vec2(0, 9.81f), 1.0 / 90), mSling(*this, app, view) {}
-    void updateWorld(platform::Event&) override {}
-    TracingSling& tracingSling() override { return mSling; }
-    SlingTrickShot mSling;
-};
-
 TEST_F(TracingSlingTest, TheBarsSlingStartsLowerRightAndItsDotsFallFromTheBird) {
+    AppSettings::enableTrickShot();
     game().activate(0);
-    auto bars = std::make_shared<BarsWorld>(mApp.get(), &game());
-    game().addChild(bars);
-    SlingTrickShot& s = bars->mSling;
-    s.setupSling();
+    auto* bars = testsupport::childOf<PhysxTrickShot>(game());
+    ASSERT_NE(bars, nullptr);
+    SlingTrickShot& s = *bars->mSlingTrickShot;
     EXPECT_NEAR(s.mBirdStartX, 672.046, 1e-3);
     EXPECT_NEAR(s.mBirdStartY, 663.939, 1e-3);
     engine().mFirstTrickShotCompleted = true;
@@ -316,9 +307,8 @@ TEST_F(TracingSlingTest, TheBarsSlingStartsLowerRightAndItsDotsFallFromTheBird) 
     EXPECT_NEAR(s.mDot[8]->y(), 317.6, 0.01);
     up(640, 740);
     ASSERT_NE(bars->mBird, nullptr);
+    EXPECT_NEAR(bars->mBird->GetLinearVelocity().x, 0, 1e-5);
     EXPECT_NEAR(bars->mBird->GetLinearVelocity().y, -19, 1e-5);
-    game().removeChild(bars);
-    game().removeChild(s.mBirdInSling);
 }
 
 } // namespace

@@ -19,6 +19,10 @@ struct BodyUserData {
     unsigned birdIndex = 0;
     // Planets of the space field: how far from the planet's centre its pull reaches, in metres.
     double dezuzazBorder = 0;
+    // Bars of the bars field: the picture over the bar that marks an angle, and the angle it started at in
+    // degrees.
+    std::shared_ptr<platform::DisplayObject> imageBack;
+    double oldAngle = 0;
 
     // The record of a body that PhysicsWorld made.
     static BodyUserData& of(const b2Body& body);

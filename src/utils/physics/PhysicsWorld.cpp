@@ -33,20 +33,25 @@ b2Body* PhysicsWorld::createCircle(const b2BodyDef& def, double radius, b2Fixtur
     return body;
 }
 
-b2Body* PhysicsWorld::createSensorBox(double x, double y, double width, double height,
-                                      std::unique_ptr<BodyUserData> record) {
+b2Body* PhysicsWorld::createBox(double x, double y, double width, double height, b2FixtureDef material,
+                                std::unique_ptr<BodyUserData> record) {
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position.Set(static_cast<float>((x + width / 2) / WORLD_SCALE),
                      static_cast<float>((y + height / 2) / WORLD_SCALE));
     b2PolygonShape box;
     box.SetAsBox(static_cast<float>(width / 2 / WORLD_SCALE), static_cast<float>(height / 2 / WORLD_SCALE));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
+    material.shape = &box;
     b2Body* body = createBody(def, std::move(record));
-    body->CreateFixture(&fixture);
+    body->CreateFixture(&material);
     return body;
+}
+
+b2Body* PhysicsWorld::createSensorBox(double x, double y, double width, double height,
+                                      std::unique_ptr<BodyUserData> record) {
+    b2FixtureDef fixture;
+    fixture.isSensor = true;
+    return createBox(x, y, width, height, fixture, std::move(record));
 }
 
 void PhysicsWorld::destroyBody(b2Body* body) {

@@ -25,6 +25,10 @@ class PhysicsWorld : public b2World {
     // filled in here.
     b2Body* createCircle(const b2BodyDef& def, double radius, b2FixtureDef material,
                          std::unique_ptr<BodyUserData> record);
+    // A static box over the pixel rectangle from (x, y), width by height; material gives the fixture's
+    // values, the shape is filled in here.
+    b2Body* createBox(double x, double y, double width, double height, b2FixtureDef material,
+                      std::unique_ptr<BodyUserData> record);
     // A static sensor box over the pixel rectangle from (x, y), width by height.
     b2Body* createSensorBox(double x, double y, double width, double height,
                             std::unique_ptr<BodyUserData> record);

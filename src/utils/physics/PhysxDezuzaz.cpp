@@ -89,17 +89,7 @@ b2Vec2 PhysxDezuzaz::planetPull(const b2Body& bird, const std::vector<b2Body*>& 
     return b2Vec2(static_cast<float>(fx), static_cast<float>(fy));
 }
 
-// ---- start, pause, stop ----
-
-void PhysxDezuzaz::stopPhysics() {
-    pausePhysics();
-    ++mRunNumber;
-    mSlingDezuzaz->deactivateSling();
-    mSlingDezuzaz->reset();
-    mTarget = nullptr;
-    mRemoveTarget = false;
-    destroyCurrentLevel();
-}
+// ---- the layout's end ----
 
 void PhysxDezuzaz::destroyCurrentLevel() {
     graphics().clear();
@@ -117,29 +107,10 @@ void PhysxDezuzaz::destroyCurrentLevel() {
     mTarget = nullptr;
 }
 
-void PhysxDezuzaz::targetHit() {
-    destroyCurrentLevel();
-    GameEngine& engine = *mApp->mGameEngine;
-    if (!engine.mFirstDezuzazCompleted) {
-        engine.firstDezuzazCompleted();
-        mApp->mGameView->hideHint();
-    }
-    mGameView->mProgressBar->questionAnswered();
-    if (mGameView->mProgressBar->allTasksCompleted()) {
-        mGameView->stopGame();
-        mGameView->showYouWonPanel();
-    } else {
-        pausePhysics();
-        mGameView->showTask(true);
-    }
-}
-
 // ---- layouts ----
 
 void PhysxDezuzaz::createFirstLevel() {
-    mFadeOutCurrentBird = false;
-    mLevelCreated = true;
-    mSlingDezuzaz->mFirstBirdOnCurrentLevelLaunched = false;
+    layoutBegun();
     if (mApp->mGameEngine->mFirstDezuzazCompleted)
         addTargetPlanetWithXYInArea(W / 2 - 90, W / 2 + 90, H / 2 - 90, H / 2 + 90);
     else
@@ -155,9 +126,7 @@ void PhysxDezuzaz::createLevel() {
         buildStage(stage);
         mNumberOfMissesSinceLevelCreated = 0;
         mEnableLevelRecreation = stage >= 4;
-        mFadeOutCurrentBird = false;
-        mLevelCreated = true;
-        mSlingDezuzaz->mFirstBirdOnCurrentLevelLaunched = false;
+        layoutBegun();
     }
     startPhysics();
 }

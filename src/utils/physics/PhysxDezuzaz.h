@@ -36,9 +36,7 @@ class PhysxDezuzaz : public TracingWorld {
     // A right answer: play on with the layout there is, or build the next one; stepping starts.
     void createLevel();
     // Planets, target and bird gone with their pictures and drawings; the borders stay.
-    void destroyCurrentLevel();
-    // The target's explosion is over: a task is marked, and the game is won or waits for the next answer.
-    void targetHit();
+    void destroyCurrentLevel() override;
     void addTarget(double targetX, double targetY, double targetAngle);
     void addVeryFirstTargetPlanet();
     void addTargetPlanetWithXYInArea(double startX, double endX, double startY, double endY);
@@ -50,8 +48,6 @@ class PhysxDezuzaz : public TracingWorld {
                              bool check3rdAtmosphereLeftBorder);
     void addPlanet(double planetX, double planetY, double planetR, double atmosphereDepth,
                    std::uint32_t color);
-    // The game is left: no more steps, the sling emptied, the layout destroyed.
-    void stopPhysics();
     void updateWorld(platform::Event& event) override;
     void createBorders();
     // From from to to, both included.

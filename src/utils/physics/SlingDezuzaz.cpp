@@ -25,6 +25,7 @@ const TracingSling::TracingSlingData DEZUZAZ_SLING{
     .dotSteps = 8,
     .dotsFromBird = false,
     .firstSuccess = &GameEngine::mFirstDezuzazCompleted,
+    .storeFirstSuccess = &GameEngine::firstDezuzazCompleted,
     .firstTrace = {{{211.1, 596},
                     {244.2, 574.05},
                     {277.35, 552.1},
@@ -41,7 +42,7 @@ const TracingSling::TracingSlingData DEZUZAZ_SLING{
 SlingDezuzaz::SlingDezuzaz(Main* app, PhysxDezuzaz* physxDezuzaz, GameView* gameView)
     : TracingSling(DEZUZAZ_SLING, *physxDezuzaz, app, gameView), mPhysxDezuzaz(physxDezuzaz) {}
 
-void SlingDezuzaz::birdTouched(const BodyUserData& bird, const BodyUserData& other) {
+void SlingDezuzaz::birdTouched(const BodyUserData& bird, const BodyUserData& other, bool) {
     PhysxDezuzaz& world = *mPhysxDezuzaz;
     switch (other.objectID) {
     case PhysxDezuzaz::OBJECT_ID_BORDER_BOTTOM:

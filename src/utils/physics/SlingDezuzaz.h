@@ -13,6 +13,6 @@ class SlingDezuzaz : public TracingSling {
     PhysxDezuzaz* mPhysxDezuzaz;
 
   protected:
-    void birdTouched(const BodyUserData& bird, const BodyUserData& other) override;
+    void birdTouched(const BodyUserData& bird, const BodyUserData& other, bool birdFirst) override;
     platform::Point hintWhileGrabbing() const override;
 };

@@ -1,10 +1,13 @@
 #include "utils/physics/SlingTrickShot.h"
 
 #include "app/Main.h"
+#include "platform/DisplayObject.h"
+#include "platform/Trace.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
 #include "utils/physics/BodyUserData.h"
-#include "utils/physics/TracingWorld.h"
+#include "utils/physics/ExplosionTargetTrickShot.h"
+#include "utils/physics/PhysxTrickShot.h"
 
 namespace {
 
@@ -14,7 +17,7 @@ const TracingSling::TracingSlingData TRICK_SHOT_SLING{
     .slingR = 140,
     .startSide = -1,
     .slingVelocity = -0.19,
-    .birdObjectID = SlingTrickShot::OBJECT_ID_BIRD,
+    .birdObjectID = PhysxTrickShot::OBJECT_ID_BIRD,
     .birdDensity = 1,
     .birdFriction = 0,
     .birdRestitution = 1,
@@ -22,6 +25,7 @@ const TracingSling::TracingSlingData TRICK_SHOT_SLING{
     .dotSteps = 5,
     .dotsFromBird = true,
     .firstSuccess = &GameEngine::mFirstTrickShotCompleted,
+    .storeFirstSuccess = &GameEngine::firstTrickShotCompleted,
     .firstTrace = {{{548.9, 612.85},
                     {501.85, 599.9},
                     {454.85, 589.05},
@@ -33,29 +37,57 @@ const TracingSling::TracingSlingData TRICK_SHOT_SLING{
                     {172.7, 566.7}}},
 };
 
-// The borders below, left and right of the field; the top is open.
-constexpr int LAST_BORDER = 3;
-
 } // namespace
 
-SlingTrickShot::SlingTrickShot(TracingWorld& world, Main* app, GameView* gameView)
-    : TracingSling(TRICK_SHOT_SLING, world, app, gameView) {}
+SlingTrickShot::SlingTrickShot(Main* app, PhysxTrickShot* physxTrickShot, GameView* gameView)
+    : TracingSling(TRICK_SHOT_SLING, *physxTrickShot, app, gameView), mPhysxTrickShot(physxTrickShot) {}
 
-void SlingTrickShot::birdTouched(const BodyUserData&, const BodyUserData& other) {
-    if (other.objectID >= 1 && other.objectID <= LAST_BORDER) {
-        mWorld->mFadeOutCurrentBird = true;
-        mWorld->mFadeOutCounter = 0;
-    } else if (other.objectID == OBJECT_ID_BLOCKER || other.objectID == OBJECT_ID_ROTATING_BLOCKER) {
+void SlingTrickShot::birdTouched(const BodyUserData&, const BodyUserData& other, bool birdFirst) {
+    PhysxTrickShot& world = *mPhysxTrickShot;
+    switch (other.objectID) {
+    case PhysxTrickShot::OBJECT_ID_BORDER_BOTTOM:
+    case PhysxTrickShot::OBJECT_ID_BORDER_LEFT:
+    case PhysxTrickShot::OBJECT_ID_BORDER_RIGHT:
+        world.mFadeOutCurrentBird = true;
+        world.mFadeOutCounter = 0;
+        break;
+    case PhysxTrickShot::OBJECT_ID_TARGET:
+        world.mRemoveBird = true;
+        world.mRemoveTarget = true;
+        mApp->mSoundManager->playExplosion();
+        platform::trace(birdFirst ? "Option 1" : "Option 2");
+        world.addChild(std::make_shared<ExplosionTargetTrickShot>(world, other.image->x(), other.image->y()));
+        break;
+    case PhysxTrickShot::OBJECT_ID_BLOCKER:
+    case PhysxTrickShot::OBJECT_ID_ROTATING_BLOCKER:
+        // The bird bounces off by itself.
         mApp->mSoundManager->playPong();
+        break;
+    default:
+        break;
     }
 }
 
 platform::Point SlingTrickShot::hintWhileGrabbing() const {
-    return {mFirstTargetX + 40, mFirstTargetY - 200};
+    return {mPhysxTrickShot->mFirstTargetX + 40, mPhysxTrickShot->mFirstTargetY - 200};
 }
 
 platform::Point SlingTrickShot::hintWhileLoading() const {
-    if (mHintAngleSet)
+    if (mPhysxTrickShot->mHintAngleSet)
         return TracingSling::hintWhileLoading();
-    return {mHintSetAngleX, mHintSetAngleY};
+    return {mPhysxTrickShot->mHintSetAngleX, mPhysxTrickShot->mHintSetAngleY};
+}
+
+void SlingTrickShot::reloaded() {
+    mPhysxTrickShot->activateBarsInteractivity();
+}
+
+void SlingTrickShot::released() {
+    mPhysxTrickShot->updateBackBars();
+}
+
+void SlingTrickShot::shotsUsedUp() {
+    if (!firstSuccess())
+        mPhysxTrickShot->abortBarRotation();
+    mPhysxTrickShot->deactiveBarsInteractivity();
 }

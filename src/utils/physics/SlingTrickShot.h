@@ -2,24 +2,24 @@
 
 #include "utils/physics/TracingSling.h"
 
+class PhysxTrickShot;
+
 // The tracing sling of the bars field, low in the middle, under gravity: the dots start at the bird. A bird
-// that reaches a border fades out; one that meets a blocker bounces off it with a pong.
+// that reaches a border fades out; one that meets a blocker or a bar bounces off it with a pong, and one
+// that reaches the target explodes with it. The bars take touches while the answer's shots last.
 class SlingTrickShot : public TracingSling {
   public:
-    static constexpr int OBJECT_ID_BIRD = 4;
-    static constexpr int OBJECT_ID_BLOCKER = 6;
-    static constexpr int OBJECT_ID_ROTATING_BLOCKER = 7;
+    SlingTrickShot(Main* app, PhysxTrickShot* physxTrickShot, GameView* gameView);
 
-    SlingTrickShot(TracingWorld& world, Main* app, GameView* gameView);
-
-    // Where the hint goes while the first bird is held: beside the first layout's target. Where it stands
-    // while a bird waits, unless it stands beside the bird.
-    double mFirstTargetX = 0, mFirstTargetY = 0;
-    bool mHintAngleSet = true;
-    double mHintSetAngleX = 0, mHintSetAngleY = 0;
+    PhysxTrickShot* mPhysxTrickShot;
 
   protected:
-    void birdTouched(const BodyUserData& bird, const BodyUserData& other) override;
+    void birdTouched(const BodyUserData& bird, const BodyUserData& other, bool birdFirst) override;
+    // Beside the first layout's target while the first bird is held.
     platform::Point hintWhileGrabbing() const override;
+    // Beside the waiting bird once the first layout's bar is set, else beside the bar.
     platform::Point hintWhileLoading() const override;
+    void reloaded() override;
+    void released() override;
+    void shotsUsedUp() override;
 };

@@ -86,6 +86,7 @@ void TracingSling::reloadBird() {
         mGameView->mBtnRecreateLevel->setVisible(true);
     mShotsFiredAfterReload = 0;
     loadBird();
+    reloaded();
 }
 
 void TracingSling::activateNextBird() {
@@ -190,6 +191,7 @@ void TracingSling::birdRelease(platform::MouseEvent&) {
     ++mShotsFiredAfterReload;
     mGameView->enableAnswerInput();
     mApp->mSoundManager->playWhoosh();
+    released();
 }
 
 void TracingSling::createBird(double x, double y, const b2Vec2& velocity) {
@@ -220,6 +222,7 @@ void TracingSling::onBirdMissTheTarget() {
         activateNextBird();
         return;
     }
+    shotsUsedUp();
     if (!firstSuccess())
         mGameView->hideHint();
     mWorld->mPausePhysics = true;
@@ -231,9 +234,9 @@ void TracingSling::BeginContact(b2Contact* contact) {
     const BodyUserData& b = BodyUserData::of(*contact->GetFixtureB()->GetBody());
     // The library decides which fixture comes first.
     if (a.objectID == mData.birdObjectID)
-        birdTouched(a, b);
+        birdTouched(a, b, true);
     if (b.objectID == mData.birdObjectID)
-        birdTouched(b, a);
+        birdTouched(b, a, false);
 }
 
 void TracingSling::reset() {

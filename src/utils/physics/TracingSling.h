@@ -43,8 +43,9 @@ class TracingSling : public b2ContactListener {
         int firstDotSteps, dotSteps;
         // The dots start at the bird rather than at the sling's centre.
         bool dotsFromBird;
-        // The game's first-success flag in the store.
+        // The game's first-success flag in the store, and how the store records it.
         bool GameEngine::*firstSuccess;
+        void (GameEngine::*storeFirstSuccess)();
         // Where the marks of the first-shot trace lie.
         std::array<platform::Point, 9> firstTrace;
     };
@@ -78,6 +79,8 @@ class TracingSling : public b2ContactListener {
     void showFirstTrace();
     void hideOldTrace();
     void BeginContact(b2Contact* contact) override;
+    // The game's first hit has happened.
+    bool firstSuccess() const;
 
     const TracingSlingData mData;
     TracingWorld* mWorld;
@@ -102,13 +105,18 @@ class TracingSling : public b2ContactListener {
     double mSlingVelocity;
 
   protected:
-    // One side of a contact, the bird's; the other body's meaning is the game's.
-    virtual void birdTouched(const BodyUserData& bird, const BodyUserData& other) = 0;
+    // One side of a contact, the bird's; the other body's meaning is the game's. birdFirst: the bird is the
+    // contact's first fixture.
+    virtual void birdTouched(const BodyUserData& bird, const BodyUserData& other, bool birdFirst) = 0;
+    // What a game adds at the end of a reload, at the end of a release, and when an answer's shots are used
+    // up (before the hint of the first layouts goes).
+    virtual void reloaded() {}
+    virtual void released() {}
+    virtual void shotsUsedUp() {}
     // Where the hint points while the bird is held on the first layouts.
     virtual platform::Point hintWhileGrabbing() const = 0;
     // Where it stands beside a bird waiting in the sling.
     virtual platform::Point hintWhileLoading() const;
-    bool firstSuccess() const;
 
   private:
     // With recreation allowed and six misses on the layout, the new-level button is on offer.

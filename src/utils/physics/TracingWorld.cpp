@@ -1,9 +1,13 @@
 #include "utils/physics/TracingWorld.h"
 
+#include "app/Main.h"
 #include "platform/Event.h"
+#include "utils/GameEngine.h"
+#include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/TracingSling.h"
+#include "views/GameView.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -24,6 +28,39 @@ void TracingWorld::startPhysics() {
 void TracingWorld::pausePhysics() {
     removeEventListener(platform::Event::ENTER_FRAME, this, &TracingWorld::updateWorld);
     mPausePhysics = false;
+}
+
+void TracingWorld::stopPhysics() {
+    pausePhysics();
+    ++mRunNumber;
+    tracingSling().deactivateSling();
+    tracingSling().reset();
+    mTarget = nullptr;
+    mRemoveTarget = false;
+    destroyCurrentLevel();
+}
+
+void TracingWorld::targetHit() {
+    destroyCurrentLevel();
+    TracingSling& sling = tracingSling();
+    if (!sling.firstSuccess()) {
+        ((*mApp->mGameEngine).*sling.mData.storeFirstSuccess)();
+        mApp->mGameView->hideHint();
+    }
+    mGameView->mProgressBar->questionAnswered();
+    if (mGameView->mProgressBar->allTasksCompleted()) {
+        mGameView->stopGame();
+        mGameView->showYouWonPanel();
+    } else {
+        pausePhysics();
+        mGameView->showTask(true);
+    }
+}
+
+void TracingWorld::layoutBegun() {
+    mFadeOutCurrentBird = false;
+    mLevelCreated = true;
+    tracingSling().mFirstBirdOnCurrentLevelLaunched = false;
 }
 
 void TracingWorld::createStaticCollisionBox(double x, double y, double width, double height,

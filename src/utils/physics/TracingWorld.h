@@ -31,7 +31,15 @@ class TracingWorld : public platform::Sprite {
     void startPhysics();
     // No more steps; the layout, a bird in flight and the flags stay.
     void pausePhysics();
+    // The game is left: no more steps, effects of this run no longer call back, the sling emptied, the
+    // layout destroyed.
+    void stopPhysics();
     virtual void updateWorld(platform::Event& event) = 0;
+    // The layout's bodies go with their pictures; the borders stay.
+    virtual void destroyCurrentLevel() = 0;
+    // The target's explosion is over: the layout goes, a task is marked, and the game is won or waits for
+    // the next answer.
+    void targetHit();
     // The game's sling, the contact listener of the world.
     virtual TracingSling& tracingSling() = 0;
 
@@ -63,6 +71,8 @@ class TracingWorld : public platform::Sprite {
     unsigned mRunNumber = 0;
 
   protected:
+    // A new layout stands: no bird fading, and the next bird starts at the start point.
+    void layoutBegun();
     // The frame's steps before the world's step: a pause asked for, the fade-out of a missed bird, the bird
     // and the target destroyed where asked. True when a bird is still in free flight afterwards: it existed
     // when the frame began, is not fading and was not destroyed.

@@ -7,35 +7,59 @@
 #include "utils/Board.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
+#include "utils/physics/PhysxTrickShot.h"
+#include "utils/physics/SlingTrickShot.h"
 #include "views/GameView.h"
+
+TrickShotKind::TrickShotKind(GameView& view)
+    : GameKind(view), mPhysxTrickShot(std::make_shared<PhysxTrickShot>(view.mApp, &view)),
+      mSlingTrickShot(mPhysxTrickShot->mSlingTrickShot.get()) {}
+
+std::shared_ptr<platform::Sprite> TrickShotKind::world() const {
+    return mPhysxTrickShot;
+}
+
+void TrickShotKind::setupSling() {
+    mSlingTrickShot->setupSling();
+}
 
 void TrickShotKind::activate() {
     mView.showOnlyWorld(mPhysxTrickShot);
     mView.mProgressBar->setVisible(true);
     mView.mImgExtraBg->setVisible(false);
-    if (mPhysxTrickShot)
-        mView.setChildIndex(mPhysxTrickShot.get(), 1);
+    mView.setChildIndex(mPhysxTrickShot.get(), 1);
 }
 
 void TrickShotKind::start() {
     startRun();
+    mPhysxTrickShot->createFirstLevel();
 }
 
 void TrickShotKind::showTask() {
     if (!AppSettings::USE_MULTI_BOARD_INPUT)
         mView.mBoard->setVisible(true);
-    if (mPhysxTrickShot)
-        mPhysxTrickShot->setAlpha(0.3);
+    mPhysxTrickShot->setAlpha(0.3);
 }
 
 void TrickShotKind::rightAnswer(bool onBoard) {
+    mPhysxTrickShot->createLevel();
+    mSlingTrickShot->reloadBird();
     if (onBoard)
         mView.mBoard->setVisible(false);
-    if (mPhysxTrickShot)
-        mPhysxTrickShot->setAlpha(1);
+    mPhysxTrickShot->setAlpha(1);
+}
+
+void TrickShotKind::stop() {
+    mPhysxTrickShot->stopPhysics();
 }
 
 void TrickShotKind::back() {
     if (!mView.mApp->mGameEngine->mFirstTrickShotCompleted)
         mView.hideHint();
+}
+
+void TrickShotKind::recreateLevel() {
+    mPhysxTrickShot->destroyCurrentLevel();
+    mPhysxTrickShot->createLevel();
+    mPhysxTrickShot->activateBarsInteractivity();
 }
