@@ -28,8 +28,8 @@ void HeadlessBackend::present(const std::uint32_t* pixels, int width, int height
     }
     for (int y = copy.y; y < copy.y + copy.height; ++y) {
         std::memcpy(&mFrame[static_cast<std::size_t>(y) * width + copy.x],
-                    reinterpret_cast<const unsigned char*>(pixels) + static_cast<std::size_t>(y) * strideBytes +
-                        static_cast<std::size_t>(copy.x) * 4,
+                    reinterpret_cast<const unsigned char*>(pixels) +
+                        static_cast<std::size_t>(y) * strideBytes + static_cast<std::size_t>(copy.x) * 4,
                     static_cast<std::size_t>(copy.width) * 4);
     }
     mChanged = changed;

@@ -364,8 +364,8 @@ void Runtime::renderIfChanged() {
     Damage::finish();
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    Backend::Area changed = area.whole ? Backend::Area{0, 0, w, h}
-                                       : Backend::Area{area.x, area.y, area.width, area.height};
+    Backend::Area changed =
+        area.whole ? Backend::Area{0, 0, w, h} : Backend::Area{area.x, area.y, area.width, area.height};
     mBackend->present(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)), w, h,
                       cairo_image_surface_get_stride(surface), changed);
 }

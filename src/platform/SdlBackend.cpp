@@ -212,7 +212,8 @@ void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int
     // Cairo's ARGB32 is SDL's native-endian ARGB8888; other window formats are converted.
     const auto* from = reinterpret_cast<const unsigned char*>(pixels) +
                        static_cast<std::size_t>(copy.y) * strideBytes + static_cast<std::size_t>(copy.x) * 4;
-    auto* to = static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(copy.y) * surface->pitch +
+    auto* to = static_cast<unsigned char*>(surface->pixels) +
+               static_cast<std::size_t>(copy.y) * surface->pitch +
                static_cast<std::size_t>(copy.x) * surface->format->BytesPerPixel;
     SDL_ConvertPixels(copy.width, copy.height, SDL_PIXELFORMAT_ARGB8888, from, strideBytes,
                       surface->format->format, to, surface->pitch);

@@ -420,10 +420,8 @@ struct Placement {
 
 TEST(Render, WrittenPixelsRedrawOnlyWhereTheyShowAndMatchAWholeFrame) {
     const Placement placements[] = {
-        {"pixel-aligned", 40, 30, 1, 0, false, 0},
-        {"half-pixel offset", 40.5, 30.25, 1, 0, false, 1},
-        {"scaled", 20, 10, 1.5, 0, false, 2},
-        {"turned", 200, 20, 1, 30, false, 1},
+        {"pixel-aligned", 40, 30, 1, 0, false, 0}, {"half-pixel offset", 40.5, 30.25, 1, 0, false, 1},
+        {"scaled", 20, 10, 1.5, 0, false, 2},      {"turned", 200, 20, 1, 30, false, 1},
         {"under a tint", 40, 30, 1, 0, true, 1},
     };
     for (const Placement& p : placements) {
@@ -456,11 +454,19 @@ TEST(Render, WrittenPixelsRedrawOnlyWhereTheyShowAndMatchAWholeFrame) {
         rt.frame();
 
         const std::vector<std::function<void()>> writes = {
-            [&] { ink->setVector({10, 10, 15, 15}, std::vector<std::uint32_t>(225, 0xFF203040)); },
-            [&] { ink->setVector({190, 140, 15, 15}, std::vector<std::uint32_t>(225, 0xC0A02010)); },
+            [&] {
+                ink->setVector({10, 10, 15, 15}, std::vector<std::uint32_t>(225, 0xFF203040));
+            },
+            [&] {
+                ink->setVector({190, 140, 15, 15}, std::vector<std::uint32_t>(225, 0xC0A02010));
+            },
             [&] { ink->setPixel32(0, 149, 0xFFFFFFFF); },
-            [&] { ink->fillRect({50, 20, 30, 8}, 0x80FF0000); },
-            [&] { ink->copyPixels(*ink, {10, 10, 15, 15}, {100, 60}); },
+            [&] {
+                ink->fillRect({50, 20, 30, 8}, 0x80FF0000);
+            },
+            [&] {
+                ink->copyPixels(*ink, {10, 10, 15, 15}, {100, 60});
+            },
         };
         for (std::size_t i = 0; i < writes.size(); ++i) {
             writes[i]();

@@ -48,7 +48,8 @@ void Damage::pixels(const BitmapData& data, const Rectangle& area) {
         if (e.data != &data)
             continue;
         Rectangle d = e.toDevice.transformRect(grown);
-        if (!(std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.width) && std::isfinite(d.height))) {
+        if (!(std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.width) &&
+              std::isfinite(d.height))) {
             everything();
             return;
         }
