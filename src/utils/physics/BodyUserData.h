@@ -19,6 +19,8 @@ struct BodyUserData {
     unsigned birdIndex = 0;
     // Planets of the space field: how far from the planet's centre its pull reaches, in metres.
     double dezuzazBorder = 0;
+    // Reze Vovidu's target strips and cores: which of the wave's three targets they belong to, 1 to 3.
+    int targetNummber = 0;
 
     // The record of a body that PhysicsWorld made.
     static BodyUserData& of(const b2Body& body);
