@@ -171,6 +171,10 @@ TEST_F(MathAttackWorldTest, ALoneWaveReachesTheBaseThroughItsCores) {
 }
 
 TEST_F(MathAttackWorldTest, BirdsLeaveBeyondTheLimitsAndTheLastOfAShotClosesTheWheelWithoutATask) {
+    // The wave far to the left, out of the birds' way.
+    sky().stopPhysics();
+    platform::Random::script({0});
+    sky().startPhysics();
     sky().setBirdLimits(0, 0, 1280);
     sky().mLastFiredBirdIndex = static_cast<int>(sky().createBird(640 / 30.0, -10 / 30.0, b2Vec2(0, -40)));
     const unsigned low = sky().createBird(640 / 30.0, 770 / 30.0, b2Vec2(0, 0));
