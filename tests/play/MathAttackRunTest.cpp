@@ -7,6 +7,7 @@
 #include "play/SlingAim.h"
 
 #include "app/Main.h"
+#include "platform/Event.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/Runtime.h"
@@ -200,9 +201,9 @@ TEST_F(MathAttackRunTest, BirdsSentAwayLetTheFirstWaveReachTheBaseAndLoseTheLeve
     EXPECT_EQ(again.mGameEngine->getLevelNumberOfStars(0), 0);
 }
 
-TEST_F(MathAttackRunTest, EscapeOrBackDuringTheBaseExplosionLeavesWithoutTheLostPanel) {
+TEST_F(MathAttackRunTest, ALossAfterEscapeOrBackNeitherShowsItsPanelNorStopsTheNextGame) {
     for (bool escape : {true, false}) {
-        SCOPED_TRACE(escape ? "Escape" : "back button");
+        SCOPED_TRACE(escape ? "Escape, then the level screen" : "back, then a new game at once");
         // One program at a time.
         mPlayer.reset();
         player::Player& p = startLevelOne();
@@ -215,21 +216,25 @@ TEST_F(MathAttackRunTest, EscapeOrBackDuringTheBaseExplosionLeavesWithoutTheLost
         for (int f = 0; f < 2000 && !world.mGameOverLost; ++f)
             frame();
         ASSERT_TRUE(world.mGameOverLost);
+        // The base explosion runs.
         if (escape)
             p.runtime().backend().keyDown(platform::Keyboard::BACK);
         else
             p.tap(*gv.mBtnBack);
         frame();
         ASSERT_EQ(p.app().mCurrentView, p.app().VIEW_MAIN);
-        // Past the explosion and the panel's pause, and on into a new game.
+        if (!escape)
+            p.startLevel(1);
+        // Past the explosion and the panel's pause.
         for (int f = 0; f < 200; ++f)
             frame();
         EXPECT_FALSE(gv.mYouLostPanel->visible());
-        p.startLevel(1);
-        for (int f = 0; f < 200; ++f)
-            frame();
-        EXPECT_FALSE(gv.mStopped);
-        EXPECT_FALSE(gv.mYouLostPanel->visible());
+        if (escape) {
+            EXPECT_EQ(p.app().mCurrentView, p.app().VIEW_MAIN);
+        } else {
+            EXPECT_FALSE(gv.mStopped);
+            EXPECT_TRUE(world.hasEventListener(platform::Event::ENTER_FRAME));
+        }
     }
 }
 
