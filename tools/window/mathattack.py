@@ -10,6 +10,7 @@ MODE = sys.argv[1] if len(sys.argv) > 1 else "won"
 rng = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 41)
 x = win.X()
 C = np.array([640.0, 625.0]); R = 145.0; STRIP = 37.0
+BASE = np.array([640.0, 645.0]); NEAR = 520.0
 TASKBOX = (280, 460, 20, 560)
 CLOCK = (1115, 60); WHEEL_N = (950, 578); WHEEL_W = (870, 658)
 T0 = time.time()
@@ -72,6 +73,10 @@ def observe():
         ux, x0 = fit([p[1][0] for p in pts]); uy, y0 = fit([p[1][1] for p in pts])
         w, a0 = fit(np.unwrap([math.atan2(p[2][1] - p[1][1], p[2][0] - p[1][0]) for p in pts]))
         tracks.append((pts[-1][0], np.array([x0, y0]), np.array([ux, uy]), a0, w))
+    # A wave's targets share one velocity and one spin: the median of their fits is the steadier guess.
+    if len(tracks) > 1:
+        u = np.median([t[2] for t in tracks], axis=0); w = float(np.median([t[4] for t in tracks]))
+        tracks = [(t[0], t[1], u, t[3], w) for t in tracks]
     return tracks
 
 PHI = np.radians(np.arange(-175, -4, 0.5))
@@ -90,7 +95,9 @@ def plan(track):
     vdir = V / np.linalg.norm(V, axis=1, keepdims=True)
     facing = (sdir * vdir[None, :, None, :]).sum(-1)
     # The strip faces the bird, and the box is not in its way first.
-    D = np.where((facing < -0.6) & (TAU[None, None, :] > 0.1), D, 1e9)
+    # Only near the base, as a child would wait for them: hits far from it speed the next wave up.
+    near = np.linalg.norm(cen - BASE, axis=-1) < NEAR
+    D = np.where((facing < -0.6) & (TAU[None, None, :] > 0.1) & near, D, 1e9)
     k = np.unravel_index(np.argmin(D), D.shape)
     return D[k], t2 + DEL[k[0]], P[k[1]], TAU[k[2]]
 
