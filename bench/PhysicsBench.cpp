@@ -28,6 +28,9 @@
 #include "utils/physics/air_shot/AirShotFlyingTarget.h"
 #include "utils/physics/air_shot/PhysxAirShot.h"
 #include "utils/physics/air_shot/SlingAirShot.h"
+#include "utils/physics/math_attack/MathAttackAI.h"
+#include "utils/physics/math_attack/PhysxMathAttack.h"
+#include "utils/physics/math_attack/SlingMathAttack.h"
 #include "views/GameView.h"
 
 #include <benchmark/benchmark.h>
@@ -150,6 +153,26 @@ void BM_AirShotFrame(benchmark::State& state) {
     worldFrames<PhysxAirShot>(state, &AppSettings::enableAirShot, 50, &busySky);
 }
 BENCHMARK(BM_AirShotFrame)->Unit(benchmark::kMicrosecond);
+
+// A Reze Vovidu wave of three targets on its way down, and nine birds of a shot split twice flying up at it.
+void busyWave(PhysxMathAttack& sky) {
+    sky.mSling->reset();
+    sky.mAI->stopAI();
+    sky.mRemoveTarget1 = sky.mRemoveTarget2 = sky.mRemoveTarget3 = false;
+    sky.mAI->mCurrentAttackNumber = 0;
+    sky.mAI->mCurrentYSpeed = 2;
+    sky.mAI->attack();
+    sky.mLastFiredBirdIndex = static_cast<int>(sky.createBird(640 / 30.0, 640 / 30.0, b2Vec2(-2, -10)));
+    sky.mSplitUseCount = 0;
+    sky.onSplitWheelNButtonClick();
+    sky.onSplitWheelNWButtonClick();
+}
+
+void BM_MathAttackFrame(benchmark::State& state) {
+    // The birds leave the field within two seconds; the wave's targets are still flying then.
+    worldFrames<PhysxMathAttack>(state, &AppSettings::enableMathAttack, 50, &busyWave);
+}
+BENCHMARK(BM_MathAttackFrame)->Unit(benchmark::kMicrosecond);
 
 // A stage-7 layout with all five planets, and a bird let go from the sling towards the target planet.
 void busySpace(PhysxDezuzaz& space) {

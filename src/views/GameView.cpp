@@ -718,6 +718,14 @@ void GameView::autoEndTimeWarp() {
     mTimeWarpActive = false;
 }
 
+void GameView::countTimeWarpFrame(unsigned& frameCount) {
+    if (!mTimeWarpActive)
+        return;
+    ++frameCount;
+    if (frameCount >= 1201)
+        autoEndTimeWarp();
+}
+
 void GameView::manualStartTimeWarp() {
     if (!mTimeWarpActive)
         currentKind().setTimeStep(SLOW_TIME_STEP);

@@ -95,6 +95,9 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void onClockButtonClick(platform::MouseEvent& event);
     // The world has counted the time warp out: it runs at its normal speed again.
     void autoEndTimeWarp();
+    // One stepped frame of a clock game's world: while the time warp runs it counts, and the warp ends on the
+    // 1201st.
+    void countTimeWarpFrame(unsigned& frameCount);
     // The world runs slowed while the notepad is open, unless a time warp already slows it.
     void manualStartTimeWarp();
     void manualEndTimeWarp();

@@ -6,9 +6,12 @@
 #include "platform/Bitmap.h"
 #include "platform/MouseEvent.h"
 #include "platform/Point.h"
+#include "support/ChildOf.h"
 #include "utils/BitmapSprite.h"
 #include "utils/physics/Physx.h"
 #include "utils/physics/Sling.h"
+#include "utils/physics/math_attack/PhysxMathAttack.h"
+#include "utils/physics/math_attack/SlingMathAttack.h"
 #include "views/Notepad.h"
 #include "workers/RecognizerEntry.h"
 
@@ -43,12 +46,12 @@ class PhysicsControlsTest : public GameViewTest {
                                               [] { return std::make_shared<FakeRecognizer>(); });
     }
 
-    // Level 0 of the first topic in Rove Rozo, through the screens a child taps, judged by the scripted
-    // manager.
-    GameView& startRoveRozo() {
+    // Level 0 of the first topic in Rove Rozo or another game, through the screens a child taps, judged by
+    // the scripted manager.
+    GameView& startRoveRozo(GameTypeSelectionDialog::Kind kind = GameTypeSelectionDialog::RoveRozo) {
         Main& app = launch();
         tapOn(*app.mSelectionView->mBtn[1]);
-        tapOn(*app.mSelectionView->mGameTypeSelectionDialog->mKindButtons[GameTypeSelectionDialog::RoveRozo]);
+        tapOn(*app.mSelectionView->mGameTypeSelectionDialog->mKindButtons[kind]);
         tapOn(*app.mMainView->mBtn[1]);
         auto sounds = std::make_unique<WarpSoundManager>();
         mWarpSounds = sounds.get();
@@ -66,6 +69,27 @@ class PhysicsControlsTest : public GameViewTest {
         }
         throw std::runtime_error("the game screen has no Rove Rozo field");
     }
+
+    PhysxMathAttack& sky() {
+        auto* world = testsupport::childOf<PhysxMathAttack>(*mApp->mGameView);
+        if (!world)
+            throw std::runtime_error("the game screen has no Reze Vovidu sky");
+        return *world;
+    }
+
+    // The clock game's world: its seconds per step and its count of warped frames.
+    struct WarpedWorld {
+        double& timeStep;
+        unsigned& frameCount;
+    };
+    WarpedWorld warpedWorld() {
+        if (AppSettings::USE_MATH_ATTACK)
+            return {sky().mTimeStep, sky().mTimeWarpFrameCount};
+        return {field().mTimeStep, field().mTimeWarpFrameCount};
+    }
+
+    void clockIsOfferedAtTheThirdSeventhAndTwelfthAnswerAndWarpsTheWorld(GameView& gv);
+    void notepadSlowsTheWorldUnlessAWarpRunsAndKeepsTheClockAsItWas(GameView& gv);
 
     // A right answer to a task on show: the child has taken the bird, which shows the next task.
     void answerRight() {
@@ -204,9 +228,8 @@ TEST_F(PhysicsControlsTest, HintStandsBesideTheBirdInRoveRozoAndWhereTheWorldPut
     EXPECT_DOUBLE_EQ(gv.mImgHint->y(), 2);
 }
 
-TEST_F(PhysicsControlsTest, ClockIsOfferedAtTheThirdSeventhAndTwelfthAnswerAndWarpsTheWorld) {
-    GameView& gv = startRoveRozo();
-    Physx& physx = field();
+void PhysicsControlsTest::clockIsOfferedAtTheThirdSeventhAndTwelfthAnswerAndWarpsTheWorld(GameView& gv) {
+    WarpedWorld physx = warpedWorld();
     warpSounds();
     int answers = 0;
     // Right answers up to the one that offers the clock again; none before it does.
@@ -222,22 +245,22 @@ TEST_F(PhysicsControlsTest, ClockIsOfferedAtTheThirdSeventhAndTwelfthAnswerAndWa
 
     answerUpTo(3);
     // A tap starts the warp: the world steps a quarter as far per frame and counts its frames anew.
-    physx.mTimeWarpFrameCount = 77;
+    physx.frameCount = 77;
     press(*gv.mBtnClock);
     EXPECT_EQ(warpSounds(), Sounds{"warp"});
     EXPECT_FALSE(gv.mBtnClock->visible());
     EXPECT_TRUE(gv.mTimeWarpActive);
-    EXPECT_EQ(physx.mTimeStep, 1.0 / 240);
+    EXPECT_EQ(physx.timeStep, 1.0 / 240);
     // At most the press's own frame has been counted; the warp ends on the 1201st.
-    EXPECT_LE(physx.mTimeWarpFrameCount, 1u);
+    EXPECT_LE(physx.frameCount, 1u);
     release();
     while (gv.mTimeWarpActive) {
-        ASSERT_LT(physx.mTimeWarpFrameCount, 1201u);
-        EXPECT_EQ(physx.mTimeStep, 1.0 / 240);
+        ASSERT_LT(physx.frameCount, 1201u);
+        EXPECT_EQ(physx.timeStep, 1.0 / 240);
         rt.frame();
     }
-    EXPECT_EQ(physx.mTimeWarpFrameCount, 1201u);
-    EXPECT_EQ(physx.mTimeStep, 1.0 / 60);
+    EXPECT_EQ(physx.frameCount, 1201u);
+    EXPECT_EQ(physx.timeStep, 1.0 / 60);
     EXPECT_EQ(warpSounds(), Sounds{"end"});
 
     // The next two warps are cut short; their offers come 4, then 5 answers after the last.
@@ -245,16 +268,15 @@ TEST_F(PhysicsControlsTest, ClockIsOfferedAtTheThirdSeventhAndTwelfthAnswerAndWa
         answerUpTo(offeredAt);
         press(*gv.mBtnClock);
         release();
-        physx.mTimeWarpFrameCount = 1200;
+        physx.frameCount = 1200;
         rt.frame();
         EXPECT_FALSE(gv.mTimeWarpActive);
         EXPECT_EQ(warpSounds(), (Sounds{"warp", "end"}));
     }
 }
 
-TEST_F(PhysicsControlsTest, NotepadSlowsTheWorldUnlessAWarpRunsAndKeepsTheClockAsItWas) {
-    GameView& gv = startRoveRozo();
-    Physx& physx = field();
+void PhysicsControlsTest::notepadSlowsTheWorldUnlessAWarpRunsAndKeepsTheClockAsItWas(GameView& gv) {
+    WarpedWorld physx = warpedWorld();
     struct Case {
         bool offered, warp;
         double stepOpen, stepClosed;
@@ -264,25 +286,60 @@ TEST_F(PhysicsControlsTest, NotepadSlowsTheWorldUnlessAWarpRunsAndKeepsTheClockA
         SCOPED_TRACE(std::to_string(c.offered) + " " + std::to_string(c.warp));
         gv.mBtnClock->setVisible(c.offered);
         gv.mTimeWarpActive = c.warp;
-        physx.mTimeStep = c.warp ? 1.0 / 240 : 1.0 / 60;
+        physx.timeStep = c.warp ? 1.0 / 240 : 1.0 / 60;
         tapOn(*gv.mBtnShowNotepad);
         ASSERT_TRUE(gv.mNotepad->visible());
-        EXPECT_EQ(physx.mTimeStep, c.stepOpen);
+        EXPECT_EQ(physx.timeStep, c.stepOpen);
         EXPECT_FALSE(gv.mBtnClock->visible());
         tapOn(*gv.mBtnHideNotepad);
-        EXPECT_EQ(physx.mTimeStep, c.stepClosed);
+        EXPECT_EQ(physx.timeStep, c.stepClosed);
         EXPECT_EQ(gv.mBtnClock->visible(), c.offered);
         EXPECT_EQ(gv.mTimeWarpActive, c.warp);
     }
 
     // A warp that ends while the notepad is open leaves the world at its normal step, closed or not.
     gv.mTimeWarpActive = true;
-    physx.mTimeStep = 1.0 / 240;
+    physx.timeStep = 1.0 / 240;
     tapOn(*gv.mBtnShowNotepad);
-    physx.mTimeWarpFrameCount = 1200;
+    physx.frameCount = 1200;
     rt.frame();
     EXPECT_FALSE(gv.mTimeWarpActive);
-    EXPECT_EQ(physx.mTimeStep, 1.0 / 60);
+    EXPECT_EQ(physx.timeStep, 1.0 / 60);
     tapOn(*gv.mBtnHideNotepad);
-    EXPECT_EQ(physx.mTimeStep, 1.0 / 60);
+    EXPECT_EQ(physx.timeStep, 1.0 / 60);
+}
+
+TEST_F(PhysicsControlsTest, ClockIsOfferedAtTheThirdSeventhAndTwelfthAnswerAndWarpsTheWorld) {
+    clockIsOfferedAtTheThirdSeventhAndTwelfthAnswerAndWarpsTheWorld(startRoveRozo());
+}
+
+TEST_F(PhysicsControlsTest, NotepadSlowsTheWorldUnlessAWarpRunsAndKeepsTheClockAsItWas) {
+    notepadSlowsTheWorldUnlessAWarpRunsAndKeepsTheClockAsItWas(startRoveRozo());
+}
+
+TEST_F(PhysicsControlsTest, RezeVovidusClockWarpsItsSkyAsInRoveRozo) {
+    GameView& gv = startRoveRozo(GameTypeSelectionDialog::MathAttack);
+    clockIsOfferedAtTheThirdSeventhAndTwelfthAnswerAndWarpsTheWorld(gv);
+    // Every right answer loaded a bird.
+    EXPECT_TRUE(sky().mSling->mBirdInSling->visible());
+
+    // Stopping the game takes the clock and any warp away; the next start steps at the normal pace.
+    // The fourth offer comes 6 answers after the third.
+    for (int i = 0; i < 6; ++i)
+        answerRight();
+    ASSERT_TRUE(gv.mBtnClock->visible());
+    press(*gv.mBtnClock);
+    release();
+    ASSERT_EQ(sky().mTimeStep, 1.0 / 240);
+    gv.stopGame();
+    EXPECT_FALSE(gv.mBtnClock->visible());
+    EXPECT_FALSE(gv.mTimeWarpActive);
+    gv.restart();
+    EXPECT_EQ(sky().mTimeStep, 1.0 / 60);
+    EXPECT_EQ(gv.mCorrectAnswersToUnlockTimeWarp, 3);
+}
+
+TEST_F(PhysicsControlsTest, RezeVovidusNotepadSlowsItsSkyAsInRoveRozo) {
+    notepadSlowsTheWorldUnlessAWarpRunsAndKeepsTheClockAsItWas(
+        startRoveRozo(GameTypeSelectionDialog::MathAttack));
 }

@@ -6,9 +6,11 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/MouseEvent.h"
+#include "support/ChildOf.h"
 #include "utils/AssetFactory.h"
 #include "utils/BitmapSprite.h"
 #include "utils/physics/air_shot/PhysxAirShot.h"
+#include "utils/physics/math_attack/PhysxMathAttack.h"
 #include "workers/RecognizerEntry.h"
 
 #include <functional>
@@ -49,11 +51,11 @@ class SplitWheelTest : public GameViewTest {
                                               [] { return std::make_shared<FakeRecognizer>(); });
     }
 
-    // Level 0 of the first topic in Dir Aziv, through the screens a child taps.
-    GameView& startAirShot() {
+    // Level 0 of the first topic in Dir Aziv or Reze Vovidu, through the screens a child taps.
+    GameView& startAirShot(GameTypeSelectionDialog::Kind kind = GameTypeSelectionDialog::AirShot) {
         Main& app = launch();
         tapOn(*app.mSelectionView->mBtn[1]);
-        tapOn(*app.mSelectionView->mGameTypeSelectionDialog->mKindButtons[GameTypeSelectionDialog::AirShot]);
+        tapOn(*app.mSelectionView->mGameTypeSelectionDialog->mKindButtons[kind]);
         tapOn(*app.mMainView->mBtn[1]);
         auto sounds = std::make_unique<SplitSoundManager>();
         mSounds = sounds.get();
@@ -180,4 +182,37 @@ TEST_F(SplitWheelTest, TheBirdLimitsFollowTheScreensEdges) {
     EXPECT_NEAR(sky().mBirdMinX, -246.13, 0.005);
     EXPECT_NEAR(sky().mBirdMaxX, 1526.13, 0.005);
     EXPECT_NEAR(sky().mBirdMinY, -20, 1e-9);
+}
+
+TEST_F(SplitWheelTest, InRezeVoviduTheSecondTapClosesTheWheelWithoutATaskThenSplits) {
+    GameView& gv = startAirShot(GameTypeSelectionDialog::MathAttack);
+    auto* world = testsupport::childOf<PhysxMathAttack>(gv);
+    ASSERT_NE(world, nullptr);
+    world->mLastFiredBirdIndex = static_cast<int>(world->createBird(640.0 / 30, 400.0 / 30, b2Vec2(0, -10)));
+    gv.showSplitBirdWheel();
+    gv.mNewTaskShown = false;
+
+    press(*gv.mBtnSplitBirdW);
+    EXPECT_FALSE(gv.mBtnSplitBirdW->visible());
+    EXPECT_TRUE(gv.mBtnSplitBirdN->visible());
+    EXPECT_EQ(world->mSplitUseCount, 1);
+
+    // Closed, and no task: the grab of the next bird shows it. Then the world splits the three birds.
+    ShowingRenderer showing;
+    showing.onShow = [&] { ADD_FAILURE() << "a task was shown"; };
+    gv.mTaskRenderer = &showing;
+    const std::size_t birds = world->mBirds.size();
+    press(*gv.mBtnSplitBirdN);
+    gv.mTaskRenderer = &renderer;
+    EXPECT_FALSE(gv.mNewTaskShown);
+    EXPECT_EQ(world->mSplitUseCount, 2);
+    EXPECT_EQ(world->mBirds.size(), birds + 6);
+    for (BitmapSprite* b : wheel(gv))
+        EXPECT_FALSE(b->visible());
+
+    // Its birds leave at the screen's edges.
+    rt.stage().resize(2436, 1125);
+    EXPECT_NEAR(world->mBirdMinX, -246.13, 0.005);
+    EXPECT_NEAR(world->mBirdMaxX, 1526.13, 0.005);
+    EXPECT_NEAR(world->mBirdMinY, -20, 1e-9);
 }

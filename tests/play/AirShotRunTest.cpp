@@ -3,6 +3,7 @@
 // hits win the level. Missing every other bird still wins it, and leaving during a hit stores nothing.
 
 #include "play/PlayFixture.h"
+#include "play/SlingAim.h"
 
 #include "app/Main.h"
 #include "platform/Bitmap.h"
@@ -31,82 +32,9 @@
 #include <optional>
 
 using namespace playtest;
+using namespace slingaim;
 
 namespace {
-
-constexpr double kScale = 30;
-constexpr double kStep = 1.0 / 60;
-// The sling's centre and the bird's resting place in it.
-constexpr double kSlingX = 640, kSlingY = 625;
-const platform::Point kRest{640, 655};
-// Frames from the press on the bird to the step in which the released bird first moves.
-constexpr int kDragSteps = 8;
-constexpr int kFramesToRelease = kDragSteps + 1;
-
-// The target as the world moves it: a kinematic box at a constant velocity and spin.
-struct TargetPath {
-    b2Vec2 centre, velocity;
-    double angle, spin;
-    // The bird's centre in the box's frame after k more steps, in pixels.
-    platform::Point local(int k, platform::Point bird) const {
-        const double cx = kScale * (centre.x + k * velocity.x * kStep);
-        const double cy = kScale * (centre.y + k * velocity.y * kStep);
-        const double a = angle + k * spin * kStep;
-        const double dx = bird.x - cx, dy = bird.y - cy;
-        return {std::cos(a) * dx + std::sin(a) * dy, -std::sin(a) * dx + std::cos(a) * dy};
-    }
-    double xAfter(int k) const { return kScale * (centre.x + k * velocity.x * kStep); }
-};
-
-// The bird (radius 9) clearly on the strip (54 x 8, 37 above the box's centre), or touching the box (94 x
-// 66).
-bool onStrip(platform::Point l) {
-    return std::abs(l.x) <= 27 + 9 - 3 && std::abs(l.y + 37) <= 4 + 9 - 3;
-}
-bool onBox(platform::Point l) {
-    return std::abs(l.x) <= 47 + 10 && std::abs(l.y) <= 33 + 10;
-}
-
-// Where to pull the bird so that its straight flight meets the strip before the box; none when no pull of
-// the ring does. The world takes the press, the moves and the release one a frame, each frame's input
-// before its step, so the bird's first step is the target's kFramesToRelease + 1st from now. With speedUp the
-// flight is straight up or diagonal, and the wheel's button of that direction, pressed the frame after the
-// release, speeds it up 1.414 times from its second step on.
-std::optional<platform::Point> aimAt(const TargetPath& target, double minX, double maxX, bool speedUp) {
-    for (int dy = 145; dy >= 30; dy -= 5) {
-        for (int dx = -140; dx <= 140; dx += 5) {
-            if (speedUp && dx != 0 && std::abs(dx) != dy)
-                continue;
-            const double r2 = dx * dx + dy * dy;
-            if (r2 > 145 * 145 || r2 < 30 * 30)
-                continue;
-            const platform::Point start{kSlingX + dx, kSlingY + dy};
-            // Pixels per step.
-            const double vx = -0.1 * dx * kScale * kStep, vy = -0.1 * dy * kScale * kStep;
-            bool hit = false;
-            platform::Point bird = start;
-            for (int n = 1; n <= 200; ++n) {
-                const double factor = speedUp && n >= 2 ? 1.414 : 1;
-                bird = {bird.x + vx * factor, bird.y + vy * factor};
-                if (bird.x < minX || bird.x > maxX || bird.y < -20)
-                    break;
-                const int k = kFramesToRelease + n;
-                if (target.xAfter(k) > maxX + 30)
-                    break;
-                const platform::Point l = target.local(k, bird);
-                if (onStrip(l)) {
-                    hit = true;
-                    break;
-                }
-                if (onBox(l))
-                    break;
-            }
-            if (hit)
-                return start;
-        }
-    }
-    return std::nullopt;
-}
 
 class AirShotRunTest : public PlayTest {
   protected:
@@ -134,10 +62,8 @@ class AirShotRunTest : public PlayTest {
         for (int frame = 0; frame < (speedUp ? 2500 : 4000) && !mPlayer->game().mStopped; ++frame) {
             const AirShotFlyingTarget& target = *world.mFlyingTarget;
             if (target.mLaunched) {
-                const b2Body& box = *target.mTarget;
-                const TargetPath path{box.GetPosition(), box.GetLinearVelocity(), box.GetAngle(),
-                                      box.GetAngularVelocity()};
-                if (auto aim = aimAt(path, world.mBirdMinX, world.mBirdMaxX, speedUp))
+                const TargetPath path = TargetPath::of(*target.mTarget, world.mBirdMaxX + 30);
+                if (auto aim = aimAt({path}, {world.mBirdMinX, world.mBirdMaxX, -20}, speedUp))
                     return aim;
             }
             mPlayer->runtime().frame();

@@ -23,6 +23,8 @@ struct BodyUserData {
     // degrees.
     std::shared_ptr<platform::DisplayObject> imageBack;
     double oldAngle = 0;
+    // Reze Vovidu's target strips and cores: which of the wave's three targets they belong to, 1 to 3.
+    int targetNummber = 0;
 
     // The record of a body that PhysicsWorld made.
     static BodyUserData& of(const b2Body& body);

@@ -159,6 +159,16 @@ void GravityFreeWorld::onSplitWheelNWButtonClick() {
     onSplitWheel(NW);
 }
 
+void GravityFreeWorld::onSplitWheelButtonClick(int direction) {
+    using Handler = void (GravityFreeWorld::*)();
+    static constexpr Handler handlers[] = {
+        &GravityFreeWorld::onSplitWheelNButtonClick, &GravityFreeWorld::onSplitWheelNOButtonClick,
+        &GravityFreeWorld::onSplitWheelOButtonClick, &GravityFreeWorld::onSplitWheelSOButtonClick,
+        &GravityFreeWorld::onSplitWheelSButtonClick, &GravityFreeWorld::onSplitWheelSWButtonClick,
+        &GravityFreeWorld::onSplitWheelWButtonClick, &GravityFreeWorld::onSplitWheelNWButtonClick};
+    (this->*handlers[direction - 1])();
+}
+
 void GravityFreeWorld::setBirdLimits(double minY, double minX, double maxX) {
     mBirdMinX = minX - 20;
     mBirdMaxX = maxX + 20;

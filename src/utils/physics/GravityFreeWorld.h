@@ -52,6 +52,8 @@ class GravityFreeWorld : public platform::Sprite {
     void onSplitWheelSWButtonClick();
     void onSplitWheelWButtonClick();
     void onSplitWheelNWButtonClick();
+    // The handler of the wheel's button of that direction, 1 to 8.
+    void onSplitWheelButtonClick(int direction);
     // The visible top, left and right edges in design pixels: birds go 20 pixels past them.
     virtual void setBirdLimits(double minY, double minX, double maxX);
     // Every flying bird destroyed, nothing left queued.

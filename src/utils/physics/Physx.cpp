@@ -92,11 +92,7 @@ void Physx::updateWorld(platform::Event&) {
         mGameView->showYouWonPanel();
     } else {
         mAI->runChecks();
-        if (mGameView->mTimeWarpActive) {
-            ++mTimeWarpFrameCount;
-            if (mTimeWarpFrameCount >= 1201)
-                mGameView->autoEndTimeWarp();
-        }
+        mGameView->countTimeWarpFrame(mTimeWarpFrameCount);
     }
 }
 

@@ -52,12 +52,5 @@ void AirShotKind::updateOffset(double screenTop, double screenLeft, double scree
 }
 
 void AirShotKind::splitWheel(int direction) {
-    PhysxAirShot& world = *mPhysxAirShot;
-    using Handler = void (GravityFreeWorld::*)();
-    static constexpr Handler handlers[] = {
-        &GravityFreeWorld::onSplitWheelNButtonClick, &GravityFreeWorld::onSplitWheelNOButtonClick,
-        &GravityFreeWorld::onSplitWheelOButtonClick, &GravityFreeWorld::onSplitWheelSOButtonClick,
-        &GravityFreeWorld::onSplitWheelSButtonClick, &GravityFreeWorld::onSplitWheelSWButtonClick,
-        &GravityFreeWorld::onSplitWheelWButtonClick, &GravityFreeWorld::onSplitWheelNWButtonClick};
-    (world.*handlers[direction - 1])();
+    mPhysxAirShot->onSplitWheelButtonClick(direction);
 }
