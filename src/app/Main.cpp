@@ -94,14 +94,17 @@ Main::Main() {
     if (AppSettings::PROMO_IMAGE_MODE) {
         mImgBgSky = AssetFactory::ImgBgPromo.newBitmap();
     } else {
-        mImgBgSky = AssetFactory::ImgBg.newBitmap();
         if (AppSettings::DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG &&
             AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM) {
-            // The first screen hides the sky: it is decoded and tinted when first shown.
+            // The first screen hides the sky: it is decoded and tinted when first shown, in its own
+            // pixels (a copy of 1880 x 1000 pixels beside the decoded ones would be 7.5 MB more).
+            mImgBgSky = std::make_shared<platform::Bitmap>(AssetFactory::ImgBg.newOwnBitmapData());
             mImgBgSky->bitmapData()->whenFirstUsed(
                 [ct = *AppSettings::DEISGN_SKY_BG_COLOR_TRANSFORM](platform::BitmapData& data) {
                     data.colorTransform({0, 0, double(data.width()), double(data.height())}, ct);
                 });
+        } else {
+            mImgBgSky = AssetFactory::ImgBg.newBitmap();
         }
     }
     addChild(placed(mImgBgSky, -300, -100, false));

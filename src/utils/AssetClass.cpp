@@ -40,6 +40,17 @@ std::shared_ptr<platform::BitmapData> AssetClass::newBitmapData() const {
     return mDecoded->clone();
 }
 
+std::shared_ptr<platform::BitmapData> AssetClass::newOwnBitmapData() const {
+    if (!mDecoded) {
+        if (auto path = platform::Assets::resolve(mEntry->path)) {
+            if (auto own = platform::BitmapData::fromPngFileOnUse(path->string()))
+                return own;
+        }
+    }
+    // Missing (reported there), or already decoded for others: a clone, copied when written.
+    return newBitmapData();
+}
+
 std::shared_ptr<platform::Bitmap> AssetClass::newBitmap() const {
     return std::make_shared<platform::Bitmap>(newBitmapData());
 }

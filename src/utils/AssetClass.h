@@ -28,6 +28,9 @@ class AssetClass {
     // sound or no bytes, so the game goes on.
     std::shared_ptr<platform::Bitmap> newBitmap() const;
     std::shared_ptr<platform::BitmapData> newBitmapData() const;
+    // Pixels of its own, decoded on first use and shared with nothing: for a picture that is changed
+    // right after decoding, so that the change is made in place instead of on a copy.
+    std::shared_ptr<platform::BitmapData> newOwnBitmapData() const;
     std::shared_ptr<platform::Sound> newSound() const;
     platform::ByteArray newBytes() const;
 
