@@ -48,6 +48,26 @@ TEST_F(AssetFactoryTest, BitmapsFromOneConstantOwnTheirPixels) {
     EXPECT_EQ(b->bitmapData()->getPixel32(w / 2, h / 2), before);
 }
 
+TEST_F(AssetFactoryTest, OwnPixelsAreDecodedForTheirBitmapAlone) {
+    AssetClass star(AssetFactory::ImgStar.entry()); // nothing decoded for it yet
+    auto own = star.newOwnBitmapData();
+    int w = own->width(), h = own->height();
+    std::uint64_t decoded = platform::BitmapData::decodedImages();
+    std::uint32_t original = own->getPixel32(w / 2, h / 2);
+    EXPECT_EQ(platform::BitmapData::decodedImages(), decoded + 1);
+    platform::ColorTransform tint;
+    tint.setColor(0x00FF00);
+    own->colorTransform(own->rect(), tint);
+    // The shared pixels are decoded apart and keep the picture; once they exist, "own" pixels are a
+    // copy of them made when written.
+    auto shared = star.newBitmapData();
+    EXPECT_EQ(shared->getPixel32(w / 2, h / 2), original);
+    auto later = star.newOwnBitmapData();
+    later->colorTransform(later->rect(), tint);
+    EXPECT_EQ(star.newBitmapData()->getPixel32(w / 2, h / 2), original);
+    EXPECT_EQ(later->getPixel32(w / 2, h / 2), own->getPixel32(w / 2, h / 2));
+}
+
 TEST_F(AssetFactoryTest, SpokenSetsAreDifferentSounds) {
     EXPECT_STREQ(AssetFactory::DeSnd1.entry().id, AssetFactory::EnSnd1.entry().id);
     EXPECT_STRNE(AssetFactory::DeSnd1.entry().path, AssetFactory::EnSnd1.entry().path);
