@@ -20,26 +20,12 @@ using namespace physicstest;
 namespace {
 
 TEST_F(DezuzazTest, TheBordersAreSensorsJustOutsideTheFieldAndAreAllThatALayoutLeaves) {
-    struct Border {
-        int id;
-        PixelBox box;
-    };
-    const Border borders[] = {{PhysxDezuzaz::OBJECT_ID_BORDER_BOTTOM, {-80, 800, 1360, 880}},
-                              {PhysxDezuzaz::OBJECT_ID_BORDER_TOP, {-80, -80, 1360, 0}},
-                              {PhysxDezuzaz::OBJECT_ID_BORDER_LEFT, {-80, -80, 0, 880}},
-                              {PhysxDezuzaz::OBJECT_ID_BORDER_RIGHT, {1280, -80, 1360, 880}}};
-    for (const Border& b : borders) {
-        SCOPED_TRACE(b.id);
-        const auto found = bodiesOf(world(), b.id);
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_TRUE(found[0]->GetFixtureList()->IsSensor());
-        EXPECT_EQ(found[0]->GetType(), b2_staticBody);
-        const PixelBox box = boxOf(*found[0]);
-        EXPECT_NEAR(box.left, b.box.left, 1e-3);
-        EXPECT_NEAR(box.top, b.box.top, 1e-3);
-        EXPECT_NEAR(box.right, b.box.right, 1e-3);
-        EXPECT_NEAR(box.bottom, b.box.bottom, 1e-3);
-    }
+    expectBorderSensors(world(),
+                        {{PhysxDezuzaz::OBJECT_ID_BORDER_BOTTOM, {-80, 800, 1360, 880}},
+                         {PhysxDezuzaz::OBJECT_ID_BORDER_TOP, {-80, -80, 1360, 0}},
+                         {PhysxDezuzaz::OBJECT_ID_BORDER_LEFT, {-80, -80, 0, 880}},
+                         {PhysxDezuzaz::OBJECT_ID_BORDER_RIGHT, {1280, -80, 1360, 880}}},
+                        1e-3);
 
     game().activate(0);
     field().createLevel();

@@ -18,9 +18,11 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +83,28 @@ inline std::vector<b2Body*> bodiesOf(PhysicsWorld& world, int objectID) {
             out.push_back(b);
     }
     return out;
+}
+
+// A border of a field: one static sensor body of this ID standing at this box.
+struct BorderSensor {
+    int id;
+    PixelBox box;
+};
+
+inline void expectBorderSensors(PhysicsWorld& world, std::initializer_list<BorderSensor> borders,
+                                double tolerance) {
+    for (const BorderSensor& b : borders) {
+        SCOPED_TRACE(b.id);
+        const auto found = bodiesOf(world, b.id);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_TRUE(found[0]->GetFixtureList()->IsSensor());
+        EXPECT_EQ(found[0]->GetType(), b2_staticBody);
+        const PixelBox box = boxOf(*found[0]);
+        EXPECT_NEAR(box.left, b.box.left, tolerance);
+        EXPECT_NEAR(box.top, b.box.top, tolerance);
+        EXPECT_NEAR(box.right, b.box.right, tolerance);
+        EXPECT_NEAR(box.bottom, b.box.bottom, tolerance);
+    }
 }
 
 // The program started, with a finger on the game screen.

@@ -57,25 +57,11 @@ class TrickShotWorldTest : public TrickShotTest {
 };
 
 TEST_F(TrickShotWorldTest, ThreeBorderSensorsStandOutsideTheScreenAndAreAllThatALayoutLeaves) {
-    struct Border {
-        int id;
-        PixelBox box;
-    };
-    const Border borders[] = {{PhysxTrickShot::OBJECT_ID_BORDER_BOTTOM, {-20, 800, 1300, 820}},
-                              {PhysxTrickShot::OBJECT_ID_BORDER_LEFT, {-20, -10000, 0, 840}},
-                              {PhysxTrickShot::OBJECT_ID_BORDER_RIGHT, {1280, -10000, 1300, 840}}};
-    for (const Border& b : borders) {
-        SCOPED_TRACE(b.id);
-        const auto found = bodiesOf(world(), b.id);
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_TRUE(found[0]->GetFixtureList()->IsSensor());
-        EXPECT_EQ(found[0]->GetType(), b2_staticBody);
-        const PixelBox box = boxOf(*found[0]);
-        EXPECT_NEAR(box.left, b.box.left, 1e-2);
-        EXPECT_NEAR(box.top, b.box.top, 1e-2);
-        EXPECT_NEAR(box.right, b.box.right, 1e-2);
-        EXPECT_NEAR(box.bottom, b.box.bottom, 1e-2);
-    }
+    expectBorderSensors(world(),
+                        {{PhysxTrickShot::OBJECT_ID_BORDER_BOTTOM, {-20, 800, 1300, 820}},
+                         {PhysxTrickShot::OBJECT_ID_BORDER_LEFT, {-20, -10000, 0, 840}},
+                         {PhysxTrickShot::OBJECT_ID_BORDER_RIGHT, {1280, -10000, 1300, 840}}},
+                        1e-2);
     EXPECT_NEAR(world().GetGravity().y, 9.81, 1e-6);
     EXPECT_NEAR(field().mTimeStep, 1.0 / 90, 1e-15);
     EXPECT_DOUBLE_EQ(field().mSlingTopBorderY, 490);

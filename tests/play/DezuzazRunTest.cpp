@@ -128,7 +128,6 @@ TEST_F(DezuzazRunTest, MissingTheFirstBirdOfEveryAnswerStillWinsAfterTenHits) {
 
 TEST_F(DezuzazRunTest, EscapeMidRunStoresNothing) {
     player::Player& p = startLevelZero();
-    GameView& gv = p.game();
     p.answerTask();
     const auto pull = aim(space());
     ASSERT_TRUE(pull);
@@ -137,17 +136,7 @@ TEST_F(DezuzazRunTest, EscapeMidRunStoresNothing) {
     for (int frame = 0; frame < 600 && !space().mRemoveTarget; ++frame)
         p.runtime().frame();
     ASSERT_TRUE(space().mRemoveTarget) << "the aimed bird missed";
-    p.runtime().frame();
-    p.runtime().backend().keyDown(platform::Keyboard::BACK);
-    for (int frame = 0; frame < 120; ++frame)
-        p.runtime().frame();
-    EXPECT_EQ(gv.mProgressBar->mProgress, 0);
-    EXPECT_EQ(p.app().mCurrentView, p.app().VIEW_MAIN);
-    EXPECT_EQ(p.app().mGameEngine->getLevelNumberOfStars(0), 0);
-    Main& again = p.restart();
-    p.chooseTopic(1);
-    p.chooseKind(GameTypeSelectionDialog::Dezuzaz);
-    EXPECT_EQ(again.mGameEngine->getLevelNumberOfStars(0), 0);
+    Main& again = backDuringTheExplosion(p, GameTypeSelectionDialog::Dezuzaz);
     EXPECT_FALSE(again.mGameEngine->mFirstDezuzazCompleted);
 }
 

@@ -2,10 +2,16 @@
 
 // A fresh data folder for the headless player, and the recorded digits read once per test program.
 
+#include "app/Main.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/KeyboardEvent.h"
 #include "player/PenSamples.h"
 #include "player/Player.h"
 #include "support/PenDataFile.h"
 #include "support/TempDir.h"
+#include "utils/GameEngine.h"
+#include "utils/ProgressBar.h"
+#include "views/GameView.h"
 #include "workers/RecognizerWorker.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +54,24 @@ class PlayTest : public ::testing::Test {
         mPlayer->chooseKind(kind);
         mPlayer->startLevel(1);
         return *mPlayer;
+    }
+
+    // Back in the frame after a hit, while the target explodes: two seconds later nothing is marked and
+    // no star is stored, and the program started again and back at that kind finds none either. Returns
+    // that program.
+    Main& backDuringTheExplosion(player::Player& p, GameTypeSelectionDialog::Kind kind) {
+        p.runtime().frame();
+        p.runtime().backend().keyDown(platform::Keyboard::BACK);
+        for (int frame = 0; frame < 120; ++frame)
+            p.runtime().frame();
+        EXPECT_EQ(p.game().mProgressBar->mProgress, 0);
+        EXPECT_EQ(p.app().mCurrentView, p.app().VIEW_MAIN);
+        EXPECT_EQ(p.app().mGameEngine->getLevelNumberOfStars(0), 0);
+        Main& again = p.restart();
+        p.chooseTopic(1);
+        p.chooseKind(kind);
+        EXPECT_EQ(again.mGameEngine->getLevelNumberOfStars(0), 0);
+        return again;
     }
 
     testsupport::TempDir mTemp{"play-test"};

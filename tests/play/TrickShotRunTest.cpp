@@ -155,7 +155,6 @@ TEST_F(TrickShotRunTest, MissingTheFirstBirdOfEveryAnswerStillWinsAfterTenHits) 
 
 TEST_F(TrickShotRunTest, EscapeDuringTheTargetsExplosionMarksNothing) {
     player::Player& p = startLevelZero();
-    GameView& gv = p.game();
     p.answerTask();
     const auto pull = aim(false);
     ASSERT_TRUE(pull);
@@ -163,17 +162,7 @@ TEST_F(TrickShotRunTest, EscapeDuringTheTargetsExplosionMarksNothing) {
     for (int frame = 0; frame < 900 && !bars().mRemoveTarget; ++frame)
         p.runtime().frame();
     ASSERT_TRUE(bars().mRemoveTarget) << "the taught shot missed";
-    p.runtime().frame();
-    p.runtime().backend().keyDown(platform::Keyboard::BACK);
-    for (int frame = 0; frame < 120; ++frame)
-        p.runtime().frame();
-    EXPECT_EQ(gv.mProgressBar->mProgress, 0);
-    EXPECT_EQ(p.app().mCurrentView, p.app().VIEW_MAIN);
-    EXPECT_EQ(p.app().mGameEngine->getLevelNumberOfStars(0), 0);
-    Main& again = p.restart();
-    p.chooseTopic(1);
-    p.chooseKind(GameTypeSelectionDialog::TrickShot);
-    EXPECT_EQ(again.mGameEngine->getLevelNumberOfStars(0), 0);
+    Main& again = backDuringTheExplosion(p, GameTypeSelectionDialog::TrickShot);
     EXPECT_FALSE(again.mGameEngine->mFirstTrickShotCompleted);
 }
 
