@@ -1,9 +1,11 @@
 #include "Canvas.h"
+#include "IndexedPng.h"
 
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <utility>
 
 namespace assetgen {
@@ -171,6 +173,15 @@ void Canvas::text(const std::string& text, const std::string& family, double pix
 
 bool Canvas::writePng(const std::string& path, std::string& error) const {
     cairo_surface_flush(mSurface);
+    if (auto png = indexedPng(mSurface)) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        if (!out.flush()) {
+            error = "cannot write " + path;
+            return false;
+        }
+        return true;
+    }
     const cairo_status_t status = cairo_surface_write_to_png(mSurface, path.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
         error = "cannot write " + path + ": " + cairo_status_to_string(status);
