@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
         struct sigaction hup {};
         if (sigaction(SIGHUP, nullptr, &hup) == 0 && hup.sa_handler == SIG_DFL)
             std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+        // Decoded beside the fonts and the screens being made. Not sooner: a thread running beside the
+        // start of the video system slows that down more than it gains.
+        Main::decodeFirstScreenAhead();
         AssetFactory::registerFonts();
         RecognizerWorker::registerEntry();
         runtime.stage().addChild(std::make_shared<Main>());

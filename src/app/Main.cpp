@@ -164,6 +164,12 @@ Main::Main() {
     }
 }
 
+void Main::decodeFirstScreenAhead() {
+    // The edition's background fills the first screen and takes longest to decode by far.
+    if (AppConfig::CustomBackground)
+        AppConfig::CustomBackground->newBitmapData()->decodeAhead();
+}
+
 Main::~Main() {
     if (AppSettings::mApp == this) {
         // The managers hold this document's game screen and progress store.

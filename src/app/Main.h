@@ -33,6 +33,10 @@ class Main : public platform::Sprite, public IGameEngineHost {
     Main();
     ~Main() override;
 
+    // Starts decoding the first screen's background while the window and the fonts are being set up;
+    // call it before the runtime, once the assets folder is known.
+    static void decodeFirstScreenAhead();
+
     // Tests only: runs right after the edition is configured, to try other editions' settings.
     static std::function<void()> sAfterEditionConfig;
     // Tests only: told the name of each screen the fit moves, in the order it moves them.

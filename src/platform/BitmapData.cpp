@@ -14,7 +14,9 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <stdexcept>
+#include <system_error>
 
 namespace platform {
 
@@ -23,7 +25,11 @@ namespace platform {
 struct PixelStore {
     cairo_surface_t* surface = nullptr;
     std::string pngPath;
+    // The file being decoded on a thread of its own, ahead of its first use.
+    std::future<cairo_surface_t*> decoding;
     ~PixelStore() {
+        if (decoding.valid())
+            surface = decoding.get();
         if (surface)
             cairo_surface_destroy(surface);
     }
@@ -231,6 +237,16 @@ std::shared_ptr<BitmapData> BitmapData::fromPngFileOnUse(const std::string& path
     return data;
 }
 
+void BitmapData::decodeAhead() {
+    if (!mStore || mStore->surface || mStore->decoding.valid())
+        return;
+    try {
+        mStore->decoding = std::async(std::launch::async, decodePng, mStore->pngPath);
+    } catch (const std::system_error&) {
+        // Without a thread the image is decoded on first use, as any other.
+    }
+}
+
 void BitmapData::whenFirstUsed(std::function<void(BitmapData&)> step) {
     if (!step)
         return;
@@ -284,7 +300,7 @@ cairo_surface_t* BitmapData::readable() const {
     }
     PixelStore& store = *mStore;
     if (!store.surface) {
-        cairo_surface_t* s = decodePng(store.pngPath);
+        cairo_surface_t* s = store.decoding.valid() ? store.decoding.get() : decodePng(store.pngPath);
         if (s &&
             (cairo_image_surface_get_width(s) != mWidth || cairo_image_surface_get_height(s) != mHeight)) {
             platform::warn() << "image " << store.pngPath << ": its size changed since it was first read";

@@ -37,6 +37,10 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     // Reads only the PNG file's header now and decodes the pixels on first use (an image that then
     // fails to decode is reported and stays transparent). Null (with a message) without a usable header.
     static std::shared_ptr<BitmapData> fromPngFileOnUse(const std::string& path);
+    // For an image of the first frame: starts decoding its file on a thread of its own, so that its
+    // first use waits only for what is left of that. Nothing for pixels that are not from a file or
+    // are decoded already.
+    void decodeAhead();
 
     // Images decoded so far in this process, and their decoded size in bytes.
     // Prepares (decodes, runs first-use steps) up to `count` shared bitmaps still waiting for their

@@ -336,3 +336,51 @@ TEST(BitmapData, PendingBitmapsArePreparedAFewAtATime) {
     EXPECT_EQ(BitmapData::decodedImages(), before + 1);
     EXPECT_EQ(tints, 1);
 }
+
+TEST(BitmapData, AnImageDecodedAheadIsTheImageDecodedOnUse) {
+    while (BitmapData::preparePending(100)) {
+    }
+    TempDir dir("bitmapdata");
+    auto broken = dir.path() / "broken.png";
+    {
+        std::ifstream in(writePng(dir, "whole", 6, 5, false, 0xFF00FF00), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.resize(bytes.size() - 20);
+        std::ofstream(broken, std::ios::binary) << bytes;
+    }
+    const struct {
+        fs::path file;
+        bool warns;
+    } cases[] = {
+        {writePng(dir, "opaque", 5, 4, false, 0xFF0000FF), false},
+        {writePng(dir, "alpha", 3, 2, true, 0x40FFFFFF), false},
+        {broken, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto onUse = BitmapData::fromPngFileOnUse(c.file.string());
+        auto ahead = BitmapData::fromPngFileOnUse(c.file.string());
+        ASSERT_TRUE(onUse && ahead);
+        ahead->decodeAhead();
+        ahead->decodeAhead(); // once is what it does
+        testing::internal::CaptureStderr();
+        for (int y = 0; y < onUse->height(); ++y)
+            for (int x = 0; x < onUse->width(); ++x)
+                ASSERT_EQ(ahead->getPixel32(x, y), onUse->getPixel32(x, y)) << x << "," << y;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("damaged PNG data") != std::string::npos, c.warns) << err;
+        EXPECT_EQ(ahead->transparent(), onUse->transparent());
+    }
+
+    // Already decoded: nothing more is decoded. A bitmap dropped while its file is decoded, or that
+    // never came from a file, is no matter.
+    auto used = BitmapData::fromPngFileOnUse(cases[0].file.string());
+    used->getPixel32(0, 0);
+    const auto before = BitmapData::decodedImages();
+    used->decodeAhead();
+    EXPECT_EQ(BitmapData::decodedImages(), before);
+    BitmapData::fromPngFileOnUse(cases[0].file.string())->decodeAhead();
+    BitmapData plain(2, 2, false, 0xFF123456);
+    plain.decodeAhead();
+    EXPECT_EQ(plain.getPixel32(1, 1), 0xFF123456u);
+}
