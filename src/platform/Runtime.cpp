@@ -9,6 +9,7 @@
 #include "platform/WorkerDomain.h"
 #include "platform/internal/Damage.h"
 #include "platform/internal/Mailbox.h"
+#include "platform/internal/PageWarmer.h"
 #include "platform/internal/SoundMixer.h"
 #include "platform/internal/ThreadCheck.h"
 
@@ -36,6 +37,16 @@ Runtime::Runtime(std::unique_ptr<Backend> backend, Clock clock)
     mStage = std::make_shared<Stage>(mBackend->pixelWidth(), mBackend->pixelHeight());
     mApplication = std::make_unique<NativeApplication>();
     mRealStart = mBackend->realTimeMs();
+    // In a window the frame's pixels are made now, and their pages touched on the side while the game
+    // builds what the first frame shows.
+    mSurfaceWarmer = std::make_unique<PageWarmer>();
+    if (!virtualClock() && mStage->stageWidth() > 0 && mStage->stageHeight() > 0) {
+        mSurface =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, mStage->stageWidth(), mStage->stageHeight());
+        mSurfaceWarmer->start(cairo_image_surface_get_data(mSurface),
+                              static_cast<std::size_t>(cairo_image_surface_get_stride(mSurface)) *
+                                  cairo_image_surface_get_height(mSurface));
+    }
     // From now on workers and the audio thread hand their events to this loop.
     Mailbox::attachMainLoop();
 }
@@ -52,6 +63,7 @@ Runtime::~Runtime() {
     mTimers.clear();
     mFrameListeners.clear();
     mApplication.reset();
+    mSurfaceWarmer.reset();
     if (mSurface)
         cairo_surface_destroy(mSurface);
     threadcheck::clearMainThread();
@@ -89,7 +101,7 @@ void Runtime::advance(double ms) {
 }
 
 bool Runtime::still() {
-    if (mHasCarriedMove || DisplayObject::renderVersion() != mRenderedVersion || !mSurface)
+    if (mHasCarriedMove || DisplayObject::renderVersion() != mRenderedVersion || !mFrameShown)
         return false;
     if (std::any_of(mFrameListeners.begin(), mFrameListeners.end(), [](auto* o) { return o != nullptr; }))
         return false;
@@ -335,12 +347,13 @@ void Runtime::removeFrameListener(DisplayObject* object) {
 }
 
 void Runtime::renderIfChanged() {
+    mSurfaceWarmer->finish();
     int w = mStage->stageWidth(), h = mStage->stageHeight();
     cairo_surface_t* surface = mSurface;
     bool sized = surface && cairo_image_surface_get_width(surface) == w &&
                  cairo_image_surface_get_height(surface) == h;
     std::uint64_t version = DisplayObject::renderVersion();
-    if (sized && version == mRenderedVersion)
+    if (sized && mFrameShown && version == mRenderedVersion)
         return;
     if (w < 1 || h < 1)
         return;
@@ -351,7 +364,8 @@ void Runtime::renderIfChanged() {
         mSurface = surface;
     }
     // Only what changed is drawn again: the rest of the last frame stays as it is.
-    Damage::Area area = Damage::take(w, h, !sized);
+    Damage::Area area = Damage::take(w, h, !sized || !mFrameShown);
+    mFrameShown = true;
     mRenderedVersion = version;
     if (area.empty())
         return;

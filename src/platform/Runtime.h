@@ -15,6 +15,7 @@ namespace platform {
 
 class DisplayObject;
 class NativeApplication;
+class PageWarmer;
 class Stage;
 class Timer;
 
@@ -106,6 +107,8 @@ class Runtime {
 
     double mRealStart = 0;
     cairo_surface_t* mSurface = nullptr; // the last frame
+    bool mFrameShown = false;            // false until mSurface holds a frame
+    std::unique_ptr<PageWarmer> mSurfaceWarmer;
     std::uint64_t mRenderedVersion = 0;
     bool mHasCarriedMove = false;
     InputEvent mCarriedMove{InputEvent::Kind::PointerMove};

@@ -1,6 +1,7 @@
 #include "platform/SdlBackend.h"
 
 #include "platform/KeyboardEvent.h"
+#include "platform/internal/PageWarmer.h"
 
 #include <SDL.h>
 
@@ -28,6 +29,9 @@ struct SdlBackend::Impl {
     // The window surface the last frame went to, and its size: a new one gets a whole frame.
     SDL_Surface* presentedTo = nullptr;
     int presentedWidth = 0, presentedHeight = 0;
+    // Touches the first window surface's pages while the game builds its first screen; finished before
+    // SDL may see a resize (and free that surface) and before the first frame goes there.
+    PageWarmer surfaceWarmer;
 };
 
 SdlBackend::SdlBackend(const std::string& title, int width, int height) : mImpl(std::make_unique<Impl>()) {
@@ -56,9 +60,12 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) : mImpl(
     mImpl->wakeEvent = SDL_RegisterEvents(1);
     mImpl->noEventSource =
         driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (SDL_Surface* surface = SDL_GetWindowSurface(mImpl->window))
+        mImpl->surfaceWarmer.start(surface->pixels, static_cast<std::size_t>(surface->pitch) * surface->h);
 }
 
 SdlBackend::~SdlBackend() {
+    mImpl->surfaceWarmer.finish();
     if (mImpl->window)
         SDL_DestroyWindow(mImpl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -119,6 +126,7 @@ unsigned keyCodeFor(SDL_Keycode key) {
 } // namespace
 
 void SdlBackend::pollInput(std::vector<InputEvent>& out) {
+    mImpl->surfaceWarmer.finish();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         InputEvent e{InputEvent::Kind::PointerMove};
@@ -190,6 +198,7 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
 
 void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int strideBytes,
                          const Area& changed) {
+    mImpl->surfaceWarmer.finish();
     SDL_Surface* surface = SDL_GetWindowSurface(mImpl->window);
     if (!surface)
         return;
@@ -227,6 +236,7 @@ void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int
 }
 
 void SdlBackend::waitForInput(double timeoutMs) {
+    mImpl->surfaceWarmer.finish();
     if (mImpl->noEventSource) {
         // Window events SDL queued itself (shown, resized) and quit requests come through SDL's queue;
         // the rest of this wait is for wake(). A signal (Ctrl+C) is seen within a second.

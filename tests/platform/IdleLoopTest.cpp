@@ -28,7 +28,10 @@ class SleepRecorder : public Backend {
         if (quitOnNextPoll)
             out.push_back({InputEvent::Kind::Quit});
     }
-    void present(const std::uint32_t*, int, int, int, const Area&) override { ++presented; }
+    void present(const std::uint32_t*, int, int, int, const Area& changed) override {
+        ++presented;
+        lastPresented = changed;
+    }
     void waitForInput(double timeoutMs) override {
         waits.push_back(timeoutMs);
         // Without a deadline only input ends the wait: here, the window being closed after a while.
@@ -49,6 +52,7 @@ class SleepRecorder : public Backend {
     double clock = 0;
     std::vector<double> waits;
     int presented = 0;
+    Area lastPresented{};
     bool quitOnNextPoll = false;
 };
 
@@ -79,6 +83,18 @@ TEST(IdleLoop, StillScreenSleepsUntilTheNextTimerOrInput) {
     EXPECT_NEAR(window.waits.front(), 1500, 17);
     EXPECT_TRUE(std::isinf(window.waits.back()));
     EXPECT_LT(rt.frameCount(), 6u);
+}
+
+TEST(IdleLoop, AnEmptyStageStillShowsOneWholeFirstFrame) {
+    // The frame's pixels exist before anything is drawn; that is no frame shown yet.
+    auto backend = std::make_unique<SleepRecorder>();
+    SleepRecorder& window = *backend;
+    Runtime rt(std::move(backend), Runtime::Clock::Real);
+    EXPECT_EQ(rt.run(), 0);
+    EXPECT_EQ(window.presented, 1);
+    EXPECT_EQ(window.lastPresented.width, 100);
+    EXPECT_EQ(window.lastPresented.height, 100);
+    EXPECT_LE(rt.frameCount(), 3u);
 }
 
 TEST(IdleLoop, FrameListenersStillGetEveryFrame) {
