@@ -317,16 +317,30 @@ void SelectionView::fitTitle(platform::TextField& title, double width, double he
     platform::TextFormat format = title.defaultTextFormat();
     format.align = "center";
     title.setMultiline(true);
-    // The largest size, from the one set down, at which the text fits the room.
+    // The largest size, from the one set down in steps of one, at which the text fits the room; the
+    // last step (at most 1) when none does. The title is left laid out at that size. Text grows with
+    // its size, so the steps are searched by halves: each size tried is a layout, the first at a size
+    // also a font lookup.
+    auto layOut = [&](const std::string& laidOut, double size) {
+        format.size = size;
+        title.setDefaultTextFormat(format);
+        title.setText(laidOut);
+        return title.width() <= width && title.height() <= height;
+    };
     auto fittingSize = [&](const std::string& laidOut) {
-        double size = setSize;
-        for (;; size -= 1) {
-            format.size = size;
-            title.setDefaultTextFormat(format);
-            title.setText(laidOut);
-            if ((title.width() <= width && title.height() <= height) || size <= 1)
-                return size;
+        const int lastStep = setSize > 1 ? static_cast<int>(std::ceil(setSize - 1)) : 0;
+        // Step `fits` fits the room or is the last; step `tooLarge` does not fit or is none (-1).
+        int fits = lastStep, tooLarge = -1;
+        while (fits - tooLarge > 1) {
+            const int step = tooLarge + (fits - tooLarge) / 2;
+            if (layOut(laidOut, setSize - step))
+                fits = step;
+            else
+                tooLarge = step;
         }
+        const double size = setSize - fits;
+        layOut(laidOut, size);
+        return size;
     };
     // Two lines, broken at the space that leaves the longer one shortest.
     std::string twoLines = text;

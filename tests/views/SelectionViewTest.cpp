@@ -86,7 +86,7 @@ TEST_F(ViewTest, ATitleTooLongForItsRoomTakesTwoLinesOrShrinksWhicheverKeepsItLa
         bool shrinks;
     };
     // Tall enough for two lines: wrapped at full size. As low as a button: one line, smaller.
-    for (const Room room : {Room{900, 200, 2, false}, Room{900, 64, 1, true}}) {
+    for (const Room room : {Room{900, 200, 2, false}, Room{900, 64, 1, true}, Room{420, 70, 2, true}}) {
         SCOPED_TRACE(room.height);
         platform::TextField title;
         title.setAutoSize("left");
@@ -100,6 +100,17 @@ TEST_F(ViewTest, ATitleTooLongForItsRoomTakesTwoLinesOrShrinksWhicheverKeepsItLa
         EXPECT_LE(title.width(), room.width);
         EXPECT_LE(title.height(), room.height);
         EXPECT_EQ(*title.defaultTextFormat().size < 40, room.shrinks);
+        if (room.shrinks) {
+            // The largest size that fits: one point larger, the same lines do not.
+            platform::TextField larger;
+            larger.setAutoSize("left");
+            larger.setMultiline(true);
+            platform::TextFormat largerFormat = title.defaultTextFormat();
+            largerFormat.size = *largerFormat.size + 1;
+            larger.setDefaultTextFormat(largerFormat);
+            larger.setText(title.text());
+            EXPECT_TRUE(larger.width() > room.width || larger.height() > room.height) << *largerFormat.size;
+        }
         // Centred in the room, which starts one gap in from the button's edge.
         EXPECT_NEAR(title.x(), SelectionView::TITLE_GAP + (room.width - title.width()) / 2, 1e-9);
     }
