@@ -1,6 +1,10 @@
 #include "workers/Vecl.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,11 +35,79 @@ struct ScanPlan {
     Cell corner;
 };
 
+constexpr int COLUMNS = std::tuple_size_v<Vecl::Grid>;
+constexpr int ROWS = std::tuple_size_v<Vecl::Grid::value_type>;
+
+// The straight lines along a scan's inward direction that the grid is cut into.
+enum class Lines {
+    Columns, // x fixed, position y
+    Rows,    // y fixed, position x
+    Falling, // x - y fixed, position x
+    Rising,  // x + y fixed, position x
+};
+
+template <Step D> constexpr Lines linesAlong() {
+    if (D.dx == 0)
+        return Lines::Columns;
+    if (D.dy == 0)
+        return Lines::Rows;
+    return D.dx == D.dy ? Lines::Falling : Lines::Rising;
+}
+
+// The background cells of a grid, one bit word per line. The ring of cells around the grid has lines and
+// positions of its own, always clear, so that a walk may look one cell past any edge.
+template <Lines L> class OpenCells {
+  public:
+    static constexpr int COUNT =
+        L == Lines::Columns ? COLUMNS + 2 : (L == Lines::Rows ? ROWS + 2 : COLUMNS + ROWS + 3);
+    static_assert((L == Lines::Columns ? ROWS : COLUMNS) + 2 <= 64);
+
+    static int line(int x, int y) {
+        if (L == Lines::Columns)
+            return x + 1;
+        if (L == Lines::Rows)
+            return y + 1;
+        if (L == Lines::Falling)
+            return x - y + ROWS + 1;
+        return x + y + 2;
+    }
+    static int position(int x, int y) { return L == Lines::Columns ? y + 1 : x + 1; }
+    // The cell at `position` on the line through c.
+    static Cell onLine(Cell c, int position) {
+        if (L == Lines::Columns)
+            return {c.x, position - 1};
+        const int x = position - 1;
+        if (L == Lines::Rows)
+            return {x, c.y};
+        if (L == Lines::Falling)
+            return {x, c.y + (x - c.x)};
+        return {x, c.y - (x - c.x)};
+    }
+
+    explicit OpenCells(const Vecl::Grid& g) {
+        for (int x = 0; x < COLUMNS; ++x)
+            for (int y = 0; y < ROWS; ++y) {
+                const bool open =
+                    g[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == Vecl::CELL_BACKGROUND;
+                mBits[index(x, y)] |= static_cast<std::uint64_t>(open) << position(x, y);
+            }
+    }
+
+    bool open(int x, int y) const { return (mBits[index(x, y)] >> position(x, y) & 1) != 0; }
+    void close(int x, int y) { mBits[index(x, y)] &= ~(std::uint64_t{1} << position(x, y)); }
+    std::uint64_t bits(int line) const { return mBits[static_cast<std::size_t>(line)]; }
+
+  private:
+    static std::size_t index(int x, int y) { return static_cast<std::size_t>(line(x, y)); }
+
+    std::array<std::uint64_t, COUNT> mBits{};
+};
+
 // D: inward; S1: the first slide of pair A; S2 the other way.
 template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
   public:
     BayWalker(Vecl::Grid& grid, const ScanPlan& plan, int lastX, int lastY)
-        : mGrid(grid), mPlan(plan), mLastX(lastX), mLastY(lastY) {}
+        : mGrid(grid), mOpen(grid), mPlan(plan), mLastX(lastX), mLastY(lastY) {}
 
     void seedFrom(Cell e) {
         if (!background(e.x, e.y))
@@ -52,15 +124,18 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
         if (!strictlyInside(a) || !strictlyInside(b))
             return;
         const Cell seed = depth(b) > depth(a) ? b : a;
-        cell(seed) = Vecl::CELL_SEED;
+        mGrid[static_cast<std::size_t>(seed.x)][static_cast<std::size_t>(seed.y)] = Vecl::CELL_SEED;
+        mOpen.close(seed.x, seed.y);
     }
 
   private:
+    using Map = OpenCells<linesAlong<D>()>;
+    // How a step along D moves the position on its line.
+    static constexpr int ALONG = linesAlong<D>() == Lines::Columns ? D.dy : D.dx;
+
     bool exists(int x, int y) const { return x >= 0 && x <= mLastX && y >= 0 && y <= mLastY; }
-    bool background(int x, int y) const {
-        return mGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == Vecl::CELL_BACKGROUND;
-    }
-    int& cell(Cell c) { return mGrid[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)]; }
+    // Background; false on the ring around the grid.
+    bool background(int x, int y) const { return mOpen.open(x, y); }
     bool strictlyInside(Cell c) const {
         return c.x >= 1 && c.x <= mLastX - 1 && c.y >= 1 && c.y <= mLastY - 1;
     }
@@ -68,16 +143,31 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
     template <Step S> bool canStep(Cell c) const {
         const int x = c.x + S.dx;
         const int y = c.y + S.dy;
-        if (!exists(x, y) || !background(x, y))
+        if (!background(x, y))
             return false;
         // Diagonally, never squeeze between two walls that meet at a corner.
         return !Diagonal || background(x, c.y) || background(c.x, y);
     }
 
+    // The cells of a line that a step along D may enter: background and, diagonally, not squeezed. For a
+    // step into t the cell (t.x, t.y - D.dy) lies on the next line towards D.dx at t's position, and
+    // (t.x - D.dx, t.y) on the next line the other way, one position back.
+    std::uint64_t enterable(int line) const {
+        const std::uint64_t open = mOpen.bits(line);
+        if (!Diagonal)
+            return open;
+        if (D.dx > 0)
+            return open & (mOpen.bits(line + 1) | mOpen.bits(line - 1) << 1);
+        return open & (mOpen.bits(line - 1) | mOpen.bits(line + 1) >> 1);
+    }
+
+    // As far along D as the cells allow: the run of enterable cells next to c on its line.
     Cell sink(Cell c) const {
-        while (canStep<D>(c))
-            c = {c.x + D.dx, c.y + D.dy};
-        return c;
+        const int at = Map::position(c.x, c.y);
+        const std::uint64_t enter = enterable(Map::line(c.x, c.y));
+        if (ALONG > 0)
+            return Map::onLine(c, at + std::countr_one(enter >> (at + 1)));
+        return Map::onLine(c, at - std::countl_one(enter << (64 - at)));
     }
 
     template <Step S> Cell slide(Cell c) const {
@@ -112,6 +202,7 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
     }
 
     Vecl::Grid& mGrid;
+    OpenCells<linesAlong<D>()> mOpen;
     const ScanPlan& mPlan;
     const int mLastX;
     const int mLastY;
