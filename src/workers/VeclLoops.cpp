@@ -2,7 +2,9 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,28 @@
 // background is left is a hole.
 
 namespace {
+
+// A grid column's cells as the bits of one word (bit y for row y).
+using Column = std::uint64_t;
+constexpr std::size_t COLUMNS = std::tuple_size_v<Vecl::Grid>;
+constexpr std::size_t ROWS = std::tuple_size_v<Vecl::Grid::value_type>;
+static_assert(ROWS < 64);
+constexpr Column ALL_ROWS = (Column{1} << ROWS) - 1;
+using Columns = std::array<Column, COLUMNS>;
+
+// The runs of consecutive cells of `cells` that hold a cell of `from`.
+Column runsThrough(Column cells, Column from) {
+    const Column seeds = from & cells;
+    // Upwards by carrying through each run; downwards by doubling steps.
+    const Column up = (cells & ~(cells + seeds)) | seeds;
+    Column down = seeds;
+    Column through = cells;
+    for (int shift = 1; shift < 64; shift *= 2) {
+        down |= through & (down >> shift);
+        through &= through >> shift;
+    }
+    return up | down;
+}
 
 bool strictlyInside(const Vecl::RegionRecord& loop, const Vecl::RegionRecord& box) {
     return box.minX < loop.minX && loop.maxX < box.maxX && box.minY < loop.minY && loop.maxY < box.maxY;
@@ -108,62 +132,70 @@ void Vecl::cm(int area) {
 
 // Marks with 2 every background cell that reaches the grid border through background.
 void Vecl::cl(Grid& g) {
-    const int lastX = static_cast<int>(gridWidth - 1);
-    const int lastY = static_cast<int>(gridHeight - 1);
-    auto at = [&g](int x, int y) -> int& {
-        return g[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-    };
-    auto markColumnRun = [&](int x, int from, int step) {
-        for (int y = from; y >= 0 && y <= lastY && at(x, y) != CELL_INK; y += step)
-            at(x, y) = CELL_MARK;
-    };
-    auto fromSide = [&](int y, int x, int step) {
-        for (; x >= 0 && x <= lastX && at(x, y) != CELL_INK; x += step) {
-            if (at(x, y) == CELL_BACKGROUND) {
-                markColumnRun(x, y - 1, -1);
-                markColumnRun(x, y + 1, 1);
-                at(x, y) = CELL_MARK;
-            }
+    // Straight runs first: from both sides along every row through cells that are not ink, and for every
+    // background cell they meet, the column's run of cells that are not ink through it; and the runs down
+    // from the top and up from the bottom of every column. All these cells are marked, whatever they held.
+    // Then the pockets that the straight runs miss: background joined to a mark through background (8
+    // neighbours). A column's cells are the bits of one word.
+    Columns ink{}, background{}, marked{};
+    for (std::size_t x = 0; x < COLUMNS; ++x)
+        for (std::size_t y = 0; y < ROWS; ++y) {
+            const int cell = g[x][y];
+            ink[x] |= static_cast<Column>(cell == CELL_INK) << y;
+            background[x] |= static_cast<Column>(cell == CELL_BACKGROUND) << y;
+            marked[x] |= static_cast<Column>(cell == CELL_MARK) << y;
         }
-    };
 
-    for (int y = 0; y <= lastY; ++y) {
-        fromSide(y, 0, 1);
-        fromSide(y, lastX, -1);
+    Columns nonInk{}, openToRight{};
+    Column open = ALL_ROWS;
+    for (std::size_t x = COLUMNS; x-- > 0;) {
+        nonInk[x] = ~ink[x] & ALL_ROWS;
+        open &= nonInk[x];
+        openToRight[x] = open;
     }
-    for (int x = 0; x <= lastX; ++x) {
-        markColumnRun(x, 0, 1);
-        markColumnRun(x, lastY, -1);
+    constexpr Column ENDS = Column{1} | Column{1} << (ROWS - 1);
+    Columns out{};
+    open = ALL_ROWS;
+    for (std::size_t x = 0; x < COLUMNS; ++x) {
+        open &= nonInk[x];
+        const Column from = ((open | openToRight[x]) & background[x]) | (nonInk[x] & ENDS);
+        out[x] = runsThrough(nonInk[x], from);
     }
 
-    // Reaches the pockets that the straight runs miss: every inner background cell joined to a marked
-    // cell through inner background (8 neighbours), filled from the few such cells that touch a mark.
-    auto inner = [&](int x, int y) { return x >= 1 && x <= lastX - 1 && y >= 1 && y <= lastY - 1; };
-    auto touchesMark = [&](int x, int y) {
-        for (int nx = x - 1; nx <= x + 1; ++nx)
-            for (int ny = y - 1; ny <= y + 1; ++ny)
-                if (at(nx, ny) == CELL_MARK)
-                    return true;
-        return false;
+    // Every background cell on the border is marked by now, so the rest lies inside. A sweep each way across
+    // the columns until nothing more joins.
+    Columns rest{}, marks{};
+    for (std::size_t x = 0; x < COLUMNS; ++x) {
+        rest[x] = background[x] & ~out[x];
+        marks[x] = out[x] | marked[x];
+    }
+    auto spread = [&](std::size_t x) {
+        Column near = marks[x];
+        if (x > 0)
+            near |= marks[x - 1];
+        if (x + 1 < COLUMNS)
+            near |= marks[x + 1];
+        const Column touching = rest[x] & (near | near << 1 | near >> 1);
+        if (touching == 0)
+            return false;
+        const Column joined = runsThrough(rest[x], touching);
+        rest[x] &= ~joined;
+        marks[x] |= joined;
+        out[x] |= joined;
+        return true;
     };
-    std::vector<std::pair<int, int>> pending;
-    for (int x = 1; x <= lastX - 1; ++x)
-        for (int y = 1; y <= lastY - 1; ++y) {
-            if (at(x, y) != CELL_BACKGROUND || !touchesMark(x, y))
-                continue;
-            at(x, y) = CELL_MARK;
-            pending.emplace_back(x, y);
-            while (!pending.empty()) {
-                const auto [cx, cy] = pending.back();
-                pending.pop_back();
-                for (int nx = cx - 1; nx <= cx + 1; ++nx)
-                    for (int ny = cy - 1; ny <= cy + 1; ++ny)
-                        if (inner(nx, ny) && at(nx, ny) == CELL_BACKGROUND) {
-                            at(nx, ny) = CELL_MARK;
-                            pending.emplace_back(nx, ny);
-                        }
-            }
-        }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t x = 0; x < COLUMNS; ++x)
+            joined = spread(x) || joined;
+        for (std::size_t x = COLUMNS; x-- > 0;)
+            joined = spread(x) || joined;
+    }
+
+    for (std::size_t x = 0; x < COLUMNS; ++x)
+        for (std::size_t y = 0; y < ROWS; ++y)
+            if ((out[x] >> y & 1) != 0)
+                g[x][y] = CELL_MARK;
 }
 
 // Gives the 8-connected background region around (x, y) the value 3 and adds its cells to the record.
