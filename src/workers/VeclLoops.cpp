@@ -36,116 +36,12 @@ Column runsThrough(Column cells, Column from) {
     return up | down;
 }
 
-bool strictlyInside(const Vecl::RegionRecord& loop, const Vecl::RegionRecord& box) {
-    return box.minX < loop.minX && loop.maxX < box.maxX && box.minY < loop.minY && loop.maxY < box.maxY;
-}
-
-} // namespace
-
-void Vecl::cm(int area) {
-    const Grid ink = grid(area); // a copy: the selector may name a thick grid
-    const int lastX = static_cast<int>(gridWidth - 1);
-    const int lastY = static_cast<int>(gridHeight - 1);
-
-    thickGrid1 = ink;
-    thickGrid3 = ink;
-    thickGrid4 = ink;
-
-    // Each pass adds one ring of ink around thickGrid4; the thinner copies stop after one and three. The
-    // ring is the background next to ink (8 neighbours): a column's cells are the bits of one word, so a
-    // ring is a few shifts and ors per column. A cell already marked turns to ink in the first pass.
-    using Column = std::uint64_t;
-    constexpr int COLUMNS = std::tuple_size_v<Grid>;
-    constexpr int ROWS = std::tuple_size_v<Grid::value_type>;
-    static_assert(ROWS < 64);
-    constexpr Column ALL_ROWS = (Column{1} << ROWS) - 1;
-    std::array<Column, COLUMNS> inkCells{}, backgroundCells{}, markedCells{};
-    for (int x = 0; x < COLUMNS; ++x)
-        for (int y = 0; y < ROWS; ++y) {
-            const int cell = ink[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-            const Column bit = Column{1} << y;
-            if (cell == CELL_INK)
-                inkCells[static_cast<std::size_t>(x)] |= bit;
-            else if (cell == CELL_BACKGROUND)
-                backgroundCells[static_cast<std::size_t>(x)] |= bit;
-            else if (cell == CELL_MARK)
-                markedCells[static_cast<std::size_t>(x)] |= bit;
-        }
-    for (int pass = 1; pass <= 4; ++pass) {
-        std::array<Column, COLUMNS> ring{};
-        for (int x = 0; x < COLUMNS; ++x) {
-            const auto cx = static_cast<std::size_t>(x);
-            Column near = inkCells[cx];
-            if (x > 0)
-                near |= inkCells[cx - 1];
-            if (x < COLUMNS - 1)
-                near |= inkCells[cx + 1];
-            ring[cx] = ((near | near << 1 | near >> 1) & ALL_ROWS & backgroundCells[cx]) |
-                       (pass == 1 ? markedCells[cx] : 0);
-        }
-        for (int x = 0; x < COLUMNS; ++x) {
-            const auto cx = static_cast<std::size_t>(x);
-            inkCells[cx] |= ring[cx];
-            backgroundCells[cx] &= ~ring[cx];
-            for (Column bits = ring[cx]; bits != 0; bits &= bits - 1) {
-                const auto cy = static_cast<std::size_t>(std::countr_zero(bits));
-                thickGrid4[cx][cy] = CELL_INK;
-                if (pass == 1)
-                    thickGrid1[cx][cy] = CELL_INK;
-                if (pass <= 3)
-                    thickGrid3[cx][cy] = CELL_INK;
-            }
-        }
-    }
-
-    cl(thickGrid1);
-    cl(thickGrid3);
-    cl(thickGrid4);
-
-    for (int x = 1; x <= lastX - 1; ++x) {
-        for (int y = 1; y <= lastY - 1; ++y) {
-            const auto cx = static_cast<std::size_t>(x);
-            const auto cy = static_cast<std::size_t>(y);
-            if (thickGrid1[cx][cy] == CELL_BACKGROUND) {
-                RegionRecord r;
-                ck(thickGrid1, x, y, r);
-                (r.cells > bigLoopCells ? bigLoops : smallLoops).push_back(r);
-            }
-            if (thickGrid3[cx][cy] == CELL_BACKGROUND) {
-                RegionRecord r;
-                ck(thickGrid3, x, y, r);
-                if (r.cells > minLoopCells && cj(r, 3))
-                    loopsAt3.push_back(r);
-            }
-            if (thickGrid4[cx][cy] == CELL_BACKGROUND) {
-                RegionRecord r;
-                ck(thickGrid4, x, y, r);
-                if (r.cells > minLoopCells && cj(r, 3)) {
-                    loopsAt4.push_back(r);
-                    if (cj(r, 4))
-                        newLoopsAt4.push_back(r);
-                }
-            }
-        }
-    }
-}
-
-// Marks with 2 every background cell that reaches the grid border through background.
-void Vecl::cl(Grid& g) {
-    // Straight runs first: from both sides along every row through cells that are not ink, and for every
-    // background cell they meet, the column's run of cells that are not ink through it; and the runs down
-    // from the top and up from the bottom of every column. All these cells are marked, whatever they held.
-    // Then the pockets that the straight runs miss: background joined to a mark through background (8
-    // neighbours). A column's cells are the bits of one word.
-    Columns ink{}, background{}, marked{};
-    for (std::size_t x = 0; x < COLUMNS; ++x)
-        for (std::size_t y = 0; y < ROWS; ++y) {
-            const int cell = g[x][y];
-            ink[x] |= static_cast<Column>(cell == CELL_INK) << y;
-            background[x] |= static_cast<Column>(cell == CELL_BACKGROUND) << y;
-            marked[x] |= static_cast<Column>(cell == CELL_MARK) << y;
-        }
-
+// The cells that cl marks, given the grid's ink, background and marked cells. Straight runs first: from
+// both sides along every row through cells that are not ink, and for every background cell they meet, the
+// column's run of cells that are not ink through it; and the runs down from the top and up from the bottom
+// of every column. All these cells are marked, whatever they held. Then the pockets that the straight runs
+// miss: background joined to a mark through background (8 neighbours).
+Columns outside(const Columns& ink, const Columns& background, const Columns& marked) {
     Columns nonInk{}, openToRight{};
     Column open = ALL_ROWS;
     for (std::size_t x = COLUMNS; x-- > 0;) {
@@ -192,6 +88,110 @@ void Vecl::cl(Grid& g) {
             joined = spread(x) || joined;
     }
 
+    return out;
+}
+
+bool strictlyInside(const Vecl::RegionRecord& loop, const Vecl::RegionRecord& box) {
+    return box.minX < loop.minX && loop.maxX < box.maxX && box.minY < loop.minY && loop.maxY < box.maxY;
+}
+
+} // namespace
+
+void Vecl::cm(int area) {
+    const Grid ink = grid(area); // a copy: the selector may name a thick grid
+
+    // Each pass adds one ring of ink around the thickest copy; the thinner copies stop after one and three.
+    // The ring is the background next to ink (8 neighbours). A cell already marked turns to ink in the
+    // first pass.
+    Columns inkCells{}, backgroundCells{}, markedCells{};
+    for (std::size_t x = 0; x < COLUMNS; ++x)
+        for (std::size_t y = 0; y < ROWS; ++y) {
+            const int cell = ink[x][y];
+            inkCells[x] |= static_cast<Column>(cell == CELL_INK) << y;
+            backgroundCells[x] |= static_cast<Column>(cell == CELL_BACKGROUND) << y;
+            markedCells[x] |= static_cast<Column>(cell == CELL_MARK) << y;
+        }
+    std::array<Grid*, 3> thick{&thickGrid1, &thickGrid3, &thickGrid4};
+    std::array<Columns, 3> thickInk{}, thickBackground{};
+    for (int pass = 1; pass <= 4; ++pass) {
+        Columns ring{};
+        for (std::size_t x = 0; x < COLUMNS; ++x) {
+            Column near = inkCells[x];
+            if (x > 0)
+                near |= inkCells[x - 1];
+            if (x + 1 < COLUMNS)
+                near |= inkCells[x + 1];
+            ring[x] = ((near | near << 1 | near >> 1) & ALL_ROWS & backgroundCells[x]) |
+                      (pass == 1 ? markedCells[x] : 0);
+        }
+        for (std::size_t x = 0; x < COLUMNS; ++x) {
+            inkCells[x] |= ring[x];
+            backgroundCells[x] &= ~ring[x];
+        }
+        if (pass != 2) {
+            const std::size_t copy = pass == 1 ? 0 : pass - 2;
+            thickInk[copy] = inkCells;
+            thickBackground[copy] = backgroundCells;
+        }
+    }
+
+    // Each copy as cl leaves it: the outside marked, the thickened ink, and the rest as the ink grid has it
+    // (the holes are its background). No copy has a marked cell before cl: marks turned to ink.
+    std::array<Columns, 3> holes{};
+    for (std::size_t copy = 0; copy < 3; ++copy) {
+        const Columns out = outside(thickInk[copy], thickBackground[copy], Columns{});
+        Grid& g = *thick[copy];
+        for (std::size_t x = 0; x < COLUMNS; ++x) {
+            for (std::size_t y = 0; y < ROWS; ++y)
+                g[x][y] = (out[x] >> y & 1) != 0              ? CELL_MARK
+                          : (thickInk[copy][x] >> y & 1) != 0 ? CELL_INK
+                                                              : ink[x][y];
+            holes[copy][x] = thickBackground[copy][x] & ~out[x];
+        }
+    }
+
+    // Each hole in the order of a scan down the inner columns, the three copies cell by cell.
+    for (std::size_t x = 1; x + 1 < COLUMNS; ++x) {
+        for (Column rows = (holes[0][x] | holes[1][x] | holes[2][x]) & (ALL_ROWS >> 1 & ~Column{1});
+             rows != 0; rows &= rows - 1) {
+            const auto cy = static_cast<std::size_t>(std::countr_zero(rows));
+            const int px = static_cast<int>(x);
+            const int py = static_cast<int>(cy);
+            if (thickGrid1[x][cy] == CELL_BACKGROUND) {
+                RegionRecord r;
+                ck(thickGrid1, px, py, r);
+                (r.cells > bigLoopCells ? bigLoops : smallLoops).push_back(r);
+            }
+            if (thickGrid3[x][cy] == CELL_BACKGROUND) {
+                RegionRecord r;
+                ck(thickGrid3, px, py, r);
+                if (r.cells > minLoopCells && cj(r, 3))
+                    loopsAt3.push_back(r);
+            }
+            if (thickGrid4[x][cy] == CELL_BACKGROUND) {
+                RegionRecord r;
+                ck(thickGrid4, px, py, r);
+                if (r.cells > minLoopCells && cj(r, 3)) {
+                    loopsAt4.push_back(r);
+                    if (cj(r, 4))
+                        newLoopsAt4.push_back(r);
+                }
+            }
+        }
+    }
+}
+
+// Marks with 2 every background cell that reaches the grid border through background.
+void Vecl::cl(Grid& g) {
+    Columns ink{}, background{}, marked{};
+    for (std::size_t x = 0; x < COLUMNS; ++x)
+        for (std::size_t y = 0; y < ROWS; ++y) {
+            const int cell = g[x][y];
+            ink[x] |= static_cast<Column>(cell == CELL_INK) << y;
+            background[x] |= static_cast<Column>(cell == CELL_BACKGROUND) << y;
+            marked[x] |= static_cast<Column>(cell == CELL_MARK) << y;
+        }
+    const Columns out = outside(ink, background, marked);
     for (std::size_t x = 0; x < COLUMNS; ++x)
         for (std::size_t y = 0; y < ROWS; ++y)
             if ((out[x] >> y & 1) != 0)
