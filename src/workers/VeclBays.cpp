@@ -1,9 +1,11 @@
 #include "workers/Vecl.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -106,8 +108,11 @@ template <Lines L> class OpenCells {
 // D: inward; S1: the first slide of pair A; S2 the other way.
 template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
   public:
-    BayWalker(Vecl::Grid& grid, const ScanPlan& plan, int lastX, int lastY)
-        : mGrid(grid), mOpen(grid), mPlan(plan), mLastX(lastX), mLastY(lastY) {}
+    using Open = OpenCells<linesAlong<D>()>;
+
+    // `open` is the grid's background; the walker keeps a copy of its own that its seeds close.
+    BayWalker(Vecl::Grid& grid, const Open& open, const ScanPlan& plan)
+        : mGrid(grid), mOpen(open), mPlan(plan) {}
 
     void seedFrom(Cell e) {
         if (!background(e.x, e.y))
@@ -126,6 +131,14 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
         const Cell seed = depth(b) > depth(a) ? b : a;
         mGrid[static_cast<std::size_t>(seed.x)][static_cast<std::size_t>(seed.y)] = Vecl::CELL_SEED;
         mOpen.close(seed.x, seed.y);
+        mSeeds[mSeedCount++] = seed.x * ROWS + seed.y;
+    }
+
+    // The cells seeded, in the order of a scan down the columns: x * ROWS + y.
+    std::span<int> seedsInScanOrder() {
+        const std::span<int> seeds(mSeeds.data(), mSeedCount);
+        std::sort(seeds.begin(), seeds.end());
+        return seeds;
     }
 
   private:
@@ -201,11 +214,16 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
         return c.x;
     }
 
+    static constexpr int mLastX = COLUMNS - 1;
+    static constexpr int mLastY = ROWS - 1;
+    // A walk leaves at most one seed, and no scan has more entry cells than two borders.
+    static constexpr std::size_t MAX_SEEDS = COLUMNS + ROWS;
+
     Vecl::Grid& mGrid;
-    OpenCells<linesAlong<D>()> mOpen;
+    Open mOpen;
     const ScanPlan& mPlan;
-    const int mLastX;
-    const int mLastY;
+    std::array<int, MAX_SEEDS> mSeeds{};
+    std::size_t mSeedCount = 0;
 };
 
 constexpr Step UP{0, -1};
@@ -217,14 +235,26 @@ constexpr Step UP_RIGHT{1, -1};
 constexpr Step DOWN_LEFT{-1, 1};
 constexpr Step DOWN_RIGHT{1, 1};
 
-// Runs both phases of one scan: seeding from the entry cells, then one record per seed cluster.
-template <bool Diagonal, Step D, Step S1, Step S2>
-void scanBays(Vecl& v, int area, Vecl::RegionList& results, bool cleanUp, const ScanPlan& plan) {
-    Vecl::Grid& g = v.grid(area);
-    const int lastX = static_cast<int>(v.gridWidth - 1);
-    const int lastY = static_cast<int>(v.gridHeight - 1);
+// The entry borders of the scans.
+constexpr ScanPlan BOTTOM_ENTRY{ROWS - 1, -1, {}};
+constexpr ScanPlan TOP_ENTRY{0, -1, {}};
+constexpr ScanPlan RIGHT_ENTRY{-1, COLUMNS - 1, {}};
+constexpr ScanPlan LEFT_ENTRY{-1, 0, {}};
+constexpr ScanPlan LOWER_RIGHT_ENTRY{ROWS - 1, COLUMNS - 1, {COLUMNS - 1, ROWS - 1}};
+constexpr ScanPlan UPPER_RIGHT_ENTRY{0, COLUMNS - 1, {COLUMNS - 1, 0}};
+constexpr ScanPlan LOWER_LEFT_ENTRY{ROWS - 1, 0, {0, ROWS - 1}};
+constexpr ScanPlan UPPER_LEFT_ENTRY{0, 0, {0, 0}};
 
-    BayWalker<Diagonal, D, S1, S2> walker(g, plan, lastX, lastY);
+// Runs both phases of one scan: seeding from the entry cells, then one record per seed cluster. `open` is
+// the grid's background. When `onlyOwnSeeds`, the grid held no seed before the walks, and the clusters are
+// looked for at the walks' seeds alone, in the order of a scan down the columns as ever.
+template <bool Diagonal, Step D, Step S1, Step S2>
+void scanBays(Vecl& v, Vecl::Grid& g, Vecl::RegionList& results, bool cleanUp, const ScanPlan& plan,
+              const OpenCells<linesAlong<D>()>& open, bool onlyOwnSeeds) {
+    constexpr int lastX = COLUMNS - 1;
+    constexpr int lastY = ROWS - 1;
+
+    BayWalker<Diagonal, D, S1, S2> walker(g, open, plan);
     if (plan.entryRow >= 0)
         for (int x = 1; x <= lastX - 1; ++x)
             walker.seedFrom({x, plan.entryRow});
@@ -234,54 +264,101 @@ void scanBays(Vecl& v, int area, Vecl::RegionList& results, bool cleanUp, const 
 
     // Without clean-up the seeds keep a mark of their own, apart from ink and the seed value.
     const int color = cleanUp ? Vecl::CELL_BACKGROUND : Vecl::CELL_MARK;
+    auto collect = [&](int x, int y) {
+        if (g[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] != Vecl::CELL_SEED)
+            return; // taken in by an earlier cluster
+        Vecl::RegionRecord r;
+        v.bg(g, x, y, color, r);
+        if (r.cells > v.minBayCells)
+            results.push_back(r);
+    };
+    if (onlyOwnSeeds) {
+        for (int seed : walker.seedsInScanOrder())
+            collect(seed / ROWS, seed % ROWS);
+        return;
+    }
     for (int x = 0; x <= lastX; ++x)
         for (int y = 0; y <= lastY; ++y)
-            if (g[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == Vecl::CELL_SEED) {
-                Vecl::RegionRecord r;
-                v.bg(g, x, y, color, r);
-                if (r.cells > v.minBayCells)
-                    results.push_back(r);
-            }
+            collect(x, y);
+}
+
+// One scan on its own: it looks at the grid for itself.
+template <bool Diagonal, Step D, Step S1, Step S2>
+void scanAlone(Vecl& v, int area, Vecl::RegionList& results, bool cleanUp, const ScanPlan& plan) {
+    Vecl::Grid& g = v.grid(area);
+    scanBays<Diagonal, D, S1, S2>(v, g, results, cleanUp, plan, OpenCells<linesAlong<D>()>(g), false);
+}
+
+bool holdsSeed(const Vecl::Grid& g) {
+    return std::ranges::any_of(
+        g, [](const auto& column) { return std::ranges::find(column, Vecl::CELL_SEED) != column.end(); });
 }
 
 } // namespace
 
 void Vecl::ca(int area, RegionList& results, bool cleanUp) {
-    scanBays<false, UP, LEFT, RIGHT>(*this, area, results, cleanUp,
-                                     {static_cast<int>(gridHeight - 1), -1, {}});
+    scanAlone<false, UP, LEFT, RIGHT>(*this, area, results, cleanUp, BOTTOM_ENTRY);
 }
 
 void Vecl::cb(int area, RegionList& results, bool cleanUp) {
-    scanBays<false, DOWN, LEFT, RIGHT>(*this, area, results, cleanUp, {0, -1, {}});
+    scanAlone<false, DOWN, LEFT, RIGHT>(*this, area, results, cleanUp, TOP_ENTRY);
 }
 
 void Vecl::cc(int area, RegionList& results, bool cleanUp) {
-    scanBays<false, LEFT, UP, DOWN>(*this, area, results, cleanUp, {-1, static_cast<int>(gridWidth - 1), {}});
+    scanAlone<false, LEFT, UP, DOWN>(*this, area, results, cleanUp, RIGHT_ENTRY);
 }
 
 void Vecl::cd(int area, RegionList& results, bool cleanUp) {
-    scanBays<false, RIGHT, UP, DOWN>(*this, area, results, cleanUp, {-1, 0, {}});
+    scanAlone<false, RIGHT, UP, DOWN>(*this, area, results, cleanUp, LEFT_ENTRY);
 }
 
 void Vecl::ce(int area, RegionList& results, bool cleanUp) {
-    const int lastX = static_cast<int>(gridWidth - 1);
-    const int lastY = static_cast<int>(gridHeight - 1);
-    scanBays<true, UP_LEFT, DOWN_LEFT, UP_RIGHT>(*this, area, results, cleanUp,
-                                                 {lastY, lastX, {lastX, lastY}});
+    scanAlone<true, UP_LEFT, DOWN_LEFT, UP_RIGHT>(*this, area, results, cleanUp, LOWER_RIGHT_ENTRY);
 }
 
 void Vecl::cf(int area, RegionList& results, bool cleanUp) {
-    const int lastX = static_cast<int>(gridWidth - 1);
-    scanBays<true, DOWN_LEFT, UP_LEFT, DOWN_RIGHT>(*this, area, results, cleanUp, {0, lastX, {lastX, 0}});
+    scanAlone<true, DOWN_LEFT, UP_LEFT, DOWN_RIGHT>(*this, area, results, cleanUp, UPPER_RIGHT_ENTRY);
 }
 
 void Vecl::cg(int area, RegionList& results, bool cleanUp) {
-    const int lastY = static_cast<int>(gridHeight - 1);
-    scanBays<true, UP_RIGHT, UP_LEFT, DOWN_RIGHT>(*this, area, results, cleanUp, {lastY, 0, {0, lastY}});
+    scanAlone<true, UP_RIGHT, UP_LEFT, DOWN_RIGHT>(*this, area, results, cleanUp, LOWER_LEFT_ENTRY);
 }
 
 void Vecl::ch(int area, RegionList& results, bool cleanUp) {
-    scanBays<true, DOWN_RIGHT, UP_RIGHT, DOWN_LEFT>(*this, area, results, cleanUp, {0, 0, {0, 0}});
+    scanAlone<true, DOWN_RIGHT, UP_RIGHT, DOWN_LEFT>(*this, area, results, cleanUp, UPPER_LEFT_ENTRY);
+}
+
+void Vecl::collectBays(int area) {
+    Grid& g = grid(area);
+    if (holdsSeed(g)) {
+        // A seed of the grid's own would be taken in, and the grid changed, by the first scan.
+        cd(area, leftBays, true);
+        cc(area, rightBays, true);
+        cb(area, topBays, true);
+        ca(area, bottomBays, true);
+        ch(area, upperLeftBays, true);
+        ce(area, lowerRightBays, true);
+        cf(area, upperRightBays, true);
+        cg(area, lowerLeftBays, true);
+        return;
+    }
+    // Each scan with clean-up leaves the grid as it found it, so one look at it serves them all.
+    const OpenCells<Lines::Rows> rows(g);
+    scanBays<false, RIGHT, UP, DOWN>(*this, g, leftBays, true, LEFT_ENTRY, rows, true);
+    scanBays<false, LEFT, UP, DOWN>(*this, g, rightBays, true, RIGHT_ENTRY, rows, true);
+    const OpenCells<Lines::Columns> columns(g);
+    scanBays<false, DOWN, LEFT, RIGHT>(*this, g, topBays, true, TOP_ENTRY, columns, true);
+    scanBays<false, UP, LEFT, RIGHT>(*this, g, bottomBays, true, BOTTOM_ENTRY, columns, true);
+    const OpenCells<Lines::Falling> falling(g);
+    scanBays<true, DOWN_RIGHT, UP_RIGHT, DOWN_LEFT>(*this, g, upperLeftBays, true, UPPER_LEFT_ENTRY, falling,
+                                                    true);
+    scanBays<true, UP_LEFT, DOWN_LEFT, UP_RIGHT>(*this, g, lowerRightBays, true, LOWER_RIGHT_ENTRY, falling,
+                                                 true);
+    const OpenCells<Lines::Rising> rising(g);
+    scanBays<true, DOWN_LEFT, UP_LEFT, DOWN_RIGHT>(*this, g, upperRightBays, true, UPPER_RIGHT_ENTRY, rising,
+                                                   true);
+    scanBays<true, UP_RIGHT, UP_LEFT, DOWN_RIGHT>(*this, g, lowerLeftBays, true, LOWER_LEFT_ENTRY, rising,
+                                                  true);
 }
 
 // Gives the 8-connected cluster of seeds around (x, y) the value `color` and adds its cells to the record.
