@@ -36,7 +36,34 @@ Column runsThrough(Column cells, Column from) {
     return up | down;
 }
 
-// The cells that cl marks, given the grid's ink, background and marked cells. Straight runs first: from
+// Moves into `reached` every cell of `rest` joined to it through `rest` (8 neighbours): a sweep each way
+// across the columns, a run of a column at a time, until nothing more joins.
+void spread(Columns& reached, Columns& rest) {
+    auto join = [&](std::size_t x) {
+        Column near = reached[x];
+        if (x > 0)
+            near |= reached[x - 1];
+        if (x + 1 < COLUMNS)
+            near |= reached[x + 1];
+        const Column touching = rest[x] & (near | near << 1 | near >> 1);
+        if (touching == 0)
+            return false;
+        const Column joined = runsThrough(rest[x], touching);
+        rest[x] &= ~joined;
+        reached[x] |= joined;
+        return true;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t x = 0; x < COLUMNS; ++x)
+            joined = join(x) || joined;
+        for (std::size_t x = COLUMNS; x-- > 0;)
+            joined = join(x) || joined;
+    }
+}
+
+// The cells that cl marks (with the cells marked already), given the grid's ink, background and marked
+// cells. Straight runs first: from
 // both sides along every row through cells that are not ink, and for every background cell they meet, the
 // column's run of cells that are not ink through it; and the runs down from the top and up from the bottom
 // of every column. All these cells are marked, whatever they held. Then the pockets that the straight runs
@@ -58,37 +85,31 @@ Columns outside(const Columns& ink, const Columns& background, const Columns& ma
         out[x] = runsThrough(nonInk[x], from);
     }
 
-    // Every background cell on the border is marked by now, so the rest lies inside. A sweep each way across
-    // the columns until nothing more joins.
-    Columns rest{}, marks{};
+    // Every background cell on the border is marked by now, so the rest lies inside.
+    Columns rest{};
     for (std::size_t x = 0; x < COLUMNS; ++x) {
         rest[x] = background[x] & ~out[x];
-        marks[x] = out[x] | marked[x];
+        out[x] |= marked[x];
     }
-    auto spread = [&](std::size_t x) {
-        Column near = marks[x];
-        if (x > 0)
-            near |= marks[x - 1];
-        if (x + 1 < COLUMNS)
-            near |= marks[x + 1];
-        const Column touching = rest[x] & (near | near << 1 | near >> 1);
-        if (touching == 0)
-            return false;
-        const Column joined = runsThrough(rest[x], touching);
-        rest[x] &= ~joined;
-        marks[x] |= joined;
-        out[x] |= joined;
-        return true;
-    };
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t x = 0; x < COLUMNS; ++x)
-            joined = spread(x) || joined;
-        for (std::size_t x = COLUMNS; x-- > 0;)
-            joined = spread(x) || joined;
-    }
-
+    spread(out, rest);
     return out;
+}
+
+// Takes the hole through (x, y) out of `holes` (8 neighbours): gives its cells the value 3 in g and
+// returns its record, as ck does from the grid alone.
+Vecl::RegionRecord takeHole(Vecl::Grid& g, Columns& holes, std::size_t x, int y) {
+    Columns hole{};
+    hole[x] = runsThrough(holes[x], Column{1} << y);
+    holes[x] &= ~hole[x];
+    spread(hole, holes);
+    Vecl::RegionRecord r;
+    for (std::size_t cx = 0; cx < COLUMNS; ++cx)
+        for (Column rows = hole[cx]; rows != 0; rows &= rows - 1) {
+            const int cy = std::countr_zero(rows);
+            g[cx][static_cast<std::size_t>(cy)] = Vecl::CELL_HOLE;
+            r.add(static_cast<int>(cx), cy);
+        }
+    return r;
 }
 
 bool strictlyInside(const Vecl::RegionRecord& loop, const Vecl::RegionRecord& box) {
@@ -111,6 +132,7 @@ void Vecl::cm(int area) {
             backgroundCells[x] |= static_cast<Column>(cell == CELL_BACKGROUND) << y;
             markedCells[x] |= static_cast<Column>(cell == CELL_MARK) << y;
         }
+    const Columns inkOnly = inkCells;
     std::array<Grid*, 3> thick{&thickGrid1, &thickGrid3, &thickGrid4};
     std::array<Columns, 3> thickInk{}, thickBackground{};
     for (int pass = 1; pass <= 4; ++pass) {
@@ -141,36 +163,34 @@ void Vecl::cm(int area) {
     for (std::size_t copy = 0; copy < 3; ++copy) {
         const Columns out = outside(thickInk[copy], thickBackground[copy], Columns{});
         Grid& g = *thick[copy];
+        g = ink;
         for (std::size_t x = 0; x < COLUMNS; ++x) {
-            for (std::size_t y = 0; y < ROWS; ++y)
-                g[x][y] = (out[x] >> y & 1) != 0              ? CELL_MARK
-                          : (thickInk[copy][x] >> y & 1) != 0 ? CELL_INK
-                                                              : ink[x][y];
+            for (Column rows = thickInk[copy][x] & ~inkOnly[x]; rows != 0; rows &= rows - 1)
+                g[x][static_cast<std::size_t>(std::countr_zero(rows))] = CELL_INK;
+            for (Column rows = out[x]; rows != 0; rows &= rows - 1)
+                g[x][static_cast<std::size_t>(std::countr_zero(rows))] = CELL_MARK;
             holes[copy][x] = thickBackground[copy][x] & ~out[x];
         }
     }
 
     // Each hole in the order of a scan down the inner columns, the three copies cell by cell.
+    constexpr Column INNER_ROWS = ALL_ROWS >> 1 & ~Column{1};
     for (std::size_t x = 1; x + 1 < COLUMNS; ++x) {
-        for (Column rows = (holes[0][x] | holes[1][x] | holes[2][x]) & (ALL_ROWS >> 1 & ~Column{1});
-             rows != 0; rows &= rows - 1) {
-            const auto cy = static_cast<std::size_t>(std::countr_zero(rows));
-            const int px = static_cast<int>(x);
-            const int py = static_cast<int>(cy);
-            if (thickGrid1[x][cy] == CELL_BACKGROUND) {
-                RegionRecord r;
-                ck(thickGrid1, px, py, r);
+        for (Column rows = (holes[0][x] | holes[1][x] | holes[2][x]) & INNER_ROWS; rows != 0;
+             rows &= rows - 1) {
+            const int y = std::countr_zero(rows);
+            auto holeAt = [&](std::size_t copy) { return (holes[copy][x] >> y & 1) != 0; };
+            if (holeAt(0)) {
+                const RegionRecord r = takeHole(thickGrid1, holes[0], x, y);
                 (r.cells > bigLoopCells ? bigLoops : smallLoops).push_back(r);
             }
-            if (thickGrid3[x][cy] == CELL_BACKGROUND) {
-                RegionRecord r;
-                ck(thickGrid3, px, py, r);
+            if (holeAt(1)) {
+                const RegionRecord r = takeHole(thickGrid3, holes[1], x, y);
                 if (r.cells > minLoopCells && cj(r, 3))
                     loopsAt3.push_back(r);
             }
-            if (thickGrid4[x][cy] == CELL_BACKGROUND) {
-                RegionRecord r;
-                ck(thickGrid4, px, py, r);
+            if (holeAt(2)) {
+                const RegionRecord r = takeHole(thickGrid4, holes[2], x, y);
                 if (r.cells > minLoopCells && cj(r, 3)) {
                     loopsAt4.push_back(r);
                     if (cj(r, 4))
