@@ -56,6 +56,12 @@ template <Step D> constexpr Lines linesAlong() {
     return D.dx == D.dy ? Lines::Falling : Lines::Rising;
 }
 
+// Where a cell lies on the lines of a scan: which line, and where along it.
+struct Spot {
+    int line = 0;
+    int position = 0;
+};
+
 // The background cells of a grid, one bit word per line. The ring of cells around the grid has lines and
 // positions of its own, always clear, so that a walk may look one cell past any edge.
 template <Lines L> class OpenCells {
@@ -64,26 +70,34 @@ template <Lines L> class OpenCells {
         L == Lines::Columns ? COLUMNS + 2 : (L == Lines::Rows ? ROWS + 2 : COLUMNS + ROWS + 3);
     static_assert((L == Lines::Columns ? ROWS : COLUMNS) + 2 <= 64);
 
-    static int line(int x, int y) {
+    static Spot spotOf(Cell c) {
         if (L == Lines::Columns)
-            return x + 1;
+            return {c.x + 1, c.y + 1};
         if (L == Lines::Rows)
-            return y + 1;
+            return {c.y + 1, c.x + 1};
         if (L == Lines::Falling)
-            return x - y + ROWS + 1;
-        return x + y + 2;
+            return {c.x - c.y + ROWS + 1, c.x + 1};
+        return {c.x + c.y + 2, c.x + 1};
     }
-    static int position(int x, int y) { return L == Lines::Columns ? y + 1 : x + 1; }
-    // The cell at `position` on the line through c.
-    static Cell onLine(Cell c, int position) {
+    static Cell cellOf(Spot s) {
         if (L == Lines::Columns)
-            return {c.x, position - 1};
-        const int x = position - 1;
+            return {s.line - 1, s.position - 1};
+        const int x = s.position - 1;
         if (L == Lines::Rows)
-            return {x, c.y};
+            return {x, s.line - 1};
         if (L == Lines::Falling)
-            return {x, c.y + (x - c.x)};
-        return {x, c.y - (x - c.x)};
+            return {x, x - (s.line - ROWS - 1)};
+        return {x, s.line - 2 - x};
+    }
+    // How a step moves a spot: across lines and along them.
+    static constexpr Spot moveOf(Step s) {
+        if (L == Lines::Columns)
+            return {s.dx, s.dy};
+        if (L == Lines::Rows)
+            return {s.dy, s.dx};
+        if (L == Lines::Falling)
+            return {s.dx - s.dy, s.dx};
+        return {s.dx + s.dy, s.dx};
     }
 
     explicit OpenCells(const Vecl::Grid& g) {
@@ -91,46 +105,59 @@ template <Lines L> class OpenCells {
             for (int y = 0; y < ROWS; ++y) {
                 const bool open =
                     g[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == Vecl::CELL_BACKGROUND;
-                mBits[index(x, y)] |= static_cast<std::uint64_t>(open) << position(x, y);
+                const Spot s = spotOf({x, y});
+                mBits[static_cast<std::size_t>(s.line)] |= static_cast<std::uint64_t>(open) << s.position;
             }
     }
 
-    bool open(int x, int y) const { return (mBits[index(x, y)] >> position(x, y) & 1) != 0; }
-    void close(int x, int y) { mBits[index(x, y)] &= ~(std::uint64_t{1} << position(x, y)); }
+    bool open(Spot s) const { return (bits(s.line) >> s.position & 1) != 0; }
+    void close(Spot s) { mBits[static_cast<std::size_t>(s.line)] &= ~(std::uint64_t{1} << s.position); }
     std::uint64_t bits(int line) const { return mBits[static_cast<std::size_t>(line)]; }
 
   private:
-    static std::size_t index(int x, int y) { return static_cast<std::size_t>(line(x, y)); }
-
     std::array<std::uint64_t, COUNT> mBits{};
 };
 
-// D: inward; S1: the first slide of pair A; S2 the other way.
+// D: inward; S1: the first slide of pair A; S2 the other way. The walker moves on the lines along D: a
+// sink is one count of a run in a line's word, a slide step one bit test.
 template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
   public:
     using Open = OpenCells<linesAlong<D>()>;
 
     // `open` is the grid's background; the walker keeps a copy of its own that its seeds close.
     BayWalker(Vecl::Grid& grid, const Open& open, const ScanPlan& plan)
-        : mGrid(grid), mOpen(open), mPlan(plan) {}
+        : mGrid(grid), mOpen(open), mPlan(plan) {
+        if (Diagonal)
+            for (int line = 1; line < Open::COUNT - 1; ++line)
+                findEnterable(line);
+    }
 
     void seedFrom(Cell e) {
-        if (!background(e.x, e.y))
+        const Spot start = Open::spotOf(e);
+        if (!mOpen.open(start))
             return;
-        const Cell p = sink(e);
-        if (!exists(p.x + D.dx, p.y + D.dy))
+        const Spot p = sink(start);
+        const Cell pc = Open::cellOf(p);
+        if (!exists(pc.x + D.dx, pc.y + D.dy))
             return; // the valley runs out of the grid: open
-        Cell a = slide<S1>(p);
-        if (mayTurnBack<S1>(a))
+        Spot a = slide<S1>(p);
+        if (mayTurnBack<S1>(Open::cellOf(a)))
             a = slide<S2>(a);
-        Cell b = slide<S2>(p);
-        if (mayTurnBack<S2>(b))
+        Spot b = slide<S2>(p);
+        if (mayTurnBack<S2>(Open::cellOf(b)))
             b = slide<S1>(b);
-        if (!strictlyInside(a) || !strictlyInside(b))
+        const Cell ac = Open::cellOf(a);
+        const Cell bc = Open::cellOf(b);
+        if (!strictlyInside(ac) || !strictlyInside(bc))
             return;
-        const Cell seed = depth(b) > depth(a) ? b : a;
+        const bool deeperB = depth(bc) > depth(ac);
+        const Cell seed = deeperB ? bc : ac;
         mGrid[static_cast<std::size_t>(seed.x)][static_cast<std::size_t>(seed.y)] = Vecl::CELL_SEED;
-        mOpen.close(seed.x, seed.y);
+        const Spot closed = deeperB ? b : a;
+        mOpen.close(closed);
+        if (Diagonal)
+            for (int line = closed.line - 1; line <= closed.line + 1; ++line)
+                findEnterable(line);
         mSeeds[mSeedCount++] = seed.x * ROWS + seed.y;
     }
 
@@ -142,51 +169,65 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
     }
 
   private:
-    using Map = OpenCells<linesAlong<D>()>;
-    // How a step along D moves the position on its line.
-    static constexpr int ALONG = linesAlong<D>() == Lines::Columns ? D.dy : D.dx;
+    static constexpr int mLastX = COLUMNS - 1;
+    static constexpr int mLastY = ROWS - 1;
+    // A walk leaves at most one seed, and no scan has more entry cells than two borders.
+    static constexpr std::size_t MAX_SEEDS = COLUMNS + ROWS;
+    static constexpr Spot ALONG = Open::moveOf(D);
+    static_assert(ALONG.line == 0);
 
     bool exists(int x, int y) const { return x >= 0 && x <= mLastX && y >= 0 && y <= mLastY; }
-    // Background; false on the ring around the grid.
-    bool background(int x, int y) const { return mOpen.open(x, y); }
     bool strictlyInside(Cell c) const {
         return c.x >= 1 && c.x <= mLastX - 1 && c.y >= 1 && c.y <= mLastY - 1;
     }
 
-    template <Step S> bool canStep(Cell c) const {
-        const int x = c.x + S.dx;
-        const int y = c.y + S.dy;
-        if (!background(x, y))
-            return false;
-        // Diagonally, never squeeze between two walls that meet at a corner.
-        return !Diagonal || background(x, c.y) || background(c.x, y);
-    }
-
-    // The cells of a line that a step along D may enter: background and, diagonally, not squeezed. For a
-    // step into t the cell (t.x, t.y - D.dy) lies on the next line towards D.dx at t's position, and
-    // (t.x - D.dx, t.y) on the next line the other way, one position back.
-    std::uint64_t enterable(int line) const {
+    // The cells of a line that a step S may enter: background and, diagonally, not squeezed between the
+    // two cells beside the step, (t.x, t.y - S.dy) and (t.x - S.dx, t.y) for a step into t.
+    template <Step S> std::uint64_t enterableBy(int line) const {
         const std::uint64_t open = mOpen.bits(line);
         if (!Diagonal)
             return open;
-        if (D.dx > 0)
-            return open & (mOpen.bits(line + 1) | mOpen.bits(line - 1) << 1);
-        return open & (mOpen.bits(line - 1) | mOpen.bits(line + 1) >> 1);
+        return open & (beside<Step{0, -S.dy}>(line) | beside<Step{-S.dx, 0}>(line));
+    }
+    // The background of the cells one step B from the cells of a line, at their positions.
+    template <Step B> std::uint64_t beside(int line) const {
+        constexpr Spot move = Open::moveOf(B);
+        const std::uint64_t bits = mOpen.bits(line + move.line);
+        return move.position < 0 ? bits << -move.position : bits >> move.position;
+    }
+    void findEnterable(int line) {
+        const auto at = static_cast<std::size_t>(line);
+        mEnterD[at] = enterableBy<D>(line);
+        mEnterS1[at] = enterableBy<S1>(line);
+        mEnterS2[at] = enterableBy<S2>(line);
+    }
+    template <Step S> std::uint64_t enterable(int line) const {
+        if (!Diagonal)
+            return mOpen.bits(line);
+        const auto at = static_cast<std::size_t>(line);
+        if (S.dx == D.dx && S.dy == D.dy)
+            return mEnterD[at];
+        if (S.dx == S1.dx && S.dy == S1.dy)
+            return mEnterS1[at];
+        return mEnterS2[at];
     }
 
-    // As far along D as the cells allow: the run of enterable cells next to c on its line.
-    Cell sink(Cell c) const {
-        const int at = Map::position(c.x, c.y);
-        const std::uint64_t enter = enterable(Map::line(c.x, c.y));
-        if (ALONG > 0)
-            return Map::onLine(c, at + std::countr_one(enter >> (at + 1)));
-        return Map::onLine(c, at - std::countl_one(enter << (64 - at)));
+    // As far along D as the cells allow: the run of enterable cells next to s on its line.
+    Spot sink(Spot s) const {
+        const std::uint64_t enter = enterable<D>(s.line);
+        if (ALONG.position > 0)
+            return {s.line, s.position + std::countr_one(enter >> (s.position + 1))};
+        return {s.line, s.position - std::countl_one(enter << (64 - s.position))};
     }
 
-    template <Step S> Cell slide(Cell c) const {
-        while (canStep<S>(c))
-            c = sink({c.x + S.dx, c.y + S.dy});
-        return c;
+    template <Step S> Spot slide(Spot s) const {
+        constexpr Spot move = Open::moveOf(S);
+        for (;;) {
+            const Spot next{s.line + move.line, s.position + move.position};
+            if ((enterable<S>(next.line) >> next.position & 1) == 0)
+                return s;
+            s = sink(next);
+        }
     }
 
     // Whether the end of a slide towards S may slide back the other way.
@@ -214,13 +255,10 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
         return c.x;
     }
 
-    static constexpr int mLastX = COLUMNS - 1;
-    static constexpr int mLastY = ROWS - 1;
-    // A walk leaves at most one seed, and no scan has more entry cells than two borders.
-    static constexpr std::size_t MAX_SEEDS = COLUMNS + ROWS;
-
     Vecl::Grid& mGrid;
     Open mOpen;
+    // Diagonally, the cells each of the three directions may enter, per line.
+    std::array<std::uint64_t, Open::COUNT> mEnterD{}, mEnterS1{}, mEnterS2{};
     const ScanPlan& mPlan;
     std::array<int, MAX_SEEDS> mSeeds{};
     std::size_t mSeedCount = 0;
