@@ -112,6 +112,29 @@ Vecl::RegionRecord takeHole(Vecl::Grid& g, Columns& holes, std::size_t x, int y)
     return r;
 }
 
+// Each row's bit within its half of a column word: a table, so that the compiler can test many rows at once.
+constexpr std::array<std::uint32_t, ROWS> ROW_BITS = [] {
+    std::array<std::uint32_t, ROWS> bits{};
+    for (std::size_t y = 0; y < ROWS; ++y)
+        bits[y] = std::uint32_t{1} << (y % 32);
+    return bits;
+}();
+
+// A thick copy's column: marked where `marked`, else ink where `inked`, else as the ink grid has it.
+void writeColumn(Vecl::Grid::value_type& to, const Vecl::Grid::value_type& from, Column marked,
+                 Column inked) {
+    for (std::size_t half = 0; half < ROWS; half += 32) {
+        const auto m = static_cast<std::uint32_t>(marked >> half);
+        const auto k = static_cast<std::uint32_t>(inked >> half);
+        const std::size_t end = half + 32 < ROWS ? half + 32 : ROWS;
+        for (std::size_t y = half; y < end; ++y) {
+            const int isMark = -static_cast<int>((m & ROW_BITS[y]) != 0);
+            const int isInk = -static_cast<int>((k & ROW_BITS[y]) != 0);
+            to[y] = (isMark & Vecl::CELL_MARK) | (~isMark & ((isInk & Vecl::CELL_INK) | (~isInk & from[y])));
+        }
+    }
+}
+
 bool strictlyInside(const Vecl::RegionRecord& loop, const Vecl::RegionRecord& box) {
     return box.minX < loop.minX && loop.maxX < box.maxX && box.minY < loop.minY && loop.maxY < box.maxY;
 }
@@ -132,7 +155,6 @@ void Vecl::cm(int area) {
             backgroundCells[x] |= static_cast<Column>(cell == CELL_BACKGROUND) << y;
             markedCells[x] |= static_cast<Column>(cell == CELL_MARK) << y;
         }
-    const Columns inkOnly = inkCells;
     std::array<Grid*, 3> thick{&thickGrid1, &thickGrid3, &thickGrid4};
     std::array<Columns, 3> thickInk{}, thickBackground{};
     for (int pass = 1; pass <= 4; ++pass) {
@@ -163,12 +185,8 @@ void Vecl::cm(int area) {
     for (std::size_t copy = 0; copy < 3; ++copy) {
         const Columns out = outside(thickInk[copy], thickBackground[copy], Columns{});
         Grid& g = *thick[copy];
-        g = ink;
         for (std::size_t x = 0; x < COLUMNS; ++x) {
-            for (Column rows = thickInk[copy][x] & ~inkOnly[x]; rows != 0; rows &= rows - 1)
-                g[x][static_cast<std::size_t>(std::countr_zero(rows))] = CELL_INK;
-            for (Column rows = out[x]; rows != 0; rows &= rows - 1)
-                g[x][static_cast<std::size_t>(std::countr_zero(rows))] = CELL_MARK;
+            writeColumn(g[x], ink[x], out[x], thickInk[copy][x]);
             holes[copy][x] = thickBackground[copy][x] & ~out[x];
         }
     }
