@@ -63,11 +63,11 @@ void spread(Columns& reached, Columns& rest) {
 }
 
 // The cells that cl marks (with the cells marked already), given the grid's ink, background and marked
-// cells. Straight runs first: from
-// both sides along every row through cells that are not ink, and for every background cell they meet, the
-// column's run of cells that are not ink through it; and the runs down from the top and up from the bottom
-// of every column. All these cells are marked, whatever they held. Then the pockets that the straight runs
-// miss: background joined to a mark through background (8 neighbours).
+// cells. Straight runs first: from both sides along every row through cells that are not ink, and for
+// every background cell they meet, the column's run of cells that are not ink through it; and the runs
+// down from the top and up from the bottom of every column. All these cells are marked, whatever they
+// held. Then the pockets that the straight runs miss: background joined to a mark through background (8
+// neighbours).
 Columns outside(const Columns& ink, const Columns& background, const Columns& marked) {
     Columns nonInk{}, openToRight{};
     Column open = ALL_ROWS;
