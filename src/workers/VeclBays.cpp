@@ -169,16 +169,16 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
     }
 
   private:
-    static constexpr int mLastX = COLUMNS - 1;
-    static constexpr int mLastY = ROWS - 1;
+    static constexpr int LAST_X = COLUMNS - 1;
+    static constexpr int LAST_Y = ROWS - 1;
     // A walk leaves at most one seed, and no scan has more entry cells than two borders.
     static constexpr std::size_t MAX_SEEDS = COLUMNS + ROWS;
     static constexpr Spot ALONG = Open::moveOf(D);
     static_assert(ALONG.line == 0);
 
-    bool exists(int x, int y) const { return x >= 0 && x <= mLastX && y >= 0 && y <= mLastY; }
+    bool exists(int x, int y) const { return x >= 0 && x <= LAST_X && y >= 0 && y <= LAST_Y; }
     bool strictlyInside(Cell c) const {
-        return c.x >= 1 && c.x <= mLastX - 1 && c.y >= 1 && c.y <= mLastY - 1;
+        return c.x >= 1 && c.x <= LAST_X - 1 && c.y >= 1 && c.y <= LAST_Y - 1;
     }
 
     // The cells of a line that a step S may enter: background and, diagonally, not squeezed between the
@@ -238,8 +238,8 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
     }
     // On the border that direction S leads to.
     template <Step S> bool onBorderOf(Cell c) const {
-        return (S.dx < 0 && c.x == 0) || (S.dx > 0 && c.x == mLastX) || (S.dy < 0 && c.y == 0) ||
-               (S.dy > 0 && c.y == mLastY);
+        return (S.dx < 0 && c.x == 0) || (S.dx > 0 && c.x == LAST_X) || (S.dy < 0 && c.y == 0) ||
+               (S.dy > 0 && c.y == LAST_Y);
     }
 
     int depth(Cell c) const {
@@ -247,11 +247,11 @@ template <bool Diagonal, Step D, Step S1, Step S2> class BayWalker {
             return std::abs(c.x - mPlan.corner.x) + std::abs(c.y - mPlan.corner.y);
         // Distance from the entry border along the inward direction.
         if (D.dy < 0)
-            return mLastY - c.y;
+            return LAST_Y - c.y;
         if (D.dy > 0)
             return c.y;
         if (D.dx < 0)
-            return mLastX - c.x;
+            return LAST_X - c.x;
         return c.x;
     }
 
