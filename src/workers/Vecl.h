@@ -172,6 +172,9 @@ class Vecl {
     void cg(int area, RegionList& results, bool cleanUp); // lower left
     void ch(int area, RegionList& results, bool cleanUp); // upper left
     RegionRecord& bg(Grid& g, int x, int y, int color, RegionRecord& pixelCounter);
+    // The eight scans of the area in slot `area` with clean-up, each into its own list (cd, cc, cb, ca, ch,
+    // ce, cf, cg in this order), as the dispatcher runs them.
+    void collectBays(int area);
 
     // ---- window and band tests ----
     bool ad(int area, const RegionRecord& trap, bool useOnlyAverage, bool absolutePosition, double minX,

@@ -24,14 +24,7 @@ void Vecl::mb() {
         AreaSlot& s = slot(k);
         if (s.strokeCount < 1)
             continue;
-        cd(k, leftBays, true);
-        cc(k, rightBays, true);
-        cb(k, topBays, true);
-        ca(k, bottomBays, true);
-        ch(k, upperLeftBays, true);
-        ce(k, lowerRightBays, true);
-        cf(k, upperRightBays, true);
-        cg(k, lowerLeftBays, true);
+        collectBays(k);
         cm(k);
         s.areaResult = ma(s.strokeCount, k);
     }

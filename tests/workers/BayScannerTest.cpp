@@ -130,4 +130,36 @@ TEST(BayScannerTest, ScansAppendAndTakeAnyGridBySelector) {
     EXPECT_EQ(rescan, (Records{rec(6, 69, 66, 9, 14, 11, 11), rec(7, 132, 78, 16, 21, 11, 12)}));
 }
 
+TEST(BayScannerTest, CollectBaysFillsEachListAsItsScanDoesAlone) {
+    // Pockets open to several sides; then the same with a row of seeds the grid held before any scan,
+    // which the first scan takes in as a bay of its own.
+    for (bool seeded : {false, true}) {
+        Vecl v;
+        inkArch(v.grid(1));
+        inkBlock(v, 1, 2, 30, 14, 30);
+        inkBlock(v, 1, 2, 30, 2, 44);
+        inkBlock(v, 1, 26, 20, 30, 36);
+        if (seeded)
+            for (std::size_t x = 25; x <= 29; ++x)
+                v.grid(1)[x][4] = Vecl::CELL_SEED;
+        Vecl alone = v;
+        v.collectBays(1);
+
+        using Scan = void (Vecl::*)(int, Records&, bool);
+        const std::pair<Scan, Records Vecl::*> scans[] = {
+            {&Vecl::cd, &Vecl::leftBays},       {&Vecl::cc, &Vecl::rightBays},
+            {&Vecl::cb, &Vecl::topBays},        {&Vecl::ca, &Vecl::bottomBays},
+            {&Vecl::ch, &Vecl::upperLeftBays},  {&Vecl::ce, &Vecl::lowerRightBays},
+            {&Vecl::cf, &Vecl::upperRightBays}, {&Vecl::cg, &Vecl::lowerLeftBays}};
+        std::size_t found = 0;
+        for (const auto& [scan, list] : scans) {
+            (alone.*scan)(1, alone.*list, true);
+            EXPECT_EQ(v.*list, alone.*list) << (seeded ? "seeded" : "plain");
+            found += (alone.*list).size();
+        }
+        EXPECT_GE(found, seeded ? 4u : 3u) << "the shapes have bays to find";
+        EXPECT_EQ(v.grid(1), alone.grid(1));
+    }
+}
+
 } // namespace
