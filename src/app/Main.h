@@ -33,8 +33,8 @@ class Main : public platform::Sprite, public IGameEngineHost {
     Main();
     ~Main() override;
 
-    // Starts decoding the first screen's background while the window and the fonts are being set up;
-    // call it before the runtime, once the assets folder is known.
+    // Starts decoding the first screen's background on a thread of its own, to be done by the time the
+    // first frame is drawn; call it once the assets folder is known, before the fonts and this object.
     static void decodeFirstScreenAhead();
 
     // Tests only: runs right after the edition is configured, to try other editions' settings.
