@@ -126,6 +126,11 @@ TEST_F(TrickShotWorldTest, ABirdAtABorderFadesOverNineteenFramesAndCountsAsAMiss
 
 TEST_F(TrickShotWorldTest, ABirdBouncesOffBarsAndBlockersWithAPongAtEveryContact) {
     playing(true);
+    // The blocker and one bar off to the left, nothing above the bird: a random layout may put a bar or
+    // the target's cup over the blocker, and a bird bouncing between the two pongs twice each turn.
+    field().destroyCurrentLevel();
+    field().addCenterBottomBlocker(400);
+    field().addBar(100, 600, 30, 0);
     // Straight down onto the blocker (y 470), which throws it back up with all its speed.
     b2Body& bird = birdAt(640, 430, 0, 3);
     int turns = 0;
