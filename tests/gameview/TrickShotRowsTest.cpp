@@ -128,7 +128,9 @@ TEST_F(TrickShotRowsTest, ABarTurnsByTheChangeOfTheFingersDirectionFromItsCentre
         ASSERT_NEAR(bar.GetAngle(), before + (now - grabDirection), 1e-4) << "step " << step;
     }
     rt.frame();
-    EXPECT_NEAR(field.mBar[0]->rotation(), bar.GetAngle() * RAD_TO_DEG, 1e-3) << "the picture follows";
+    // The picture's rotation is kept within a half turn either way; the body's angle is not.
+    EXPECT_NEAR(std::remainder(field.mBar[0]->rotation() - bar.GetAngle() * RAD_TO_DEG, 360), 0, 1e-3)
+        << "the picture follows";
     const platform::Point p = around(bar, 60, a);
     finger("up", p.x, p.y);
     EXPECT_EQ(field.mSelectedBody, nullptr);
