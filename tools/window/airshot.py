@@ -35,9 +35,7 @@ def body(img):
     return np.array([xs.mean(), ys.mean()])
 
 def bird_loaded(img):
-    box = img[635:675, 620:660].astype(int)
-    r, g, b = box[..., 0], box[..., 1], box[..., 2]
-    return int(((r > 220) & (g > 120) & (g < 200) & (b < 90)).sum()) > 15
+    return win.bird_in(img, 620, 635)
 
 def observe():
     obs = []

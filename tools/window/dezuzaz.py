@@ -103,8 +103,7 @@ def sweep(planets, target, steps=420):
 
 def bird_loaded(img):
     # the bird waits at the sling's start point or where the last one was released
-    r, g, b = (img[..., i].astype(int) for i in range(3))
-    m = (r > 220) & (g > 120) & (g < 200) & (b < 90)
+    m = win.bird_pixels(img)
     m[:, 360:] = False; m[:400, :] = False
     ys, xs = np.nonzero(m)
     if len(xs) <= 15:

@@ -47,9 +47,7 @@ def bird_loaded(img, again=True):
     return _bird(win.grab())
 
 def _bird(img):
-    box = img[625:675, 125:175].astype(int)
-    r, g, b = box[..., 0], box[..., 1], box[..., 2]
-    return int(((r > 220) & (g > 120) & (g < 200) & (b < 90)).sum()) > 15
+    return win.bird_in(img, 125, 625, 50)
 
 def look():
     t0 = time.time(); a = win.grab(); t0 += 0.02

@@ -21,8 +21,7 @@ def say(*a):
 
 def bird_loaded(img):
     # the bird waits in the sling's ring, low in the middle
-    r, g, b = (img[..., i].astype(int) for i in range(3))
-    m = (r > 220) & (g > 120) & (g < 200) & (b < 90)
+    m = win.bird_pixels(img)
     m[:490, :] = False; m[:, :490] = False; m[:, 790:] = False
     ys, xs = np.nonzero(m)
     if len(xs) < 40:

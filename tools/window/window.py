@@ -91,6 +91,15 @@ def write_number(x, n, rng, left=700, cy=420, height=150, gap=150):
             time.sleep(0.02); x.up(); time.sleep(0.03)
         time.sleep(0.05)
 
+def bird_pixels(img):
+    """Where a picture shows the bird's yellow."""
+    r, g, b = (img[..., i].astype(int) for i in range(3))
+    return (r > 220) & (g > 120) & (g < 200) & (b < 90)
+
+def bird_in(img, x, y, size=40, least=16):
+    """Whether a bird (enough of its yellow) lies in the size x size box at (x, y)."""
+    return int(bird_pixels(img[y:y + size, x:x + size]).sum()) >= least
+
 def shot(name):
     path = os.path.join(OUT, name + ".png")
     Image.fromarray(grab()).save(path)
