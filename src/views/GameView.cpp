@@ -26,7 +26,7 @@
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
 #include "utils/SoundManager.h"
-#include "utils/physics/Sling.h"
+#include "utils/physics/rove_rozo/Sling.h"
 #include "utils/physics/UI/YouLost.h"
 #include "utils/physics/UI/YouWon.h"
 #include "views/BackKey.h"

@@ -9,8 +9,8 @@
 #include "utils/BitmapSprite.h"
 #include "utils/ProgressBar.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/PhysxDezuzaz.h"
-#include "utils/physics/SlingDezuzaz.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
+#include "utils/physics/dezuzaz/SlingDezuzaz.h"
 
 using namespace gameviewtest;
 

@@ -8,10 +8,10 @@
 #include "platform/Point.h"
 #include "support/ChildOf.h"
 #include "utils/BitmapSprite.h"
-#include "utils/physics/Physx.h"
-#include "utils/physics/Sling.h"
 #include "utils/physics/math_attack/PhysxMathAttack.h"
 #include "utils/physics/math_attack/SlingMathAttack.h"
+#include "utils/physics/rove_rozo/Physx.h"
+#include "utils/physics/rove_rozo/Sling.h"
 #include "views/Notepad.h"
 #include "workers/RecognizerEntry.h"
 

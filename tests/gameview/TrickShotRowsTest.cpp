@@ -10,8 +10,8 @@
 #include "utils/BitmapSprite.h"
 #include "utils/ProgressBar.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/PhysxTrickShot.h"
-#include "utils/physics/SlingTrickShot.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
+#include "utils/physics/trick_shot/SlingTrickShot.h"
 
 #include <box2d/b2_body.h>
 

@@ -4,13 +4,13 @@
 #include "physics/PhysicsFixture.h"
 
 #include "platform/Random.h"
-#include "utils/AI.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
-#include "utils/physics/ExplosionBase.h"
-#include "utils/physics/ExplosionCart.h"
-#include "utils/physics/FlyingTarget.h"
-#include "utils/physics/PhysxCart.h"
+#include "utils/physics/rove_rozo/AI.h"
+#include "utils/physics/rove_rozo/ExplosionBase.h"
+#include "utils/physics/rove_rozo/ExplosionCart.h"
+#include "utils/physics/rove_rozo/FlyingTarget.h"
+#include "utils/physics/rove_rozo/PhysxCart.h"
 
 #include <box2d/b2_revolute_joint.h>
 

@@ -2,7 +2,7 @@
 
 #include "physics/PhysicsFixture.h"
 
-#include "utils/physics/PhysxCart.h"
+#include "utils/physics/rove_rozo/PhysxCart.h"
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_joint.h>

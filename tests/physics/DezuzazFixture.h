@@ -4,8 +4,8 @@
 
 #include "physics/TracingFixture.h"
 
-#include "utils/physics/PhysxDezuzaz.h"
-#include "utils/physics/SlingDezuzaz.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
+#include "utils/physics/dezuzaz/SlingDezuzaz.h"
 
 #include <box2d/b2_circle_shape.h>
 

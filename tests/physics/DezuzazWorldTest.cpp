@@ -9,9 +9,9 @@
 #include "platform/Timer.h"
 #include "utils/BitmapSprite.h"
 #include "utils/Board.h"
-#include "utils/physics/ExplosionPffDezuzaz.h"
-#include "utils/physics/ExplosionTargetDezuzaz.h"
 #include "utils/physics/UI/YouWon.h"
+#include "utils/physics/dezuzaz/ExplosionPffDezuzaz.h"
+#include "utils/physics/dezuzaz/ExplosionTargetDezuzaz.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "platform/Bitmap.h"
 #include "utils/AssetFactory.h"
-#include "utils/physics/ExplosionBase.h"
-#include "utils/physics/ExplosionCart.h"
 #include "utils/physics/ExplosionPff.h"
+#include "utils/physics/rove_rozo/ExplosionBase.h"
+#include "utils/physics/rove_rozo/ExplosionCart.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "physics/PhysicsFixture.h"
 
 #include "platform/Bitmap.h"
-#include "utils/AI.h"
 #include "utils/BitmapSprite.h"
-#include "utils/physics/FlyingTarget.h"
-#include "utils/physics/PhysxCart.h"
-#include "utils/physics/Sling.h"
+#include "utils/physics/rove_rozo/AI.h"
+#include "utils/physics/rove_rozo/FlyingTarget.h"
+#include "utils/physics/rove_rozo/PhysxCart.h"
+#include "utils/physics/rove_rozo/Sling.h"
 
 #include <gtest/gtest.h>
 

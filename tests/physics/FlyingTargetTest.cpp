@@ -4,8 +4,8 @@
 #include "physics/PhysicsFixture.h"
 
 #include "platform/Random.h"
-#include "utils/physics/FlyingTarget.h"
-#include "utils/physics/Sling.h"
+#include "utils/physics/rove_rozo/FlyingTarget.h"
+#include "utils/physics/rove_rozo/Sling.h"
 
 #include <box2d/b2_contact.h>
 

@@ -4,13 +4,13 @@
 #include "physics/PhysicsFixture.h"
 
 #include "platform/Bitmap.h"
-#include "utils/AI.h"
 #include "utils/BitmapSprite.h"
-#include "utils/physics/FlyingTarget.h"
-#include "utils/physics/PhysxCart.h"
-#include "utils/physics/Sling.h"
 #include "utils/physics/UI/YouLost.h"
 #include "utils/physics/UI/YouWon.h"
+#include "utils/physics/rove_rozo/AI.h"
+#include "utils/physics/rove_rozo/FlyingTarget.h"
+#include "utils/physics/rove_rozo/PhysxCart.h"
+#include "utils/physics/rove_rozo/Sling.h"
 
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_revolute_joint.h>

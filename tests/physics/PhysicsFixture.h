@@ -11,7 +11,7 @@
 #include "utils/SoundManager.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/Physx.h"
+#include "utils/physics/rove_rozo/Physx.h"
 #include "views/GameView.h"
 
 #include <box2d/b2_body.h>

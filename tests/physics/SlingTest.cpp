@@ -6,14 +6,14 @@
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
 #include "platform/Stage.h"
-#include "utils/AI.h"
 #include "utils/AssetFactory.h"
 #include "utils/BitmapSprite.h"
 #include "utils/Board.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
 #include "utils/physics/ExplosionPff.h"
-#include "utils/physics/Sling.h"
+#include "utils/physics/rove_rozo/AI.h"
+#include "utils/physics/rove_rozo/Sling.h"
 
 #include <box2d/b2_contact.h>
 

@@ -4,9 +4,9 @@
 #include "physics/PhysicsFixture.h"
 
 #include "platform/SimpleButton.h"
-#include "utils/AI.h"
 #include "utils/BitmapSprite.h"
-#include "utils/physics/PhysxCart.h"
+#include "utils/physics/rove_rozo/AI.h"
+#include "utils/physics/rove_rozo/PhysxCart.h"
 
 #include <box2d/b2_revolute_joint.h>
 

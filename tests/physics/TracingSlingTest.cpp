@@ -9,10 +9,10 @@
 #include "platform/SimpleButton.h"
 #include "utils/BitmapSprite.h"
 #include "utils/Board.h"
-#include "utils/physics/ExplosionPffDezuzaz.h"
-#include "utils/physics/ExplosionTargetDezuzaz.h"
-#include "utils/physics/PhysxTrickShot.h"
-#include "utils/physics/SlingTrickShot.h"
+#include "utils/physics/dezuzaz/ExplosionPffDezuzaz.h"
+#include "utils/physics/dezuzaz/ExplosionTargetDezuzaz.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
+#include "utils/physics/trick_shot/SlingTrickShot.h"
 
 #include <gtest/gtest.h>
 

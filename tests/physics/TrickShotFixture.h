@@ -4,8 +4,8 @@
 
 #include "physics/TracingFixture.h"
 
-#include "utils/physics/PhysxTrickShot.h"
-#include "utils/physics/SlingTrickShot.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
+#include "utils/physics/trick_shot/SlingTrickShot.h"
 
 namespace physicstest {
 

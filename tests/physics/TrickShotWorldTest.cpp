@@ -10,8 +10,8 @@
 #include "platform/Timer.h"
 #include "utils/BitmapSprite.h"
 #include "utils/Board.h"
-#include "utils/physics/ExplosionTargetTrickShot.h"
 #include "utils/physics/UI/YouWon.h"
+#include "utils/physics/trick_shot/ExplosionTargetTrickShot.h"
 
 #include <box2d/b2_world.h>
 

@@ -14,9 +14,9 @@
 #include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/PhysxDezuzaz.h"
-#include "utils/physics/SlingDezuzaz.h"
 #include "utils/physics/UI/YouWon.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
+#include "utils/physics/dezuzaz/SlingDezuzaz.h"
 #include "views/GameView.h"
 #include "workers/RecognizerWorker.h"
 

@@ -13,9 +13,9 @@
 #include "utils/BitmapSprite.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
-#include "utils/physics/PhysxTrickShot.h"
-#include "utils/physics/SlingTrickShot.h"
 #include "utils/physics/UI/YouWon.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
+#include "utils/physics/trick_shot/SlingTrickShot.h"
 #include "views/GameView.h"
 #include "workers/RecognizerWorker.h"
 

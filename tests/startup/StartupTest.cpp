@@ -23,7 +23,7 @@
 #include "utils/GameEngine.h"
 #include "utils/GameManagerLoader.h"
 #include "utils/MyStats.h"
-#include "utils/physics/Physx.h"
+#include "utils/physics/rove_rozo/Physx.h"
 #include "views/DragAndDropTaskView.h"
 #include "views/GameView.h"
 #include "views/InfoView.h"

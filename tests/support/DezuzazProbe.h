@@ -5,7 +5,7 @@
 #include "platform/Point.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/PhysxDezuzaz.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>

@@ -6,7 +6,7 @@
 #include "platform/Point.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/PhysxTrickShot.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>

@@ -10,7 +10,7 @@
 #include "support/SettingsGuard.h"
 #include "utils/GameEngine.h"
 #include "utils/IGameEngineHost.h"
-#include "utils/physics/Physx.h"
+#include "utils/physics/rove_rozo/Physx.h"
 #include "views/GameView.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "utils/Board.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
-#include "utils/physics/PhysxDezuzaz.h"
-#include "utils/physics/SlingDezuzaz.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
+#include "utils/physics/dezuzaz/SlingDezuzaz.h"
 #include "views/GameView.h"
 
 DezuzazKind::DezuzazKind(GameView& view)

@@ -3,11 +3,11 @@
 #include "app/Main.h"
 #include "platform/Bitmap.h"
 #include "platform/Sprite.h"
-#include "utils/AI.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
-#include "utils/physics/Physx.h"
-#include "utils/physics/Sling.h"
+#include "utils/physics/rove_rozo/AI.h"
+#include "utils/physics/rove_rozo/Physx.h"
+#include "utils/physics/rove_rozo/Sling.h"
 #include "views/GameView.h"
 
 RoveRozoKind::RoveRozoKind(GameView& view)

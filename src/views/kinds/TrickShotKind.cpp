@@ -7,8 +7,8 @@
 #include "utils/Board.h"
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
-#include "utils/physics/PhysxTrickShot.h"
-#include "utils/physics/SlingTrickShot.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
+#include "utils/physics/trick_shot/SlingTrickShot.h"
 #include "views/GameView.h"
 
 TrickShotKind::TrickShotKind(GameView& view)

@@ -1,4 +1,4 @@
-#include "utils/physics/ExplosionCart.h"
+#include "utils/physics/rove_rozo/ExplosionCart.h"
 
 #include "utils/AssetFactory.h"
 

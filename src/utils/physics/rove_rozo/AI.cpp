@@ -1,14 +1,14 @@
-#include "utils/AI.h"
+#include "utils/physics/rove_rozo/AI.h"
 
 #include "app/Main.h"
 #include "platform/Random.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
-#include "utils/physics/ExplosionBase.h"
-#include "utils/physics/ExplosionCart.h"
-#include "utils/physics/FlyingTarget.h"
-#include "utils/physics/Physx.h"
-#include "utils/physics/PhysxCart.h"
+#include "utils/physics/rove_rozo/ExplosionBase.h"
+#include "utils/physics/rove_rozo/ExplosionCart.h"
+#include "utils/physics/rove_rozo/FlyingTarget.h"
+#include "utils/physics/rove_rozo/Physx.h"
+#include "utils/physics/rove_rozo/PhysxCart.h"
 #include "views/GameView.h"
 
 #include <algorithm>

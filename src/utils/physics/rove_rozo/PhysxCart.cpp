@@ -1,9 +1,9 @@
-#include "utils/physics/PhysxCart.h"
+#include "utils/physics/rove_rozo/PhysxCart.h"
 
 #include "utils/AssetFactory.h"
 #include "utils/BitmapSprite.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/Physx.h"
+#include "utils/physics/rove_rozo/Physx.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>

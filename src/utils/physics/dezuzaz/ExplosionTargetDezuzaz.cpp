@@ -1,7 +1,7 @@
-#include "utils/physics/ExplosionTargetDezuzaz.h"
+#include "utils/physics/dezuzaz/ExplosionTargetDezuzaz.h"
 
 #include "utils/AssetFactory.h"
-#include "utils/physics/PhysxDezuzaz.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
 
 ExplosionTargetDezuzaz::ExplosionTargetDezuzaz(PhysxDezuzaz& physxDezuzaz, double x, double y)
     : ThreeImageExplosion(AssetFactory::ImgExplosionCartCloud, AssetFactory::ImgExplosionCartFire,

@@ -1,4 +1,4 @@
-#include "utils/physics/SlingTrickShot.h"
+#include "utils/physics/trick_shot/SlingTrickShot.h"
 
 #include "app/Main.h"
 #include "platform/DisplayObject.h"
@@ -6,8 +6,8 @@
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
 #include "utils/physics/BodyUserData.h"
-#include "utils/physics/ExplosionTargetTrickShot.h"
-#include "utils/physics/PhysxTrickShot.h"
+#include "utils/physics/trick_shot/ExplosionTargetTrickShot.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
 
 namespace {
 

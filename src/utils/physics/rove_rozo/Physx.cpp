@@ -1,16 +1,16 @@
-#include "utils/physics/Physx.h"
+#include "utils/physics/rove_rozo/Physx.h"
 
 #include "app/Main.h"
 #include "platform/Bitmap.h"
 #include "platform/Event.h"
-#include "utils/AI.h"
+#include "utils/physics/rove_rozo/AI.h"
 #include "utils/AssetFactory.h"
 #include "utils/SoundManager.h"
-#include "utils/physics/FlyingTarget.h"
+#include "utils/physics/rove_rozo/FlyingTarget.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/PhysxCart.h"
-#include "utils/physics/PhysxFloor.h"
-#include "utils/physics/Sling.h"
+#include "utils/physics/rove_rozo/PhysxCart.h"
+#include "utils/physics/rove_rozo/PhysxFloor.h"
+#include "utils/physics/rove_rozo/Sling.h"
 #include "views/GameView.h"
 
 #include <box2d/b2_body.h>

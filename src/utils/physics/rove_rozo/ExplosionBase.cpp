@@ -1,4 +1,4 @@
-#include "utils/physics/ExplosionBase.h"
+#include "utils/physics/rove_rozo/ExplosionBase.h"
 
 #include "utils/AssetFactory.h"
 

@@ -1,4 +1,4 @@
-#include "utils/physics/PhysxTrickShot.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
 
 #include "app/Main.h"
 #include "platform/Bitmap.h"
@@ -13,7 +13,7 @@
 #include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/SlingTrickShot.h"
+#include "utils/physics/trick_shot/SlingTrickShot.h"
 #include "views/GameView.h"
 
 #include <box2d/b2_body.h>

@@ -1,13 +1,13 @@
-#include "utils/physics/SlingDezuzaz.h"
+#include "utils/physics/dezuzaz/SlingDezuzaz.h"
 
 #include "app/Main.h"
 #include "platform/DisplayObject.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
 #include "utils/physics/BodyUserData.h"
-#include "utils/physics/ExplosionPffDezuzaz.h"
-#include "utils/physics/ExplosionTargetDezuzaz.h"
-#include "utils/physics/PhysxDezuzaz.h"
+#include "utils/physics/dezuzaz/ExplosionPffDezuzaz.h"
+#include "utils/physics/dezuzaz/ExplosionTargetDezuzaz.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
 
 namespace {
 

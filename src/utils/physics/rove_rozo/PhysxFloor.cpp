@@ -1,9 +1,9 @@
-#include "utils/physics/PhysxFloor.h"
+#include "utils/physics/rove_rozo/PhysxFloor.h"
 
 #include "app/Main.h"
 #include "platform/DisplayObject.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/Physx.h"
+#include "utils/physics/rove_rozo/Physx.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

@@ -1,10 +1,10 @@
-#include "utils/physics/FlyingTarget.h"
+#include "utils/physics/rove_rozo/FlyingTarget.h"
 
 #include "platform/Random.h"
 #include "utils/AssetFactory.h"
 #include "utils/BitmapSprite.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/Physx.h"
+#include "utils/physics/rove_rozo/Physx.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

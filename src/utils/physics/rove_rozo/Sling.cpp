@@ -1,10 +1,10 @@
-#include "utils/physics/Sling.h"
+#include "utils/physics/rove_rozo/Sling.h"
 
 #include "app/Main.h"
 #include "platform/MouseEvent.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
-#include "utils/AI.h"
+#include "utils/physics/rove_rozo/AI.h"
 #include "utils/AssetFactory.h"
 #include "utils/BitmapSprite.h"
 #include "utils/GameEngine.h"
@@ -12,7 +12,7 @@
 #include "utils/physics/BirdSplit.h"
 #include "utils/physics/ExplosionPff.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/Physx.h"
+#include "utils/physics/rove_rozo/Physx.h"
 #include "views/GameView.h"
 
 #include <box2d/b2_body.h>

@@ -1,4 +1,4 @@
-#include "utils/physics/PhysxDezuzaz.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
 
 #include "app/Main.h"
 #include "platform/Event.h"
@@ -10,7 +10,7 @@
 #include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "utils/physics/SlingDezuzaz.h"
+#include "utils/physics/dezuzaz/SlingDezuzaz.h"
 #include "views/GameView.h"
 
 #include <box2d/b2_body.h>

@@ -1,7 +1,7 @@
-#include "utils/physics/ExplosionPffDezuzaz.h"
+#include "utils/physics/dezuzaz/ExplosionPffDezuzaz.h"
 
-#include "utils/physics/PhysxDezuzaz.h"
-#include "utils/physics/SlingDezuzaz.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
+#include "utils/physics/dezuzaz/SlingDezuzaz.h"
 
 ExplosionPffDezuzaz::ExplosionPffDezuzaz(PhysxDezuzaz& physxDezuzaz, double x, double y)
     : ExplosionPff(physxDezuzaz, x, y, &physxDezuzaz.mRunNumber,

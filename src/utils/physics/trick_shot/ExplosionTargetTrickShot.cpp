@@ -1,7 +1,7 @@
-#include "utils/physics/ExplosionTargetTrickShot.h"
+#include "utils/physics/trick_shot/ExplosionTargetTrickShot.h"
 
 #include "utils/AssetFactory.h"
-#include "utils/physics/PhysxTrickShot.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
 
 ExplosionTargetTrickShot::ExplosionTargetTrickShot(PhysxTrickShot& physxTrickShot, double x, double y)
     : ThreeImageExplosion(AssetFactory::ImgExplosionCartCloud, AssetFactory::ImgExplosionCartFire,
