@@ -26,9 +26,9 @@
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
 #include "utils/SoundManager.h"
-#include "utils/physics/rove_rozo/Sling.h"
 #include "utils/physics/UI/YouLost.h"
 #include "utils/physics/UI/YouWon.h"
+#include "utils/physics/rove_rozo/Sling.h"
 #include "views/BackKey.h"
 #include "views/MainView.h"
 #include "views/Notepad.h"
@@ -743,6 +743,19 @@ void GameView::showHint() {
 
 void GameView::hideHint() {
     mImgHint->setVisible(false);
+}
+
+void GameView::moveHint(double x, double y) {
+    mImgHint->setX(x);
+    mImgHint->setY(y);
+}
+
+void GameView::addBirdInSling(const std::shared_ptr<platform::DisplayObject>& bird) {
+    addChild(bird);
+}
+
+void GameView::setRecreateLevelButtonVisible(bool visible) {
+    mBtnRecreateLevel->setVisible(visible);
 }
 
 void GameView::showYouWonPanel() {

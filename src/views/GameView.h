@@ -5,6 +5,7 @@
 #include "platform/ListenerScope.h"
 #include "platform/Sprite.h"
 #include "utils/IBoardHost.h"
+#include "utils/physics/IGameScreenHost.h"
 
 #include <array>
 #include <memory>
@@ -36,7 +37,11 @@ class YouWon;
 // lets the child write the answer on the board, has each recognised answer judged, moves the run on
 // and ends it with the won or lost panel. What the trainer and each physics game do differently is in
 // their classes in views/kinds/.
-class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, public IFractionInputHost {
+class GameView : public platform::Sprite,
+                 public ITaskHost,
+                 public IBoardHost,
+                 public IFractionInputHost,
+                 public IGameScreenHost {
   public:
     explicit GameView(Main* app);
     ~GameView() override;
@@ -45,18 +50,18 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void activate(unsigned gameLevel);
     void deactivate();
     void setNextTask() override;
-    void showTask(bool enablePainting);
-    void enableAnswerInput();
+    void showTask(bool enablePainting) override;
+    void enableAnswerInput() override;
     void onRecognitionComplete(platform::Event& event);
     void onShowNextTask(platform::TimerEvent& event);
-    void showYouWonPanel();
-    void showYouLostPanel();
+    void showYouWonPanel() override;
+    void showYouLostPanel() override;
     void onYouWonTimer(platform::TimerEvent& event);
     void onYouLostTimer(platform::TimerEvent& event);
     void hideYouWonPanel();
     void hideYouLostPanel();
-    void restart();
-    void stopGame();
+    void restart() override;
+    void stopGame() override;
     void goBackToMainMenu();
     void onBackButtonClick(platform::MouseEvent& event);
     void onKeyPress(platform::KeyboardEvent& event);
@@ -84,8 +89,8 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void processFractionInput() override;
 
     // The physics games' controls.
-    void showSplitBirdButton();
-    void hideSplitBirdButton();
+    void showSplitBirdButton() override;
+    void hideSplitBirdButton() override;
     void onSplitBirdButtonClick(platform::MouseEvent& event);
     // The new-level button: the click sound, the button hidden, a new layout.
     void onRecreateLevelClick(platform::MouseEvent& event);
@@ -97,16 +102,16 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
     void autoEndTimeWarp();
     // One stepped frame of a clock game's world: while the time warp runs it counts, and the warp ends on the
     // 1201st.
-    void countTimeWarpFrame(unsigned& frameCount);
+    void countTimeWarpFrame(unsigned& frameCount) override;
     // The world runs slowed while the notepad is open, unless a time warp already slows it.
     void manualStartTimeWarp();
     void manualEndTimeWarp();
-    void showHint();
-    void hideHint();
+    void showHint() override;
+    void hideHint() override;
     // The split wheel, shown after a bird is fired: its eight buttons, and its uses counted from 0.
-    void showSplitBirdWheel();
+    void showSplitBirdWheel() override;
     // The wheel closed; with showNextTask the next task is shown, open for writing.
-    void hideSplitBirdWheel(bool showNextTask);
+    void hideSplitBirdWheel(bool showNextTask) override;
     // A wheel button: it goes, the second use closes the wheel, then the world splits its birds that way.
     void onSplitWheelNButtonClick(platform::MouseEvent& event);
     void onSplitWheelNOButtonClick(platform::MouseEvent& event);
@@ -122,6 +127,13 @@ class GameView : public platform::Sprite, public ITaskHost, public IBoardHost, p
 
     platform::MessageChannel* requestChannel() override { return mMainToWorker.get(); }
     ITaskRenderer* taskRenderer() override { return mTaskRenderer; }
+
+    // What the physics games ask beyond the level flow and the controls above.
+    unsigned currentGameLevel() const override { return mCurrentGameLevel; }
+    ProgressBar& progressBar() override { return *mProgressBar; }
+    void addBirdInSling(const std::shared_ptr<platform::DisplayObject>& bird) override;
+    void moveHint(double x, double y) override;
+    void setRecreateLevelButtonVisible(bool visible) override;
 
     std::shared_ptr<platform::MessageChannel> mWorkerToMain;
     std::shared_ptr<platform::MessageChannel> mMainToWorker;

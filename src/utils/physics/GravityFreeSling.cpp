@@ -12,13 +12,13 @@
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/ExplosionPff.h"
 #include "utils/physics/GravityFreeWorld.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "views/GameView.h"
 
 #include <cmath>
 
 GravityFreeSling::GravityFreeSling(PhysicsWorld* world, Main* app, GravityFreeWorld* physx,
-                                   GameView* gameView, Rules rules)
+                                   IGameScreenHost* gameView, Rules rules)
     : mWorld(world), mApp(app), mPhysx(physx), mGameView(gameView), mRules(std::move(rules)) {
     mImgSling = AssetFactory::ImgSlingNew.newBitmap();
     mBirdInSling = std::make_shared<BitmapSprite>(AssetFactory::BirdInSling.newBitmap(), true, 0, true);
@@ -45,7 +45,7 @@ void GravityFreeSling::setupSling() {
     mBirdInSling->setX(mBirdInSlingStartX);
     mBirdInSling->setY(mBirdInSlingStartY);
     mBirdInSling->setVisible(false);
-    mGameView->addChild(mBirdInSling);
+    mGameView->addBirdInSling(mBirdInSling);
 }
 
 void GravityFreeSling::reloadBird() {

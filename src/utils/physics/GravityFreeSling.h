@@ -11,7 +11,7 @@
 
 class BitmapSprite;
 struct BodyUserData;
-class GameView;
+class IGameScreenHost;
 class GravityFreeWorld;
 class Main;
 class PhysicsWorld;
@@ -35,7 +35,7 @@ class GravityFreeSling : public b2ContactListener {
         std::function<void()> onBirdLaunch;
     };
 
-    GravityFreeSling(PhysicsWorld* world, Main* app, GravityFreeWorld* physx, GameView* gameView,
+    GravityFreeSling(PhysicsWorld* world, Main* app, GravityFreeWorld* physx, IGameScreenHost* gameView,
                      Rules rules);
     ~GravityFreeSling() override;
 
@@ -60,7 +60,7 @@ class GravityFreeSling : public b2ContactListener {
     PhysicsWorld* mWorld;
     Main* mApp;
     GravityFreeWorld* mPhysx;
-    GameView* mGameView;
+    IGameScreenHost* mGameView;
     // From the finger to the centre of the bird in the sling, kept while dragging.
     double mDeltaX = 0;
     double mDeltaY = 0;

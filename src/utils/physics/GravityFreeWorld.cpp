@@ -5,13 +5,13 @@
 #include "utils/BitmapSprite.h"
 #include "utils/physics/BirdSplit.h"
 #include "utils/physics/BodyUserData.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
-#include "views/GameView.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_polygon_shape.h>
 
-GravityFreeWorld::GravityFreeWorld(Main* app, GameView* gameView, bool showTaskWhenWheelCloses)
+GravityFreeWorld::GravityFreeWorld(Main* app, IGameScreenHost* gameView, bool showTaskWhenWheelCloses)
     : mApp(app), mGameView(gameView), mBirdMaxX(Main::GAME_WIDTH + 20),
       mShowTaskWhenWheelCloses(showTaskWhenWheelCloses) {
     createWorld();

@@ -8,7 +8,7 @@
 #include <vector>
 
 class b2Body;
-class GameView;
+class IGameScreenHost;
 class Main;
 class PhysicsWorld;
 struct BodyUserData;
@@ -27,7 +27,7 @@ class GravityFreeWorld : public platform::Sprite {
 
     // showTaskWhenWheelCloses: whether the game screen shows the next task when the birds of a shot are
     // gone.
-    GravityFreeWorld(Main* app, GameView* gameView, bool showTaskWhenWheelCloses);
+    GravityFreeWorld(Main* app, IGameScreenHost* gameView, bool showTaskWhenWheelCloses);
     ~GravityFreeWorld() override;
 
     void createWorld();
@@ -62,7 +62,7 @@ class GravityFreeWorld : public platform::Sprite {
     std::unique_ptr<PhysicsWorld> mWorld;
     double mWorldScale = 30;
     Main* mApp;
-    GameView* mGameView;
+    IGameScreenHost* mGameView;
     // Seconds per step.
     double mTimeStep = 1.0 / 60;
     double mRadToDeg = 57.29577951308232;

@@ -13,9 +13,9 @@
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
 #include "utils/physics/BodyUserData.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/TracingWorld.h"
-#include "views/GameView.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -33,7 +33,8 @@ double roundPixel(double v) {
 
 } // namespace
 
-TracingSling::TracingSling(const TracingSlingData& data, TracingWorld& world, Main* app, GameView* gameView)
+TracingSling::TracingSling(const TracingSlingData& data, TracingWorld& world, Main* app,
+                           IGameScreenHost* gameView)
     : mData(data), mWorld(&world), mApp(app), mGameView(gameView), mSlingX(data.slingX), mSlingY(data.slingY),
       mSlingR(data.slingR), mSlingVelocity(data.slingVelocity) {
     mBirdInSling = std::make_shared<BitmapSprite>(AssetFactory::BirdInSling.newBitmap(), true, 0, true);
@@ -70,7 +71,7 @@ void TracingSling::setupSling() {
     mBirdInSling->setX(mBirdStartX);
     mBirdInSling->setY(mBirdStartY);
     mBirdInSling->setVisible(false);
-    mGameView->addChild(mBirdInSling);
+    mGameView->addBirdInSling(mBirdInSling);
 }
 
 bool TracingSling::firstSuccess() const {
@@ -83,7 +84,7 @@ bool TracingSling::recreationOffered() const {
 
 void TracingSling::reloadBird() {
     if (recreationOffered())
-        mGameView->mBtnRecreateLevel->setVisible(true);
+        mGameView->setRecreateLevelButtonVisible(true);
     mShotsFiredAfterReload = 0;
     loadBird();
     reloaded();
@@ -91,7 +92,7 @@ void TracingSling::reloadBird() {
 
 void TracingSling::activateNextBird() {
     if (recreationOffered())
-        mGameView->mBtnRecreateLevel->setVisible(true);
+        mGameView->setRecreateLevelButtonVisible(true);
     loadBird();
 }
 
@@ -109,8 +110,7 @@ void TracingSling::loadBird() {
         mBirdInSling->setX(mBirdStartX);
         mBirdInSling->setY(mBirdStartY);
         const platform::Point hint = hintWhileLoading();
-        mGameView->mImgHint->setX(hint.x);
-        mGameView->mImgHint->setY(hint.y);
+        mGameView->moveHint(hint.x, hint.y);
         mGameView->showHint();
         hideOldTrace();
     }
@@ -125,15 +125,14 @@ void TracingSling::birdClick(platform::MouseEvent& e) {
     mDeltaX = -e.localX;
     mDeltaY = -e.localY;
     if (recreationOffered())
-        mGameView->mBtnRecreateLevel->setVisible(false);
+        mGameView->setRecreateLevelButtonVisible(false);
     platform::Stage& stage = platform::Runtime::get().stage();
     mListeners.add(stage, platform::MouseEvent::MOUSE_MOVE, this, &TracingSling::birdMove);
     mListeners.add(stage, platform::MouseEvent::MOUSE_UP, this, &TracingSling::birdRelease);
     mBirdInSling->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &TracingSling::birdClick);
     if (!firstSuccess()) {
         const platform::Point hint = hintWhileGrabbing();
-        mGameView->mImgHint->setX(hint.x);
-        mGameView->mImgHint->setY(hint.y);
+        mGameView->moveHint(hint.x, hint.y);
         showFirstTrace();
     }
     birdMove(e);

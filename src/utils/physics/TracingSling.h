@@ -13,7 +13,7 @@ class b2Body;
 class BitmapSprite;
 struct BodyUserData;
 class GameEngine;
-class GameView;
+class IGameScreenHost;
 class Main;
 class TracingWorld;
 namespace platform {
@@ -52,7 +52,7 @@ class TracingSling : public b2ContactListener {
 
     static constexpr int DOT_COUNT = 9;
 
-    TracingSling(const TracingSlingData& data, TracingWorld& world, Main* app, GameView* gameView);
+    TracingSling(const TracingSlingData& data, TracingWorld& world, Main* app, IGameScreenHost* gameView);
     ~TracingSling() override;
 
     // Once, after the game screen has added its worlds: the rings, the start point, the bird in the sling
@@ -85,7 +85,7 @@ class TracingSling : public b2ContactListener {
     const TracingSlingData mData;
     TracingWorld* mWorld;
     Main* mApp;
-    GameView* mGameView;
+    IGameScreenHost* mGameView;
     double mSlingX, mSlingY, mSlingR;
     double mSlingMinR = 40;
     double mBirdStartX = 0, mBirdStartY = 0;

@@ -5,15 +5,15 @@
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/TracingSling.h"
-#include "views/GameView.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
-TracingWorld::TracingWorld(Main* app, GameView* gameView, const b2Vec2& gravity, double timeStep)
+TracingWorld::TracingWorld(Main* app, IGameScreenHost* gameView, const b2Vec2& gravity, double timeStep)
     : mWorld(std::make_unique<PhysicsWorld>(gravity)), mApp(app), mGameView(gameView), mTimeStep(timeStep) {}
 
 TracingWorld::~TracingWorld() {
@@ -45,10 +45,10 @@ void TracingWorld::targetHit() {
     TracingSling& sling = tracingSling();
     if (!sling.firstSuccess()) {
         ((*mApp->mGameEngine).*sling.mData.storeFirstSuccess)();
-        mApp->mGameView->hideHint();
+        mGameView->hideHint();
     }
-    mGameView->mProgressBar->questionAnswered();
-    if (mGameView->mProgressBar->allTasksCompleted()) {
+    mGameView->progressBar().questionAnswered();
+    if (mGameView->progressBar().allTasksCompleted()) {
         mGameView->stopGame();
         mGameView->showYouWonPanel();
     } else {

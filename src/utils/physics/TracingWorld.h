@@ -8,7 +8,7 @@
 
 class b2Body;
 struct BodyUserData;
-class GameView;
+class IGameScreenHost;
 class Main;
 class PhysicsWorld;
 class TracingSling;
@@ -24,7 +24,7 @@ class TracingWorld : public platform::Sprite {
   public:
     static constexpr int FADE_OUT_FRAMES = 20;
 
-    TracingWorld(Main* app, GameView* gameView, const b2Vec2& gravity, double timeStep);
+    TracingWorld(Main* app, IGameScreenHost* gameView, const b2Vec2& gravity, double timeStep);
     ~TracingWorld() override;
 
     // One step per frame from now on.
@@ -50,7 +50,7 @@ class TracingWorld : public platform::Sprite {
     // Destroyed last: the rest holds bodies of it.
     std::unique_ptr<PhysicsWorld> mWorld;
     Main* mApp;
-    GameView* mGameView;
+    IGameScreenHost* mGameView;
     double mWorldScale = 30;
     double mTimeStep;
     // The bird in flight, if any, and the target.

@@ -5,10 +5,10 @@
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
 #include "utils/AssetFactory.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/UI/ResultPanel.h"
-#include "views/GameView.h"
 
-YouLost::YouLost(GameView* gameView) : mGameView(gameView) {
+YouLost::YouLost(IGameScreenHost* gameView) : mGameView(gameView) {
     mImgYouLostFace = AssetFactory::ImgGameLostFace.newBitmap();
     mImgBtnRestart = AssetFactory::ImgBtn_Restart.newBitmap();
     mImgBtnRestart_H = AssetFactory::ImgBtn_Restart.newBitmap();

@@ -11,12 +11,12 @@ class MouseEvent;
 class SimpleButton;
 } // namespace platform
 
-class GameView;
+class IGameScreenHost;
 
 // The lost panel: a sad face and a restart button.
 class YouLost : public platform::Sprite {
   public:
-    explicit YouLost(GameView* gameView);
+    explicit YouLost(IGameScreenHost* gameView);
 
     void onRestarButtonClick(platform::MouseEvent& event);
 
@@ -25,7 +25,7 @@ class YouLost : public platform::Sprite {
     std::shared_ptr<platform::Bitmap> mImgBtnRestart;
     std::shared_ptr<platform::Bitmap> mImgBtnRestart_H;
     std::shared_ptr<platform::SimpleButton> mBtnRestart;
-    GameView* mGameView;
+    IGameScreenHost* mGameView;
 
   private:
     platform::ListenerScope mListeners;

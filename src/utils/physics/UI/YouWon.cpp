@@ -5,10 +5,11 @@
 #include "platform/SimpleButton.h"
 #include "utils/AssetFactory.h"
 #include "utils/GameEngine.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/UI/ResultPanel.h"
-#include "views/GameView.h"
 
-YouWon::YouWon(GameView* gameView, GameEngine* gameEngine) : mGameView(gameView), mGameEngine(gameEngine) {
+YouWon::YouWon(IGameScreenHost* gameView, GameEngine* gameEngine)
+    : mGameView(gameView), mGameEngine(gameEngine) {
     mImgBtnRestart = AssetFactory::ImgBtn_Restart.newBitmap();
     mImgBtnRestart_H = AssetFactory::ImgBtn_Restart.newBitmap();
     mSingleBigStar = AssetFactory::ImgYouWonSingleBigStar.newBitmap();
@@ -41,7 +42,7 @@ void YouWon::onRestarButtonClick(platform::MouseEvent&) {
 }
 
 void YouWon::displayLevelCompletedStars() {
-    const int level = static_cast<int>(mGameView->mCurrentGameLevel);
+    const int level = static_cast<int>(mGameView->currentGameLevel());
     const int stars = mGameEngine->getLevelNumberOfStars(level);
     hideAllStarts();
     const int type = mGameEngine->getLevelType(level);

@@ -12,12 +12,12 @@ class SimpleButton;
 } // namespace platform
 
 class GameEngine;
-class GameView;
+class IGameScreenHost;
 
 // The won panel: the level's stars (or the star level's big star) and a restart button.
 class YouWon : public platform::Sprite {
   public:
-    YouWon(GameView* gameView, GameEngine* gameEngine);
+    YouWon(IGameScreenHost* gameView, GameEngine* gameEngine);
 
     void hideAllStarts();
     void onRestarButtonClick(platform::MouseEvent& event);
@@ -28,7 +28,7 @@ class YouWon : public platform::Sprite {
     std::shared_ptr<platform::Bitmap> mImgBtnRestart;
     std::shared_ptr<platform::Bitmap> mImgBtnRestart_H;
     std::shared_ptr<platform::SimpleButton> mBtnRestart;
-    GameView* mGameView;
+    IGameScreenHost* mGameView;
     GameEngine* mGameEngine;
     std::shared_ptr<platform::Bitmap> mSingleBigStar;
     std::shared_ptr<platform::Bitmap> mStars_1;

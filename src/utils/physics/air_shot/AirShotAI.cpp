@@ -3,9 +3,9 @@
 #include "app/Main.h"
 #include "platform/Random.h"
 #include "platform/Trace.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/air_shot/AirShotFlyingTarget.h"
 #include "utils/physics/air_shot/PhysxAirShot.h"
-#include "views/GameView.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,7 +30,7 @@ std::string shortest(double value) {
 AirShotAI::AirShotAI(Main* app, PhysxAirShot* physx) : mApp(app), mPhysx(physx) {}
 
 void AirShotAI::setAIParams() {
-    const unsigned level = mApp->mGameView->mCurrentGameLevel;
+    const unsigned level = mPhysx->mGameView->currentGameLevel();
     if (level < WANTED_RATIO.size())
         mTargetLaunchToHitRatio = WANTED_RATIO[level];
 }

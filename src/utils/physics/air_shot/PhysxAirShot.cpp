@@ -3,13 +3,13 @@
 #include "platform/Event.h"
 #include "utils/BitmapSprite.h"
 #include "utils/ProgressBar.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/air_shot/AirShotAI.h"
 #include "utils/physics/air_shot/AirShotFlyingTarget.h"
 #include "utils/physics/air_shot/SlingAirShot.h"
-#include "views/GameView.h"
 
-PhysxAirShot::PhysxAirShot(Main* app, GameView* gameView) : GravityFreeWorld(app, gameView, true) {
+PhysxAirShot::PhysxAirShot(Main* app, IGameScreenHost* gameView) : GravityFreeWorld(app, gameView, true) {
     mFlyingTarget = std::make_unique<AirShotFlyingTarget>(mWorld.get(), this);
     mAI = std::make_unique<AirShotAI>(app, this);
     mSling = std::make_unique<SlingAirShot>(mWorld.get(), app, this, gameView, mAI.get());
@@ -27,7 +27,7 @@ void PhysxAirShot::setBirdLimits(double minY, double minX, double maxX) {
 }
 
 void PhysxAirShot::targetHit() {
-    ProgressBar& bar = *mGameView->mProgressBar;
+    ProgressBar& bar = mGameView->progressBar();
     if (bar.allTasksCompleted())
         return;
     bar.questionAnswered();

@@ -20,7 +20,7 @@ class PhysxAirShot : public GravityFreeWorld {
     static constexpr int OBJECT_ID_TARGET = 3;
     static constexpr int OBJECT_ID_BLOCKER = 4;
 
-    PhysxAirShot(Main* app, GameView* gameView);
+    PhysxAirShot(Main* app, IGameScreenHost* gameView);
     ~PhysxAirShot() override;
 
     // Also the highest launch height of the target, 100 pixels below the visible top.

@@ -12,7 +12,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
-SlingAirShot::SlingAirShot(PhysicsWorld* world, Main* app, PhysxAirShot* physx, GameView* gameView,
+SlingAirShot::SlingAirShot(PhysicsWorld* world, Main* app, PhysxAirShot* physx, IGameScreenHost* gameView,
                            AirShotAI* ai)
     : GravityFreeSling(world, app, physx, gameView, Rules{false, [ai] { ai->onBirdLaunch(); }}),
       mPhysxAirShot(physx), mAI(ai) {}

@@ -9,7 +9,8 @@ class PhysxAirShot;
 // bird that touches the strip of the launched target scores.
 class SlingAirShot : public GravityFreeSling {
   public:
-    SlingAirShot(PhysicsWorld* world, Main* app, PhysxAirShot* physx, GameView* gameView, AirShotAI* ai);
+    SlingAirShot(PhysicsWorld* world, Main* app, PhysxAirShot* physx, IGameScreenHost* gameView,
+                 AirShotAI* ai);
 
     // Floor: the bird goes with a poof. Strip: the bird goes and, once per launched target, the target
     // explodes and the AI counts the hit. Box: the bird bounces with a sound. Anything else: nothing.

@@ -9,9 +9,9 @@
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/dezuzaz/SlingDezuzaz.h"
-#include "views/GameView.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -36,7 +36,7 @@ std::unique_ptr<BodyUserData> record(int objectID) {
 
 } // namespace
 
-PhysxDezuzaz::PhysxDezuzaz(Main* app, GameView* gameView)
+PhysxDezuzaz::PhysxDezuzaz(Main* app, IGameScreenHost* gameView)
     : TracingWorld(app, gameView, b2Vec2(0, 0), 1.0 / 60) {
     createBorders();
     mSlingDezuzaz = std::make_unique<SlingDezuzaz>(app, this, gameView);
@@ -122,7 +122,7 @@ void PhysxDezuzaz::createFirstLevel() {
 
 void PhysxDezuzaz::createLevel() {
     if (!mLevelCreated) {
-        const int stage = stageFor(mGameView->mProgressBar->mProgress, mGameView->mProgressBar->mNumOfTasks);
+        const int stage = stageFor(mGameView->progressBar().mProgress, mGameView->progressBar().mNumOfTasks);
         buildStage(stage);
         mNumberOfMissesSinceLevelCreated = 0;
         mEnableLevelRecreation = stage >= 4;

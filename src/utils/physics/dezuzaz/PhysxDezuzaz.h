@@ -26,7 +26,7 @@ class PhysxDezuzaz : public TracingWorld {
     static constexpr double TARGET_SIZE = 54;
     static constexpr double BIRD_SIZE = 18;
 
-    PhysxDezuzaz(Main* app, GameView* gameView);
+    PhysxDezuzaz(Main* app, IGameScreenHost* gameView);
     ~PhysxDezuzaz() override;
 
     TracingSling& tracingSling() override;

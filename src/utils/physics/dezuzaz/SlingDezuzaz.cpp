@@ -39,7 +39,7 @@ const TracingSling::TracingSlingData DEZUZAZ_SLING{
 
 } // namespace
 
-SlingDezuzaz::SlingDezuzaz(Main* app, PhysxDezuzaz* physxDezuzaz, GameView* gameView)
+SlingDezuzaz::SlingDezuzaz(Main* app, PhysxDezuzaz* physxDezuzaz, IGameScreenHost* gameView)
     : TracingSling(DEZUZAZ_SLING, *physxDezuzaz, app, gameView), mPhysxDezuzaz(physxDezuzaz) {}
 
 void SlingDezuzaz::birdTouched(const BodyUserData& bird, const BodyUserData& other, bool) {

@@ -8,7 +8,7 @@ class PhysxDezuzaz;
 // planet's core goes up in a poof, and one that touches the target explodes with it.
 class SlingDezuzaz : public TracingSling {
   public:
-    SlingDezuzaz(Main* app, PhysxDezuzaz* physxDezuzaz, GameView* gameView);
+    SlingDezuzaz(Main* app, PhysxDezuzaz* physxDezuzaz, IGameScreenHost* gameView);
 
     PhysxDezuzaz* mPhysxDezuzaz;
 

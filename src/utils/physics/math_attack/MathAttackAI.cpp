@@ -2,9 +2,9 @@
 
 #include "app/Main.h"
 #include "platform/Random.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/math_attack/MathAttackFlyingTarget.h"
 #include "utils/physics/math_attack/PhysxMathAttack.h"
-#include "views/GameView.h"
 
 #include <box2d/b2_math.h>
 
@@ -50,7 +50,7 @@ void MathAttackAI::setBaseCoordinates(double x, double y) {
 }
 
 void MathAttackAI::setAIParams() {
-    const unsigned level = mApp->mGameView->mCurrentGameLevel;
+    const unsigned level = mPhysx->mGameView->currentGameLevel();
     if (level >= LEVELS.size())
         return;
     const Level& l = LEVELS[level];

@@ -3,13 +3,14 @@
 #include "platform/Bitmap.h"
 #include "platform/Event.h"
 #include "utils/physics/BodyUserData.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/math_attack/MathAttackAI.h"
 #include "utils/physics/math_attack/MathAttackFlyingTarget.h"
 #include "utils/physics/math_attack/SlingMathAttack.h"
-#include "views/GameView.h"
 
-PhysxMathAttack::PhysxMathAttack(Main* app, GameView* gameView) : GravityFreeWorld(app, gameView, false) {
+PhysxMathAttack::PhysxMathAttack(Main* app, IGameScreenHost* gameView)
+    : GravityFreeWorld(app, gameView, false) {
     mFlyingTarget1 = std::make_unique<MathAttackFlyingTarget>(mWorld.get(), this, 1);
     mFlyingTarget2 = std::make_unique<MathAttackFlyingTarget>(mWorld.get(), this, 2);
     mFlyingTarget3 = std::make_unique<MathAttackFlyingTarget>(mWorld.get(), this, 3);

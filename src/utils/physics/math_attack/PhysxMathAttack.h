@@ -23,7 +23,7 @@ class PhysxMathAttack : public GravityFreeWorld {
     static constexpr int OBJECT_ID_TARGET = 5;
     static constexpr int OBJECT_ID_BLOCKER_CORE = 6;
 
-    PhysxMathAttack(Main* app, GameView* gameView);
+    PhysxMathAttack(Main* app, IGameScreenHost* gameView);
     ~PhysxMathAttack() override;
 
     // No more frames; the sling emptied, the flying targets and every bird destroyed, the wheel closed.

@@ -14,8 +14,8 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
-SlingMathAttack::SlingMathAttack(PhysicsWorld* world, Main* app, PhysxMathAttack* physx, GameView* gameView,
-                                 MathAttackAI* ai)
+SlingMathAttack::SlingMathAttack(PhysicsWorld* world, Main* app, PhysxMathAttack* physx,
+                                 IGameScreenHost* gameView, MathAttackAI* ai)
     : GravityFreeSling(world, app, physx, gameView, Rules{true, {}}), mPhysxMathAttack(physx), mAI(ai) {
     // The top centre of the sling picture.
     mAI->setBaseCoordinates(mImgSling->x() + mImgSling->width() / 2, mImgSling->y());

@@ -10,7 +10,7 @@ class PhysxMathAttack;
 // strip or core reaches the base loses the game.
 class SlingMathAttack : public GravityFreeSling {
   public:
-    SlingMathAttack(PhysicsWorld* world, Main* app, PhysxMathAttack* physx, GameView* gameView,
+    SlingMathAttack(PhysicsWorld* world, Main* app, PhysxMathAttack* physx, IGameScreenHost* gameView,
                     MathAttackAI* ai);
 
     // With a bird: floor, the bird goes with a poof; box, a bounce with a sound; strip, the bird goes and the

@@ -4,12 +4,12 @@
 #include "platform/Random.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/rove_rozo/ExplosionBase.h"
 #include "utils/physics/rove_rozo/ExplosionCart.h"
 #include "utils/physics/rove_rozo/FlyingTarget.h"
 #include "utils/physics/rove_rozo/Physx.h"
 #include "utils/physics/rove_rozo/PhysxCart.h"
-#include "views/GameView.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -47,7 +47,7 @@ void AI::resetFlyingTargetLaunchPoints() {
 
 void AI::setAIParams() {
     resetFlyingTargetLaunchPoints();
-    const int level = static_cast<int>(mPhysx->mGameView->mCurrentGameLevel);
+    const int level = static_cast<int>(mPhysx->mGameView->currentGameLevel());
     const int stars = mApp->mGameEngine->getLevelNumberOfStars(level);
     auto launchAt = [this](std::initializer_list<int> points) {
         for (int p : points)

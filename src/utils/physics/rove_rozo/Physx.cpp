@@ -3,19 +3,19 @@
 #include "app/Main.h"
 #include "platform/Bitmap.h"
 #include "platform/Event.h"
-#include "utils/physics/rove_rozo/AI.h"
 #include "utils/AssetFactory.h"
 #include "utils/SoundManager.h"
-#include "utils/physics/rove_rozo/FlyingTarget.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
+#include "utils/physics/rove_rozo/AI.h"
+#include "utils/physics/rove_rozo/FlyingTarget.h"
 #include "utils/physics/rove_rozo/PhysxCart.h"
 #include "utils/physics/rove_rozo/PhysxFloor.h"
 #include "utils/physics/rove_rozo/Sling.h"
-#include "views/GameView.h"
 
 #include <box2d/b2_body.h>
 
-Physx::Physx(Main* app, GameView* gameView) {
+Physx::Physx(Main* app, IGameScreenHost* gameView) {
     mImgSling = AssetFactory::ImgSling.newBitmap();
     mImgSlingFront = AssetFactory::ImgSlingFront.newBitmap();
     mApp = app;

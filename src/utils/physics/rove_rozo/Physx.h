@@ -12,7 +12,7 @@ class Event;
 
 class AI;
 class FlyingTarget;
-class GameView;
+class IGameScreenHost;
 class Main;
 class PhysicsWorld;
 class PhysxCart;
@@ -40,7 +40,7 @@ class Physx : public platform::Sprite {
     static constexpr double mWorldScale = 30;
     static constexpr double mFloorHeight = 20;
 
-    Physx(Main* app, GameView* gameView);
+    Physx(Main* app, IGameScreenHost* gameView);
     ~Physx() override;
 
     void createWorld();
@@ -60,7 +60,7 @@ class Physx : public platform::Sprite {
     // Destroyed last: everything below holds bodies of it.
     std::unique_ptr<PhysicsWorld> mWorld;
     Main* mApp;
-    GameView* mGameView;
+    IGameScreenHost* mGameView;
     std::unique_ptr<PhysxFloor> mFloor;
     std::unique_ptr<Sling> mSling;
     std::unique_ptr<PhysxCart> mCart1, mCart2, mCart3;

@@ -4,16 +4,16 @@
 #include "platform/MouseEvent.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
-#include "utils/physics/rove_rozo/AI.h"
 #include "utils/AssetFactory.h"
 #include "utils/BitmapSprite.h"
 #include "utils/GameEngine.h"
 #include "utils/SoundManager.h"
 #include "utils/physics/BirdSplit.h"
 #include "utils/physics/ExplosionPff.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
+#include "utils/physics/rove_rozo/AI.h"
 #include "utils/physics/rove_rozo/Physx.h"
-#include "views/GameView.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-Sling::Sling(PhysicsWorld* world, Main* app, Physx* physx, AI* aI, GameView* gameView)
+Sling::Sling(PhysicsWorld* world, Main* app, Physx* physx, AI* aI, IGameScreenHost* gameView)
     : mWorld(world), mApp(app), mPhysx(physx), mAI(aI), mGameView(gameView) {
     mBirdInSling = std::make_shared<BitmapSprite>(AssetFactory::BirdInSling.newBitmap(), true, 0, true);
     for (auto& dot : mDot) {
@@ -36,7 +36,7 @@ void Sling::setupSling() {
     mBirdInSling->setX(mBirdMaxX);
     mBirdInSling->setY(mSlingY);
     mBirdInSling->setVisible(false);
-    mGameView->addChild(mBirdInSling);
+    mGameView->addBirdInSling(mBirdInSling);
 }
 
 void Sling::reloadBird() {

@@ -13,7 +13,7 @@ class AI;
 class b2Body;
 class BitmapSprite;
 struct BodyUserData;
-class GameView;
+class IGameScreenHost;
 class Main;
 class Physx;
 class PhysicsWorld;
@@ -26,7 +26,7 @@ class MouseEvent;
 // those to be destroyed at the start of the next frame.
 class Sling : public b2ContactListener {
   public:
-    Sling(PhysicsWorld* world, Main* app, Physx* physx, AI* aI, GameView* gameView);
+    Sling(PhysicsWorld* world, Main* app, Physx* physx, AI* aI, IGameScreenHost* gameView);
 
     // Once, after the game screen has added its worlds: the bird in the sling goes onto the game screen,
     // hidden, at its resting place.
@@ -58,7 +58,7 @@ class Sling : public b2ContactListener {
     Main* mApp;
     Physx* mPhysx;
     AI* mAI;
-    GameView* mGameView;
+    IGameScreenHost* mGameView;
     // Flying birds by slot; an empty slot is reused by the next bird.
     std::vector<b2Body*> mBirds;
     // Slots to destroy at the start of the next frame.

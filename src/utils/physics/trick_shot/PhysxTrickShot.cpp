@@ -12,9 +12,9 @@
 #include "utils/GameEngine.h"
 #include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
+#include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/trick_shot/SlingTrickShot.h"
-#include "views/GameView.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -53,7 +53,7 @@ b2FixtureDef solid() {
 
 } // namespace
 
-PhysxTrickShot::PhysxTrickShot(Main* app, GameView* gameView)
+PhysxTrickShot::PhysxTrickShot(Main* app, IGameScreenHost* gameView)
     : TracingWorld(app, gameView, b2Vec2(0, 9.81f), 1.0 / 90) {
     createBorders();
     mSlingTrickShot = std::make_unique<SlingTrickShot>(app, this, gameView);
@@ -198,8 +198,7 @@ void PhysxTrickShot::stopBarRotation(platform::MouseEvent&) {
         const BitmapSprite& bird = *mSlingTrickShot->mBirdInSling;
         if (bird.visible()) {
             // Above the waiting bird once the bar is set, else beside the bar.
-            mGameView->mImgHint->setX(set ? bird.x() + 25 : mHintSetAngleX);
-            mGameView->mImgHint->setY(set ? bird.y() - 190 : mHintSetAngleY);
+            mGameView->moveHint(set ? bird.x() + 25 : mHintSetAngleX, set ? bird.y() - 190 : mHintSetAngleY);
             mGameView->showHint();
         }
     }
@@ -236,7 +235,7 @@ void PhysxTrickShot::createFirstLevel() {
 void PhysxTrickShot::createLevel() {
     if (!mLevelCreated) {
         createBaseLevel(
-            difficultyFor(mGameView->mProgressBar->mProgress, mGameView->mProgressBar->mNumOfTasks));
+            difficultyFor(mGameView->progressBar().mProgress, mGameView->progressBar().mNumOfTasks));
         mNumberOfMissesSinceLevelCreated = 0;
         mEnableLevelRecreation = true;
         layoutBegun();

@@ -38,7 +38,7 @@ class PhysxTrickShot : public TracingWorld {
     // An open rectangle: left x, top y, width, height, in pixels.
     using PlacementBox = std::array<double, 4>;
 
-    PhysxTrickShot(Main* app, GameView* gameView);
+    PhysxTrickShot(Main* app, IGameScreenHost* gameView);
     ~PhysxTrickShot() override;
 
     TracingSling& tracingSling() override;

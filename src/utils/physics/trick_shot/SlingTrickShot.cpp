@@ -39,7 +39,7 @@ const TracingSling::TracingSlingData TRICK_SHOT_SLING{
 
 } // namespace
 
-SlingTrickShot::SlingTrickShot(Main* app, PhysxTrickShot* physxTrickShot, GameView* gameView)
+SlingTrickShot::SlingTrickShot(Main* app, PhysxTrickShot* physxTrickShot, IGameScreenHost* gameView)
     : TracingSling(TRICK_SHOT_SLING, *physxTrickShot, app, gameView), mPhysxTrickShot(physxTrickShot) {}
 
 void SlingTrickShot::birdTouched(const BodyUserData&, const BodyUserData& other, bool birdFirst) {

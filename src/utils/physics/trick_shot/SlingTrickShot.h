@@ -9,7 +9,7 @@ class PhysxTrickShot;
 // that reaches the target explodes with it. The bars take touches while the answer's shots last.
 class SlingTrickShot : public TracingSling {
   public:
-    SlingTrickShot(Main* app, PhysxTrickShot* physxTrickShot, GameView* gameView);
+    SlingTrickShot(Main* app, PhysxTrickShot* physxTrickShot, IGameScreenHost* gameView);
 
     PhysxTrickShot* mPhysxTrickShot;
 
