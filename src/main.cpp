@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
         }
     }
     // Two copies on one data folder would each write whole stores, and the last writer would win.
-    if (!platform::SharedObject::lockDataDirectory()) {
-        platform::warn() << "arithmetic-trainer: already running with this data folder ("
-                         << platform::SharedObject::dataDirectory().string() << ")\n";
+    std::string problem;
+    if (!platform::SharedObject::lockDataDirectory(&problem)) {
+        platform::warn() << "arithmetic-trainer: " << problem << "\n";
         return 1;
     }
     try {
@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
         RecognizerWorker::registerEntry();
         runtime.stage().addChild(std::make_shared<Main>());
         int code = runtime.run();
-        // Every store was written when it changed. Taking the screens, their pixels, the worker and the
-        // window apart piece by piece only delays the exit, the more the more was played: the system
-        // frees all of it at once.
+        // Every store was written when it changed, and run() saved what was left unsaved. Taking the screens,
+        // their pixels, the worker and the window apart piece by piece only delays the exit, the more the
+        // more was played: the system frees all of it at once.
         std::cout.flush();
         std::cerr.flush();
         std::_Exit(code);

@@ -232,6 +232,11 @@ void Main::updateGameButtons() {
         mMainView->updateGameButtons();
 }
 
+void Main::saveErrorChanged() {
+    if (mMainView)
+        mMainView->updateSaveNotice();
+}
+
 void Main::onStageResize(platform::Event&) {
     setScalingAndPosition();
 }

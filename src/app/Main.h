@@ -52,6 +52,7 @@ class Main : public platform::Sprite, public IGameEngineHost {
     int& mathLocalization() override { return mMathLocalization; }
     int& decimalLocalization() override { return mDecimalLocalization; }
     void updateGameButtons() override;
+    void saveErrorChanged() override;
 
     const int VIEW_MAIN = 0;
     const int VIEW_INFO = 1;

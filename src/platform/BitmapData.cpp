@@ -80,7 +80,7 @@ const cairo_user_data_key_t kDecodedKey{};
 // Packaged images are at most a few MB and a screen or two on a side; the header is checked before
 // decoding, because decoding is what costs the time and the memory.
 constexpr std::size_t MAX_PNG_BYTES = 16u << 20;
-constexpr std::uint32_t MAX_PNG_SIDE = 8192;
+constexpr std::uint32_t MAX_PNG_SIDE = 4096;
 // Enough for the chunks before the pixel data of any image we make.
 constexpr std::size_t PNG_HEADER_BYTES = 64u << 10;
 

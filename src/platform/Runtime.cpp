@@ -4,6 +4,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/NativeApplication.h"
+#include "platform/SharedObject.h"
 #include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "platform/WorkerDomain.h"
@@ -143,6 +144,9 @@ int Runtime::run() {
             renderIfChanged();
         }
     }
+    // The loop ends for the window closing, SIGTERM (the video system turns it into quit) and quit():
+    // a change not written yet, or a write that failed on a full disk, is saved now or never.
+    SharedObject::flushAll();
     return mExitCode;
 }
 

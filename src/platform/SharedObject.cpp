@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace platform {
 
@@ -37,6 +38,8 @@ constexpr const char* kProgram = "arithmetic-trainer";
 constexpr std::size_t kMaxStoreBytes = 16u << 20;
 // Our stores nest four deep; dumping deeper content recurses and could overflow the stack.
 constexpr int kMaxDepth = 64;
+// Beside each store: the last content that was read or written whole.
+constexpr const char* kBackupSuffix = ".backup";
 
 std::mutex gMutex;
 std::optional<fs::path> gDataDirectory;
@@ -318,6 +321,83 @@ std::string validUtf8(const std::string& text, std::size_t& replaced) {
     return out;
 }
 
+// A store's text parsed: the object, or why it is not one. Content the program cannot hold (bytes that are
+// not UTF-8, nesting past the limit) is repaired, and said so in `repairs`, so that one stray value does
+// not cost the rest of the store.
+struct Parsed {
+    bool ok = false;
+    json data;
+    std::string reason;  // not ok: why
+    std::string repairs; // ok: what was replaced or dropped, empty when nothing was
+};
+
+Parsed parseStore(const std::string& raw) {
+    Parsed result;
+    std::size_t replaced = 0;
+    const std::string text = validUtf8(raw, replaced);
+    std::set<std::string> tooDeepUnder;
+    std::string topKey;
+    auto callback = [&](int depth, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::key && depth == 1)
+            topKey = parsed.get<std::string>();
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= kMaxDepth) {
+            tooDeepUnder.insert(topKey);
+            return false; // the parser leaves out this value and all it holds
+        }
+        return signedIntegers(depth, event, parsed);
+    };
+    try {
+        json parsed = json::parse(text, callback);
+        if (!parsed.is_object()) {
+            result.reason = tooDeepUnder.empty()
+                                ? "does not hold a JSON object"
+                                : "is nested more than " + std::to_string(kMaxDepth) + " levels deep";
+            return result;
+        }
+        result.ok = true;
+        result.data = std::move(parsed);
+    } catch (const json::exception& e) {
+        result.reason = std::string("is not valid JSON (") + e.what() + ")";
+        return result;
+    }
+    std::ostringstream repairs;
+    if (replaced > 0)
+        repairs << " " << replaced << (replaced == 1 ? " byte that is" : " bytes that are")
+                << " not UTF-8 replaced with U+FFFD;";
+    for (const std::string& key : tooDeepUnder)
+        repairs << " content nested more than " << kMaxDepth << " levels deep under \"" << key
+                << "\" dropped;";
+    result.repairs = repairs.str();
+    return result;
+}
+
+// Writes `text` to a temporary file beside `target`, syncs it and renames it over `target`. Returns 0 or
+// the errno value, with the step that failed in `step`.
+int replaceFile(const fs::path& target, const std::string& text, std::string& step) {
+    // The temporary file sits next to the target: rename is atomic only within one file system.
+    std::string tmp = target.string() + ".tmp-XXXXXX";
+    step = "create a temporary file";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    bool ok = true;
+    if (!writeAll(fd, text))
+        step = "write", ok = false;
+    if (ok && ::fsync(fd) != 0)
+        step = "sync", ok = false;
+    if (!ok)
+        error = errno;
+    if (::close(fd) != 0 && ok)
+        step = "close", error = errno, ok = false;
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0)
+        step = "rename", error = errno, ok = false;
+    if (!ok)
+        ::unlink(tmp.c_str());
+    return error;
+}
+
 } // namespace
 
 SharedObject::SharedObject(std::string name, fs::path path)
@@ -351,30 +431,66 @@ void SharedObject::failForTesting(Step step, int error) {
     (step == Step::Open ? gOpenFailure : gWriteFailure).store(error);
 }
 
-bool SharedObject::lockDataDirectory() {
+bool SharedObject::lockDataDirectory(std::string* problem) {
     static int held = -1;
     if (held >= 0)
         return true;
+    auto refuse = [&](const std::string& why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
     const fs::path dir = dataDirectory();
     std::error_code ec;
     fs::create_directories(dir, ec);
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        const int error = errno;
+        return refuse("the data folder " + dir.string() +
+                      " cannot be used: " + (ec ? ec.message() : errnoText(error)));
+    }
+    if (!S_ISDIR(st.st_mode))
+        return refuse("the data folder " + dir.string() + " cannot be used: it is not a folder");
     const fs::path file = dir / (std::string(kProgram) + ".lock");
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link: a planted one would have us create a file wherever it points, and lock that
+    // file rather than the folder's. O_NONBLOCK: a FIFO in its place must not hang the start.
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0644);
     // flock needs no write access: a lock file left by another user, or a folder of that name, locks as
     // well when opened for reading.
-    if (fd < 0 && errno != ENOENT)
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT && errno != ELOOP)
+        fd = ::open(file.c_str(), O_RDONLY | flags);
     if (fd < 0) {
+        const int error = errno;
         // Nothing there and nothing can be made: the folder cannot be written, so neither copy can save
-        // over the other. Something there that cannot even be opened would let two copies in.
-        return errno == ENOENT;
+        // over the other.
+        if (error == ENOENT)
+            return true;
+        struct stat link {};
+        if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return refuse("the lock file " + file.string() +
+                          " is a symbolic link, which is not followed; remove it to start");
+        // Something there that cannot even be opened would let two copies in.
+        return refuse("the lock file " + file.string() + " cannot be opened: " + errnoText(error));
+    }
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refuse("the lock file " + file.string() + " cannot be examined: " + errnoText(error));
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return refuse("the lock file " + file.string() + " is " + fileKind(st.st_mode) +
+                      ", not a regular file; remove it to start");
     }
     // Advisory and released by the kernel when the process ends, however it ends. On some network file
     // systems flock does not lock across machines; two copies there are not caught.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
+        const int error = errno;
         ::close(fd);
-        return error != EWOULDBLOCK;
+        if (error == EWOULDBLOCK)
+            return refuse("already running with this data folder (" + dir.string() + ")");
+        return true;
     }
     held = fd; // kept open for the life of the process
     return true;
@@ -399,6 +515,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
 
 void SharedObject::load() {
     const fs::path dir = mPath.parent_path();
+    mOnDisk = serialized();
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
@@ -421,58 +538,44 @@ void SharedObject::load() {
                          << "; it is left as it is, and this run uses defaults and saves nothing to it\n";
         return;
     case ReadResult::Damaged:
-        moveDamagedFileAside(file.reason);
+        restoreFromBackup(file.reason);
         return;
     case ReadResult::Ok:
         break;
     }
-    // Content the program cannot hold (bytes that are not UTF-8, nesting past the limit) is repaired where
-    // it stands, so that one stray value does not cost the rest of the store.
-    std::size_t replaced = 0;
-    const std::string text = validUtf8(file.text, replaced);
-    std::set<std::string> tooDeepUnder;
-    std::string topKey;
-    auto callback = [&](int depth, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::key && depth == 1)
-            topKey = parsed.get<std::string>();
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-            depth >= kMaxDepth) {
-            tooDeepUnder.insert(topKey);
-            return false; // the parser leaves out this value and all it holds
-        }
-        return signedIntegers(depth, event, parsed);
-    };
-    std::string reason;
-    try {
-        json parsed = json::parse(text, callback);
-        if (!parsed.is_object()) {
-            reason = tooDeepUnder.empty()
-                         ? "does not hold a JSON object"
-                         : "is nested more than " + std::to_string(kMaxDepth) + " levels deep";
-        } else {
-            mData = std::move(parsed);
-            if (replaced == 0 && tooDeepUnder.empty())
-                return;
-            {
-                auto line = platform::warn();
-                line << "store " << mPath << " repaired:";
-                if (replaced > 0)
-                    line << " " << replaced << (replaced == 1 ? " byte that is" : " bytes that are")
-                         << " not UTF-8 replaced with U+FFFD;";
-                for (const std::string& key : tooDeepUnder)
-                    line << " content nested more than " << kMaxDepth << " levels deep under \"" << key
-                         << "\" dropped;";
-                line << " the rest is kept\n";
-            }
-            // As for any repair: the file as found is kept, then the repaired store replaces it.
-            keepAside();
-            flush();
-            return;
-        }
-    } catch (const json::exception& e) {
-        reason = std::string("is not valid JSON (") + e.what() + ")";
+    Parsed parsed = parseStore(file.text);
+    if (!parsed.ok) {
+        restoreFromBackup(parsed.reason);
+        return;
     }
-    moveDamagedFileAside(reason);
+    mData = std::move(parsed.data);
+    if (parsed.repairs.empty()) {
+        mOnDisk = serialized();
+        // Quietly: a folder this run cannot write is reported when a write is asked for, if ever.
+        writeBackup(mOnDisk, false);
+        return;
+    }
+    platform::warn() << "store " << mPath << " repaired:" << parsed.repairs << " the rest is kept\n";
+    // As for any repair: the file as found is kept, then the repaired store replaces it.
+    keepAside();
+    flush();
+}
+
+bool SharedObject::restoreFromBackup(const std::string& reason) {
+    const fs::path backup = mPath.string() + kBackupSuffix;
+    ReadResult file = readFile(backup);
+    Parsed parsed;
+    if (file.kind == ReadResult::Ok)
+        parsed = parseStore(file.text);
+    if (!parsed.ok) {
+        moveDamagedFileAside(reason);
+        return false;
+    }
+    mData = std::move(parsed.data);
+    // The store file is whole again at once: a start after this one finds it.
+    if (moveDamagedFileAside(reason, "from its backup " + backup.string()))
+        flush();
+    return true;
 }
 
 void SharedObject::removeStaleTemporaryFiles() {
@@ -481,7 +584,8 @@ void SharedObject::removeStaleTemporaryFiles() {
     std::error_code ec;
     for (fs::directory_iterator it(mPath.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path entry = it->path();
-        if (!isTemporaryOf(entry.filename().string(), storeFile))
+        const std::string name = entry.filename().string();
+        if (!isTemporaryOf(name, storeFile) && !isTemporaryOf(name, storeFile + kBackupSuffix))
             continue;
         struct stat st {};
         if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode) && before(st.st_mtim, started))
@@ -489,7 +593,7 @@ void SharedObject::removeStaleTemporaryFiles() {
     }
 }
 
-bool SharedObject::moveDamagedFileAside(const std::string& reason) {
+bool SharedObject::moveDamagedFileAside(const std::string& reason, const std::string& startedFrom) {
     std::string time = timestamp();
     int error = 0;
     fs::path aside;
@@ -501,12 +605,15 @@ bool SharedObject::moveDamagedFileAside(const std::string& reason) {
     }
     if (error == 0) {
         platform::warn() << "store " << mPath << " " << reason << "; kept it as " << aside
-                         << " and started the store empty\n";
+                         << " and started the store " << startedFrom << "\n";
         mDamagedFileInPlace = false;
         return true;
     }
-    platform::warn() << "store " << mPath << " " << reason << "; it could not be moved aside ("
-                     << errnoText(error) << "), so it will not be overwritten; starting the store empty\n";
+    if (!mRetrying || !mDamagedFileInPlace) {
+        platform::warn() << "store " << mPath << " " << reason << "; it could not be moved aside ("
+                         << errnoText(error) << "), so it will not be overwritten; starting the store "
+                         << startedFrom << "\n";
+    }
     mDamagedFileInPlace = true;
     return false;
 }
@@ -521,7 +628,8 @@ bool SharedObject::flush() {
             return false; // keepAside said why
     }
     if (mDamagedFileInPlace && !moveDamagedFileAside("was damaged when opened")) {
-        platform::warn() << "store " << mPath << " not saved: the damaged file is still in the way\n";
+        if (!mRetrying)
+            platform::warn() << "store " << mPath << " not saved: the damaged file is still in the way\n";
         mSaveError = EEXIST;
         return false;
     }
@@ -534,40 +642,90 @@ bool SharedObject::flush() {
     std::error_code ec;
     fs::create_directories(dir, ec);
 
-    std::string text = mData.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
-    // The temporary file sits next to the store: rename is atomic only within one file system.
-    std::string tmp = mPath.string() + ".tmp-XXXXXX";
-    std::string step = "create a temporary file";
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    int error = 0;
-    if (fd < 0) {
-        error = errno;
-    } else {
-        bool ok = true;
-        if (ok && !writeAll(fd, text))
-            step = "write", ok = false;
-        if (ok && ::fsync(fd) != 0)
-            step = "sync", ok = false;
-        if (!ok)
-            error = errno;
-        if (::close(fd) != 0 && ok)
-            step = "close", error = errno, ok = false;
-        if (ok && ::rename(tmp.c_str(), mPath.c_str()) != 0)
-            step = "rename", error = errno, ok = false;
-        if (!ok)
-            ::unlink(tmp.c_str());
-    }
+    const std::string text = serialized();
+    std::string step;
+    const int error = replaceFile(mPath, text, step);
     if (error != 0) {
-        const bool existed = ::access(mPath.c_str(), F_OK) == 0;
-        platform::warn() << "store " << mPath << " not saved: cannot " << step << " in " << dir << ": "
-                         << errnoText(error)
-                         << (existed ? "; the previous file is unchanged\n" : "; nothing was saved yet\n");
+        // A retry that fails as the last attempt did has nothing new to say.
+        if (!mRetrying || error != mSaveError) {
+            const bool existed = ::access(mPath.c_str(), F_OK) == 0;
+            platform::warn() << "store " << mPath << " not saved: cannot " << step << " in " << dir << ": "
+                             << errnoText(error)
+                             << (existed ? "; the previous file is unchanged\n"
+                                         : "; nothing was saved yet\n");
+        }
         mSaveError = error;
         return false;
     }
     syncDirectory(dir);
     mSaveError = 0;
+    mOnDisk = text;
+    writeBackup(text);
     return true;
+}
+
+std::string SharedObject::serialized() const {
+    return mData.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+void SharedObject::writeBackup(const std::string& text, bool report) {
+    const fs::path backup = mPath.string() + kBackupSuffix;
+    // Unchanged backups are not written again: a start reads it instead.
+    ReadResult current = readFile(backup);
+    if (current.kind == ReadResult::Ok && current.text == text) {
+        mBackupFailed = false;
+        return;
+    }
+    std::string step;
+    const int error = replaceFile(backup, text, step);
+    if (error == 0) {
+        syncDirectory(mPath.parent_path());
+        mBackupFailed = false;
+        return;
+    }
+    // The store itself is saved: a missing backup costs only the protection against later damage.
+    if (report && !mBackupFailed) {
+        platform::warn() << "store " << mPath << ": its backup " << backup << " not written: cannot " << step
+                         << ": " << errnoText(error) << "\n";
+    }
+    mBackupFailed = report;
+}
+
+bool SharedObject::retry() {
+    mRetrying = true;
+    const bool saved = flush();
+    mRetrying = false;
+    return saved;
+}
+
+bool SharedObject::retryFailedSaves() {
+    PLATFORM_CHECK_MAIN_THREAD("SharedObject::retryFailedSaves");
+    std::vector<std::shared_ptr<SharedObject>> stores;
+    {
+        std::lock_guard lock(gMutex);
+        for (const auto& [path, so] : gOpen) {
+            if (so && so->retryPending())
+                stores.push_back(so);
+        }
+    }
+    bool allSaved = true;
+    for (const auto& so : stores)
+        allSaved &= so->retry();
+    return allSaved;
+}
+
+void SharedObject::flushAll() {
+    PLATFORM_CHECK_MAIN_THREAD("SharedObject::flushAll");
+    std::vector<std::shared_ptr<SharedObject>> stores;
+    {
+        std::lock_guard lock(gMutex);
+        for (const auto& [path, so] : gOpen) {
+            if (so && !so->mWritesRefused && (so->mSaveError != 0 || so->serialized() != so->mOnDisk))
+                stores.push_back(so);
+        }
+    }
+    for (const auto& so : stores)
+        so->retry();
 }
 
 void SharedObject::refuseWrites(int error) {
@@ -604,13 +762,16 @@ fs::path SharedObject::keepAside() {
                 ::unlink(copy.c_str());
             // Writing over the only copy of the player's progress is not an option; the next flush tries
             // the copy again.
+            const bool repeated = mRetrying && mSafetyCopyOwed && error == mSaveError;
             mSafetyCopyOwed = true;
             mSaveError = error;
             const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
-            platform::warn() << "store " << mPath << ": no safety copy could be made (" << errnoText(error)
-                             << ")"
-                             << (full ? "; progress will not be saved until space is freed\n"
-                                      : "; it will not be overwritten until a copy can be made\n");
+            if (!repeated) {
+                platform::warn() << "store " << mPath << ": no safety copy could be made ("
+                                 << errnoText(error) << ")"
+                                 << (full ? "; progress will not be saved until space is freed\n"
+                                          : "; it will not be overwritten until a copy can be made\n");
+            }
             return {};
         }
         mSafetyCopyOwed = false;

@@ -17,9 +17,12 @@ class SharedObject {
     // The store of that name, read from its file on first use; the same object for the same name (and
     // data directory) for the rest of the run. A name with '/' or '\\', or starting with '.', is refused:
     // nullptr and a line on stderr.
+    // Backup: <name>.json.backup holds a copy of the last content that was read or written whole; only
+    // content that parsed ever replaces it.
     // Damage: content that does not parse, is not an object, is larger than 16 MB or is not a regular
     // file (a folder, a FIFO, a device) is renamed aside to <name>.json.corrupt-<time> (never deleted),
-    // reported on stderr, and the store opens empty. Within an object, bytes that are not UTF-8 are
+    // reported on stderr, and the store starts from its backup (written back as the store), or empty when
+    // there is no usable backup. Within an object, bytes that are not UTF-8 are
     // replaced with U+FFFD and whatever is nested deeper than 64 is dropped; the rest of the store is
     // kept, the file as found is kept aside (keepAside) and the repaired store written over it, with one
     // line on stderr naming what was replaced or dropped.
@@ -51,12 +54,26 @@ class SharedObject {
     // keeps this run from writing; 0 once a flush has succeeded (and before any write).
     int saveError() const { return mSaveError; }
 
+    // The last write failed for a reason that may pass (a full disk, a folder made writable again): a
+    // later retryFailedSaves() may still save it. False when this run does not write the store at all.
+    bool retryPending() const { return mSaveError != 0 && !mWritesRefused; }
+
+    // Flushes again every open store whose last write failed. A failure for the reason already reported
+    // is not reported again, so a timer may call it. True when none is left unsaved that way.
+    static bool retryFailedSaves();
+
+    // Flushes every open store whose data differs from what was last read or written, or whose last
+    // write failed: for the end of the run (the window closed, SIGTERM, quit()).
+    static void flushAll();
+
     // Takes the data folder for this process for the rest of its life (an advisory lock on a file in
-    // it, taken on a read-only descriptor when the file cannot be written). False when another process
-    // holds it, or when the lock file is there but cannot be opened at all. A folder that cannot be
-    // created, or whose lock file cannot be made, or that does not lock (some network file systems) is
-    // not refused here: its stores report what they can.
-    static bool lockDataDirectory();
+    // it, taken on a read-only descriptor when the file cannot be written). False, with the reason in
+    // `problem` (one line naming the folder or the lock file and the system's error), when another
+    // process holds it, when the folder cannot be made or is not a folder, or when the lock file is a
+    // symbolic link (never followed), is not a regular file or a folder, or cannot be opened at all. A
+    // folder where no lock file can be made (read-only) or that does not lock (some network file
+    // systems) is not refused here: its stores report what they can.
+    static bool lockDataDirectory(std::string* problem = nullptr);
 
     // Where stores live: the directory set here (from the --data-dir option), else
     // $ARITHMETIC_TRAINER_DATA_DIR, else $XDG_DATA_HOME/arithmetic-trainer, else
@@ -77,8 +94,13 @@ class SharedObject {
     SharedObject(std::string name, std::filesystem::path path);
     void load();
     void removeStaleTemporaryFiles();
-    bool moveDamagedFileAside(const std::string& reason);
+    bool moveDamagedFileAside(const std::string& reason, const std::string& startedFrom = "empty");
+    // After damage: the backup's content, when it parses, becomes the store's data.
+    bool restoreFromBackup(const std::string& reason);
+    void writeBackup(const std::string& text, bool report = true);
+    std::string serialized() const;
     void refuseWrites(int error);
+    bool retry();
 
     std::string mName;
     std::filesystem::path mPath;
@@ -91,6 +113,13 @@ class SharedObject {
     // A safety copy was asked for and could not be written: the next flush makes it first.
     bool mSafetyCopyOwed = false;
     int mSaveError = 0;
+    // What the file holds as far as this run knows (serialized()): the data differs from it when a
+    // change is not saved yet.
+    std::string mOnDisk;
+    // The backup could not be written: reported once, tried again at the next flush.
+    bool mBackupFailed = false;
+    // A retry that fails again for the same reason says nothing.
+    bool mRetrying = false;
 };
 
 } // namespace platform

@@ -3,7 +3,10 @@
 
 #include "app/AppSettings.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/SharedObject.h"
+#include "platform/Timer.h"
+#include "platform/TimerEvent.h"
 #include "utils/IGameEngineHost.h"
 
 #include <nlohmann/json.hpp>
@@ -60,9 +63,13 @@ bool isArrayOf(const json& v, std::size_t n) {
     return v.is_array() && v.size() == n;
 }
 
+// A level holds 0 to 3 stars; any other count would show as no stars or spill past the level's stars.
 bool isRecord(const json& r) {
-    return isArrayOf(r, 4) && isInt(r[GameEngine::TYPE]) && r[GameEngine::UNLOCKED].is_boolean() &&
-           isInt(r[GameEngine::NUMBER_OF_STARS]) && isInt(r[GameEngine::NUMBER_OF_STARS_TO_UNLOCK]);
+    if (!isArrayOf(r, 4) || !isInt(r[GameEngine::TYPE]) || !r[GameEngine::UNLOCKED].is_boolean() ||
+        !isInt(r[GameEngine::NUMBER_OF_STARS]) || !isInt(r[GameEngine::NUMBER_OF_STARS_TO_UNLOCK]))
+        return false;
+    const int stars = asInt(&r[GameEngine::NUMBER_OF_STARS]);
+    return stars >= 0 && stars <= 3;
 }
 
 bool isTotals(const json& t) {
@@ -127,21 +134,24 @@ void repairAgainst(json& stored, const json& fresh, int depth, const std::functi
 struct GameEngine::Store {
     std::string name;
     std::shared_ptr<platform::SharedObject> so;
+    GameEngine& engine;
     json unsaved = json::object();
     bool keptAside = false;
 
-    explicit Store(std::string storeName)
-        : name(std::move(storeName)), so(platform::SharedObject::getLocal(name)) {
+    Store(std::string storeName, GameEngine& owner)
+        : name(std::move(storeName)), so(platform::SharedObject::getLocal(name)), engine(owner) {
         if (!so)
             platform::warn() << "store " << name << " cannot be opened; changes are kept for this run only\n";
     }
 
     json& data() { return so ? so->data() : unsaved; }
 
-    // The platform reports a failed write on stderr; play goes on with the values in memory.
+    // The platform reports a failed write on stderr; play goes on with the values in memory, and the
+    // write is tried again until it succeeds.
     void flush() {
         if (so)
             so->flush();
+        engine.watchSaves();
     }
 
     // A key of the wrong shape is reported, and at the first one the file is copied aside before the
@@ -273,7 +283,8 @@ void GameEngine::switchSharedObject() {
 }
 
 void GameEngine::initSharedObject() {
-    mSO = std::make_unique<Store>(AppSettings::SHARED_OBJECT_NAME + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX);
+    mSO = std::make_unique<Store>(AppSettings::SHARED_OBJECT_NAME + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX,
+                                  *this);
     mSharedObjectInitialized = true;
     json& d = mSO->data();
     bool created = false;
@@ -376,7 +387,7 @@ int GameEngine::getGameTaskRange() {
 }
 
 void GameEngine::openSettingsStore() {
-    mMultiAppSO = std::make_unique<Store>("appConfig" + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX);
+    mMultiAppSO = std::make_unique<Store>("appConfig" + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX, *this);
     Store& so = *mMultiAppSO;
     bool written = false;
     int selectedApp = 1; // read through getSelectedApp, not kept here
@@ -427,6 +438,43 @@ int GameEngine::saveError() const {
             return store->so->saveError();
     }
     return 0;
+}
+
+void GameEngine::retrySaves() {
+    const int before = saveError();
+    for (const Store* store : {mSO.get(), mMultiAppSO.get()}) {
+        if (store && store->so && store->so->retryPending()) {
+            platform::SharedObject::retryFailedSaves();
+            break;
+        }
+    }
+    watchSaves();
+    if (saveError() != before)
+        mApp->saveErrorChanged();
+}
+
+void GameEngine::watchSaves() {
+    bool pending = false;
+    for (const Store* store : {mSO.get(), mMultiAppSO.get()})
+        pending |= store && store->so && store->so->retryPending();
+    if (!pending) {
+        if (mRetryTimer)
+            mRetryTimer->stop();
+        return;
+    }
+    // Timers run on the runtime's clock; without one (the stores alone, in a tool) only screens retry.
+    if (!platform::Runtime::current())
+        return;
+    if (!mRetryTimer) {
+        mRetryTimer = std::make_unique<platform::Timer>(SAVE_RETRY_DELAY_MS);
+        mListeners.add(*mRetryTimer, platform::TimerEvent::TIMER, this, &GameEngine::onRetryTimer);
+    }
+    if (!mRetryTimer->running())
+        mRetryTimer->start();
+}
+
+void GameEngine::onRetryTimer(platform::Event&) {
+    retrySaves();
 }
 
 bool GameEngine::hasGameProgress() const {

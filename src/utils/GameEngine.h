@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/ITaskProgress.h"
+#include "platform/ListenerScope.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -9,6 +10,10 @@
 #include <string>
 
 class IGameEngineHost;
+namespace platform {
+class Event;
+class Timer;
+} // namespace platform
 
 // The progress store and current selection, and the settings store. Progress is kept per storage suffix
 // (one number per topic and game kind): a grid of 6 ranges x 4 task types x 15 levels, the star totals per
@@ -381,6 +386,11 @@ class GameEngine : public ITaskProgress {
     // Why progress or settings are not on disk: the errno value of the last failed write of either store
     // (or of what keeps this run from writing them), 0 once their writes succeed again.
     int saveError() const;
+    // Writes again a store whose last write failed (a full disk may have room now). Called when a screen
+    // opens, and every few seconds by a timer of its own while a write keeps failing; the host hears
+    // of it when saveError() changes.
+    void retrySaves();
+    static constexpr double SAVE_RETRY_DELAY_MS = 3000;
 
     // Levels of the current range and task type. A level outside 0-14 is reported on stderr: the getters
     // give 0 and the changes do nothing.
@@ -408,6 +418,9 @@ class GameEngine : public ITaskProgress {
     struct Store;
 
     void openSettingsStore();
+    // Runs the retry timer while a write that may still succeed has failed, and stops it once none has.
+    void watchSaves();
+    void onRetryTimer(platform::Event& event);
     // Repairs the totals under `key` cell by cell, or creates them; true when the store changed.
     bool repairOrCreateTotals(const std::string& key);
     // The record of a level in the current range and task type; null, with a line on stderr naming the
@@ -431,4 +444,6 @@ class GameEngine : public ITaskProgress {
     const int mTotalNumberOfButtons = 15;
     const int mStarButtonIndex = 14;
     bool mSharedObjectInitialized = false;
+    std::unique_ptr<platform::Timer> mRetryTimer;
+    platform::ListenerScope mListeners;
 };

@@ -14,4 +14,7 @@ class IGameEngineHost {
     // Refreshes the level screen's buttons, which may unlock levels. Runs after a completed level is
     // recorded and before it is saved, so the unlocks are saved with it.
     virtual void updateGameButtons() = 0;
+
+    // The stores' saveError() changed when a failed write was tried again: what shows it follows.
+    virtual void saveErrorChanged() {}
 };

@@ -98,6 +98,7 @@ void InfoView::buildResetFaces() {
 
 void InfoView::activate() {
     mApp->mCurrentView = mApp->VIEW_INFO;
+    mApp->mGameEngine->retrySaves();
     const bool showMath = AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW;
     const bool showDecimal = AppSettings::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW;
     if (showMath && showDecimal) {

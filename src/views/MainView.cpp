@@ -186,6 +186,8 @@ void MainView::activate() {
     mBtn_Info->setVisible(AppSettings::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW ||
                           AppSettings::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW ||
                           mApp->mGameEngine->hasGameProgress());
+    // A save that failed (a full disk) is tried again before the notice is decided.
+    mApp->mGameEngine->retrySaves();
     updateSaveNotice();
     setVisible(true);
 }

@@ -370,6 +370,7 @@ void SelectionView::fitTitle(platform::TextField& title, double width, double he
 
 void SelectionView::activate() {
     mApp->mCurrentView = mApp->VIEW_SELECTION;
+    mApp->mGameEngine->retrySaves();
     updateStarStats();
     enableInteractivity();
     if (AppSettings::MULTI_APP_BUNDLE && AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING)

@@ -238,6 +238,10 @@ TEST_F(DamagedStoreTest, EachDamagedStoreCostsOnlyItsBadPartAndTheFileAsFoundIsK
          "gameProgress[0][0][1]", repairedLevel1},
         {"stars as 1e30", text(withCell(good, level1Stars, 1e30).dump()), Outcome::Repaired,
          "gameProgress[0][0][1]", repairedLevel1},
+        {"stars as -5", text(withCell(good, level1Stars, -5).dump()), Outcome::Repaired,
+         "gameProgress[0][0][1]", repairedLevel1},
+        {"stars as 4", text(withCell(good, level1Stars, 4).dump()), Outcome::Repaired,
+         "gameProgress[0][0][1]", repairedLevel1},
         {"total as 1e30", text(withCell(good, json::json_pointer("/totalNumberOfStars/2/1"), 1e30).dump()),
          Outcome::Repaired, "totalNumberOfStars[2][1]",
          withCell(good, json::json_pointer("/totalNumberOfStars/2/1"), 0)},
@@ -318,6 +322,69 @@ TEST_F(DamagedStoreTest, EachDamagedStoreCostsOnlyItsBadPartAndTheFileAsFoundIsK
         if (row.outcome == Outcome::LeftInPlace) {
             EXPECT_EQ(readText(file), before);
             EXPECT_TRUE(filesStartingWith(kProgressFile + ".tmp-").empty());
+        }
+    }
+}
+
+// One stray byte makes the whole file unreadable: it is set aside as before, and the store starts from the
+// backup of the last good save, so the child keeps every star that was saved.
+TEST_F(DamagedStoreTest, AnUnreadableStoreStartsFromTheBackupOfTheLastGoodSave) {
+    const auto afterBrace = [](const std::string& what) {
+        return [what](std::string t) { return t.insert(1, what); };
+    };
+    enum class Backup { Good, Missing, Damaged };
+    struct Row {
+        const char* what;
+        std::function<std::string(std::string)> damage;
+        Backup backup = Backup::Good;
+    };
+    const auto garbageAfter = [](std::string t) { return t + "garbage"; };
+    const std::vector<Row> rows = {
+        {"a raw 0x01 inside a key",
+         [](std::string t) { return t.insert(t.find("gameProgress") + 4, "\x01"); }},
+        {"garbage after the object", garbageAfter},
+        {"a second object appended", [](std::string t) { return t + t; }},
+        {"the number 1e400", afterBrace(R"("x":1e400,)")},
+        {"a lone \\ud800", afterBrace(R"("x":"\ud800",)")},
+        {"a NUL byte", afterBrace(std::string(1, '\0'))},
+        {"garbage after the object, no backup", garbageAfter, Backup::Missing},
+        {"garbage after the object, the backup damaged too", garbageAfter, Backup::Damaged},
+    };
+    const fs::path file = data / kProgressFile;
+    const fs::path backup = data / (kProgressFile + ".backup");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        engine.reset();
+        fs::remove_all(data);
+        fs::create_directories(data);
+        start();
+        for (int level : {0, 0, 0, 1})
+            engine->levelCompleted(level);
+        ASSERT_EQ(readText(backup), readText(file)) << "the backup holds the last save";
+        const std::string saved = readText(file);
+        engine.reset();
+        if (row.backup == Backup::Missing)
+            fs::remove(backup);
+        if (row.backup == Backup::Damaged)
+            writeStore(kProgressFile + ".backup", row.damage(saved));
+        const std::string damaged = row.damage(saved);
+        writeStore(kProgressFile, damaged);
+
+        testing::internal::CaptureStderr();
+        start();
+        const std::string err = testing::internal::GetCapturedStderr();
+        const auto corrupt = filesStartingWith(kProgressFile + ".corrupt-");
+        ASSERT_EQ(corrupt.size(), 1u) << err;
+        EXPECT_EQ(readText(corrupt[0]), damaged) << "set aside byte for byte";
+        if (row.backup == Backup::Good) {
+            EXPECT_NE(err.find("from its backup " + backup.string()), std::string::npos) << err;
+            EXPECT_EQ(engine->getLevelNumberOfStars(0), 3);
+            EXPECT_EQ(engine->getLevelNumberOfStars(1), 1);
+            EXPECT_EQ(engine->getTotalNumberOfStars(), 4);
+            EXPECT_EQ(readText(file), saved) << "the store is whole again on disk";
+        } else {
+            EXPECT_NE(err.find("started the store empty"), std::string::npos) << err;
+            EXPECT_EQ(engine->getLevelNumberOfStars(0), 0);
         }
     }
 }

@@ -56,7 +56,7 @@ class LevelScreenDouble : public IGameEngineHost {
 
 // Every flush renames a finished temporary file over the store: one IN_MOVED_TO per flush. The moves
 // away from the temporary names are watched too, only so that the kernel does not merge two flushes
-// in a row into one event.
+// in a row into one event. The store's backup beside it is written the same way and is not counted.
 class FlushCounter {
   public:
     explicit FlushCounter(const fs::path& dir) {
@@ -80,7 +80,7 @@ class FlushCounter {
                 break;
             for (char* p = buf; p < buf + n;) {
                 auto* e = reinterpret_cast<inotify_event*>(p);
-                if ((e->mask & IN_MOVED_TO) && e->len > 0)
+                if ((e->mask & IN_MOVED_TO) && e->len > 0 && std::string(e->name).ends_with(".json"))
                     ++counts[e->name];
                 p += sizeof(inotify_event) + e->len;
             }

@@ -280,6 +280,9 @@ TEST(BitmapData, PngFilesAreCheckedBeforeDecoding) {
     // A header that claims 16384 x 16384: refused from the header alone, not after gigabytes of decoding.
     std::string huge = good;
     huge.replace(16, 8, std::string("\0\0\x40\0\0\0\x40\0", 8));
+    // 8192 x 8192 is 256 MB decoded; the game's own largest image is under 2000 on a side.
+    std::string large = good;
+    large.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
     ASSERT_EQ(mkfifo((dir / "fifo.png").c_str(), 0600), 0);
 
     auto loaded = BitmapData::fromPngFile(write("good.png", good));
@@ -290,7 +293,8 @@ TEST(BitmapData, PngFilesAreCheckedBeforeDecoding) {
     const std::vector<std::pair<std::string, std::string>> refused = {
         {write("garbage.png", std::string(100, 'x')), "is not a PNG image"},
         {write("empty.png", ""), "is not a PNG image"},
-        {write("huge.png", huge), "16384 x 16384 pixels; images over 8192 on a side are refused"},
+        {write("huge.png", huge), "16384 x 16384 pixels; images over 4096 on a side are refused"},
+        {write("large.png", large), "8192 x 8192 pixels; images over 4096 on a side are refused"},
         {write("truncated.png", good.substr(0, good.size() - 20)), "damaged PNG data"},
         {(dir / "fifo.png").string(), "not a regular file"},
         {dir.string(), "not a regular file"},

@@ -6,13 +6,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,10 +40,12 @@ std::string readText(const fs::path& p) {
 }
 
 // The program as a player starts it, its stderr in a file. `env` values are set; a null value unsets.
+// `inChild` runs in the child before the program starts.
 class Program {
   public:
     Program(const fs::path& data, const fs::path& err, std::vector<std::string> args = {},
-            std::map<std::string, const char*> env = {})
+            std::map<std::string, const char*> env = {}, const char* binary = GAME_BINARY,
+            const std::function<void()>& inChild = {})
         : mErr(err) {
         mPid = fork();
         if (mPid != 0)
@@ -56,11 +61,13 @@ class Program {
         int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0)
             dup2(fd, STDERR_FILENO);
-        std::vector<char*> argv{const_cast<char*>(GAME_BINARY)};
+        if (inChild)
+            inChild();
+        std::vector<char*> argv{const_cast<char*>(binary)};
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        execv(GAME_BINARY, argv.data());
+        execv(binary, argv.data());
         _exit(127);
     }
     ~Program() {
@@ -261,6 +268,93 @@ TEST(Program, RefusesToStartWithOneClearLine) {
         EXPECT_NE(game.stderrText().find(c.line), std::string::npos) << game.stderrText();
         EXPECT_FALSE(fs::exists(dir.path() / "data" / "appData_627.json")) << "nothing was started";
     }
+}
+
+// Each program that runs the game in a window keeps a second copy off its data folder, and a lock file
+// that is a link keeps every copy out without anything being made where the link points.
+TEST(Program, EveryWindowProgramKeepsOneCopyPerDataFolderAndFollowsNoLockLink) {
+    struct Binary {
+        const char* name;
+        const char* path;
+    };
+    const std::vector<Binary> binaries = {{"arithmetic-trainer", GAME_BINARY},
+                                          {"dragdrop-window", DRAGDROP_BINARY},
+                                          {"multiapp-window", MULTIAPP_BINARY}};
+    for (const Binary& binary : binaries) {
+        SCOPED_TRACE(binary.name);
+        TempDir dir("program-test");
+        const fs::path data = dir.path() / "data";
+        const std::vector<std::string> args = {"--data-dir", data.string()};
+        Program first(data, dir.path() / "first.err", args, {}, binary.path);
+        ASSERT_TRUE(first.waitUntil([&] { return folderLocked(data) && catchesSigterm(first.pid()); }))
+            << first.stderrText();
+        Program second(data, dir.path() / "second.err", args, {}, binary.path);
+        EXPECT_EQ(second.exitCode(), 1) << second.stderrText();
+        EXPECT_NE(
+            second.stderrText().find(std::string(binary.name) + ": already running with this data folder"),
+            std::string::npos)
+            << second.stderrText();
+        kill(first.pid(), SIGTERM);
+        EXPECT_EQ(first.exitCode(), 0) << first.stderrText();
+
+        const fs::path elsewhere = dir.path() / "elsewhere";
+        fs::create_directories(elsewhere);
+        fs::remove(data / "arithmetic-trainer.lock");
+        fs::create_symlink(elsewhere / "lock", data / "arithmetic-trainer.lock");
+        Program linked(data, dir.path() / "linked.err", args, {}, binary.path);
+        EXPECT_EQ(linked.exitCode(), 1) << linked.stderrText();
+        EXPECT_NE(linked.stderrText().find("arithmetic-trainer.lock is a symbolic link"), std::string::npos)
+            << linked.stderrText();
+        EXPECT_FALSE(fs::exists(elsewhere / "lock"));
+    }
+}
+
+// Stores that could not be written at all (a full disk: here a file size limit) are written when the
+// program is told to end once there is room again.
+TEST(Program, StoresThatFailedOnAFullDiskAreWrittenAtSigterm) {
+    TempDir dir("program-test");
+    const fs::path data = dir.path() / "data";
+    const fs::path progress = data / "appData_627.json", settings = data / "appConfig_627.json";
+    // stderr through a pipe, which the file size limit does not touch.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    Program game(data, dir.path() / "err", {}, {}, GAME_BINARY, [&] {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        // Past the limit a write fails with EFBIG, as a full disk fails it with ENOSPC.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    close(pipeEnds[1]);
+    fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+    std::string err;
+    auto readErr = [&] {
+        char buf[4096];
+        for (ssize_t n; (n = read(pipeEnds[0], buf, sizeof buf)) > 0;)
+            err.append(buf, static_cast<std::size_t>(n));
+        return err;
+    };
+    ASSERT_TRUE(game.waitUntil([&] {
+        readErr();
+        return err.find("appData_627.json\" not saved") != std::string::npos &&
+               err.find("appConfig_627.json\" not saved") != std::string::npos && catchesSigterm(game.pid());
+    })) << readErr();
+    EXPECT_FALSE(fs::exists(progress));
+    EXPECT_FALSE(fs::exists(settings));
+
+    // Room again, and at once the end of the run.
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    unlimited.rlim_cur = unlimited.rlim_max;
+    ASSERT_EQ(prlimit(game.pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0) << std::strerror(errno);
+    kill(game.pid(), SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0) << readErr();
+    close(pipeEnds[0]);
+    const std::string stored = readText(progress);
+    EXPECT_NE(stored.find("\"gameProgress\""), std::string::npos) << stored;
+    EXPECT_NE(readText(settings).find("\"mathLocalization\""), std::string::npos);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -657,3 +659,140 @@ TEST_F(SharedObjectTest, BytesThatAreNotUtf8AndDeepNestingOutsideTheProgressAreR
 }
 
 } // namespace
+
+// "Already running" is said only when another process holds the lock. A lock file that is a link is never
+// followed (nothing is made where it points) and keeps every copy out, as any lock that cannot be used;
+// each fault of the lock or the folder says what is wrong, with the system's error.
+TEST_F(SharedObjectTest, EachLockOrFolderFaultSaysWhatIsWrong) {
+    const fs::path base = dir.path();
+    const fs::path data = base / "data";
+    const fs::path lock = data / "arithmetic-trainer.lock";
+    const fs::path elsewhere = base / "elsewhere";
+    fs::permissions(base, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+    struct Case {
+        const char* what;
+        std::function<fs::path()> make; // the data folder to use
+        std::vector<std::string> said;
+        bool asOrdinaryUser = false;
+    };
+    int holder = -1;
+    const std::vector<Case> cases = {
+        {"another copy holds the lock",
+         [&] {
+             holder = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+             EXPECT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+             return data;
+         },
+         {"already running with this data folder (" + data.string() + ")"}},
+        {"a link to a folder that exists",
+         [&] {
+             fs::create_directories(elsewhere);
+             fs::create_symlink(elsewhere / "lock", lock);
+             return data;
+         },
+         {"the lock file " + lock.string() + " is a symbolic link"}},
+        {"a link into no folder",
+         [&] {
+             fs::create_symlink("/nonexistent/dir/lock", lock);
+             return data;
+         },
+         {"the lock file " + lock.string() + " is a symbolic link"}},
+        {"a link to itself",
+         [&] {
+             fs::create_symlink(lock, lock);
+             return data;
+         },
+         {"the lock file " + lock.string() + " is a symbolic link"}},
+        {"a FIFO",
+         [&] {
+             EXPECT_EQ(mkfifo(lock.c_str(), 0600), 0);
+             return data;
+         },
+         {"the lock file " + lock.string() + " is a FIFO, not a regular file"}},
+        {"mode 000, another user's",
+         [&] {
+             writeFile(lock, "");
+             fs::permissions(lock, fs::perms::none);
+             return data;
+         },
+         {"the lock file " + lock.string() + " cannot be opened: Permission denied"},
+         true},
+        {"a file as the folder",
+         [&] {
+             writeFile(base / "file", "x");
+             return base / "file";
+         },
+         {"the data folder " + (base / "file").string() + " cannot be used: it is not a folder"}},
+        {"a folder path over 5,000 characters",
+         [&] { return base / std::string(5000, 'd'); },
+         {"cannot be used: File name too long"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data);
+        fs::remove_all(elsewhere);
+        fs::create_directories(data);
+        fs::permissions(data, fs::perms::all);
+        const fs::path folder = c.make();
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const int rc = inChild([&] {
+            close(out[0]);
+            if (c.asOrdinaryUser && geteuid() == 0) {
+                const passwd* nobody = getpwnam("nobody");
+                if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                    return 77;
+            }
+            SharedObject::setDataDirectory(folder);
+            std::string problem;
+            const bool taken = SharedObject::lockDataDirectory(&problem);
+            (void)!write(out[1], problem.data(), problem.size());
+            return taken ? 1 : 0;
+        });
+        close(out[1]);
+        std::string problem(8192, '\0');
+        problem.resize(std::max<ssize_t>(0, read(out[0], problem.data(), problem.size())));
+        close(out[0]);
+        if (holder >= 0)
+            ::close(holder), holder = -1;
+        if (rc == 77)
+            GTEST_SKIP() << "no unprivileged user to try a lock of another user with";
+        EXPECT_EQ(rc, 0) << "the copy stays out";
+        for (const std::string& line : c.said)
+            EXPECT_NE(problem.find(line), std::string::npos) << problem;
+        if (&c != &cases.front()) {
+            EXPECT_EQ(problem.find("already running"), std::string::npos) << problem;
+        }
+        EXPECT_FALSE(fs::exists(elsewhere / "lock")) << "nothing is made where a link points";
+    }
+}
+
+// Saves that failed are tried again, quietly while they fail for the same reason; at the end of the run
+// every store whose data differs from its file is written, and only those.
+TEST_F(SharedObjectTest, FailedSavesAreRetriedAndTheEndOfTheRunWritesWhatIsUnsaved) {
+    struct Reset {
+        ~Reset() { SharedObject::failForTesting(SharedObject::Step::Write, 0); }
+    } reset;
+    auto failed = SharedObject::getLocal("failed");
+    auto changed = SharedObject::getLocal("changed");
+    auto untouched = SharedObject::getLocal("untouched");
+    SharedObject::failForTesting(SharedObject::Step::Write, ENOSPC);
+    failed->data()["stars"] = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(failed->flush());
+    EXPECT_TRUE(failed->retryPending());
+    EXPECT_FALSE(SharedObject::retryFailedSaves());
+    EXPECT_FALSE(SharedObject::retryFailedSaves());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line, not one per retry: " << err;
+
+    SharedObject::failForTesting(SharedObject::Step::Write, 0);
+    EXPECT_TRUE(SharedObject::retryFailedSaves());
+    EXPECT_EQ(failed->saveError(), 0);
+    EXPECT_EQ(json::parse(readFile(failed->path()))["stars"], 1);
+
+    changed->data()["stars"] = 2; // never flushed by its owner
+    SharedObject::flushAll();
+    EXPECT_EQ(json::parse(readFile(changed->path()))["stars"], 2);
+    EXPECT_FALSE(fs::exists(untouched->path())) << "an unchanged store is not written";
+}

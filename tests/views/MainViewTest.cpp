@@ -20,7 +20,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace {
 // The topic and kind chosen as a child would: the dialog's button for the kind.
@@ -372,6 +377,74 @@ TEST_F(ViewTest, LevelScreenSaysWhileStarsCannotBeSaved) {
     platform::SharedObject::failForTesting(platform::SharedObject::Step::Write, 0);
     winLevel(2);
     EXPECT_FALSE(view.mSaveNotice->visible());
+}
+
+// A star won while the disk is full is not lost once space is freed: the store tries again every few
+// seconds and when a screen opens, and the end of the run (window closed, SIGTERM) saves what is left.
+TEST_F(ViewTest, AStarWonOnAFullDiskIsSavedOnceThereIsSpaceAgain) {
+    struct SeamReset {
+        ~SeamReset() { platform::SharedObject::failForTesting(platform::SharedObject::Step::Write, 0); }
+    } seamReset;
+    struct Way {
+        const char* what;
+        std::function<void(Main&)> after; // what happens once space is freed
+    };
+    const std::vector<Way> ways = {
+        {"a few seconds pass", [&](Main&) { rt.advance(GameEngine::SAVE_RETRY_DELAY_MS + 100); }},
+        {"the level screen opens again",
+         [&](Main& app) {
+             app.mMainView->deactivate();
+             app.mMainView->activate();
+         }},
+        {"the run ends",
+         [&](Main&) {
+             rt.runtime().quit(0);
+             EXPECT_EQ(rt.runtime().run(), 0);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        TearDown();
+        SetUp();
+        Main& app = launch();
+        choose(app, 1, GameTypeSelectionDialog::Trainer);
+        MainView& view = *app.mMainView;
+        const std::filesystem::path progress = mDataDir / "appData_627.json";
+        auto storedStars = [&] {
+            std::ifstream in(progress);
+            const auto stored = nlohmann::json::parse(in, nullptr, false);
+            const auto at = nlohmann::json::json_pointer(
+                "/gameProgress1/" + std::to_string(app.mGameEngine->getGameTaskRange()) + "/" +
+                std::to_string(app.mGameEngine->getGameTaskType()) + "/0/2");
+            return stored.contains(at) ? stored[at].get<int>() : -1;
+        };
+        ASSERT_EQ(storedStars(), 0);
+
+        platform::SharedObject::failForTesting(platform::SharedObject::Step::Write, ENOSPC);
+        testing::internal::CaptureStderr();
+        view.deactivate();
+        app.mGameEngine->levelCompleted(0);
+        view.activate();
+        // Still full: the retries fail without a line each.
+        rt.advance(3 * GameEngine::SAVE_RETRY_DELAY_MS);
+        const std::string err = testing::internal::GetCapturedStderr();
+        std::size_t lines = 0;
+        for (std::size_t at = err.find("not saved"); at != std::string::npos;
+             at = err.find("not saved", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << err;
+        ASSERT_TRUE(view.mSaveNotice->visible());
+        EXPECT_EQ(storedStars(), 0);
+
+        platform::SharedObject::failForTesting(platform::SharedObject::Step::Write, 0);
+        way.after(app);
+        EXPECT_EQ(storedStars(), 1);
+        EXPECT_EQ(app.mGameEngine->saveError(), 0);
+        // The run that ended shows nothing more.
+        if (&way != &ways.back()) {
+            EXPECT_FALSE(view.mSaveNotice->visible()) << "the notice goes while the screen is open";
+        }
+    }
 }
 
 TEST_F(ViewTest, NewUserPlaysTheFirstLevelOfTheFirstTopic) {

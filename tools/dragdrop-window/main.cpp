@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!platform::SharedObject::lockDataDirectory()) {
-        platform::warn() << "dragdrop-window: already running with this data folder ("
-                         << platform::SharedObject::dataDirectory().string() << ")\n";
+    std::string problem;
+    if (!platform::SharedObject::lockDataDirectory(&problem)) {
+        platform::warn() << "dragdrop-window: " << problem << "\n";
         return 1;
     }
     try {

@@ -52,6 +52,12 @@ int main(int argc, char** argv) {
         platform::warn() << "multiapp-window: --data-dir is required\n" << USAGE;
         return 2;
     }
+    // One copy per data folder, as for the game itself: two would write over each other's stores.
+    std::string problem;
+    if (!platform::SharedObject::lockDataDirectory(&problem)) {
+        platform::warn() << "multiapp-window: " << problem << "\n";
+        return 1;
+    }
     try {
         platform::Runtime runtime(std::make_unique<platform::SdlBackend>("Multi-app bundle", 1280, 800),
                                   platform::Runtime::Clock::Real);
