@@ -10,8 +10,8 @@ Bitmap::Bitmap(std::shared_ptr<BitmapData> data, const char*, bool smoothing)
     : mData(std::move(data)), mSmoothing(smoothing) {}
 
 void Bitmap::setSmoothing(bool v) {
+    changing();
     mSmoothing = v;
-    invalidate();
 }
 
 Rectangle Bitmap::contentBounds(bool) const {
@@ -24,6 +24,8 @@ void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double al
     if (!mData)
         return;
     Damage::shown(*mData, toDevice);
+    if (ctx.outside(toDevice, mData->rect()))
+        return;
     cairo_t* cr = ctx.cr;
     std::uint32_t fill = 0;
     if (mData->uniformColor(fill)) {

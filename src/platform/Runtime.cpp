@@ -370,16 +370,21 @@ void Runtime::renderIfChanged() {
     if (area.empty())
         return;
     cairo_t* cr = cairo_create(surface);
-    if (!area.whole) {
-        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    std::vector<Backend::Area> changed;
+    if (area.whole) {
+        changed.push_back({0, 0, w, h});
+    } else {
+        for (const Damage::Box& b : area.boxes) {
+            cairo_rectangle(cr, b.x, b.y, b.width, b.height);
+            changed.push_back({b.x, b.y, b.width, b.height});
+        }
         cairo_clip(cr);
     }
+    Damage::begin();
     mStage->renderTo(cr);
     Damage::finish();
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    Backend::Area changed =
-        area.whole ? Backend::Area{0, 0, w, h} : Backend::Area{area.x, area.y, area.width, area.height};
     mBackend->present(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)), w, h,
                       cairo_image_surface_get_stride(surface), changed);
 }
