@@ -52,7 +52,7 @@ void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double al
                                          : CAIRO_FILTER_NEAREST;
     // Scaled, the pixels are resampled once and the copy shown while nothing changes.
     if (!pixelAligned && mData->scaledCopies().paint(cr, surface, mData->width(), mData->height(),
-                                                     mData->version(), toDevice, filter, alpha))
+                                                     mData->version(), toDevice, filter, alpha, ctx.frame()))
         return;
     cairo_save(cr);
     ctx.setMatrix(toDevice);

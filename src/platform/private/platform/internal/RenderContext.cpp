@@ -55,6 +55,13 @@ RenderContext::RenderContext(cairo_t* cr) : cr(cr) {
     cairo_identity_matrix(cr);
     cairo_clip_extents(cr, &mClipX0, &mClipY0, &mClipX1, &mClipY1);
     cairo_restore(cr);
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        mFrame = {0, 0, static_cast<double>(cairo_image_surface_get_width(target)),
+                  static_cast<double>(cairo_image_surface_get_height(target))};
+    } else {
+        mFrame = {mClipX0, mClipY0, mClipX1 - mClipX0, mClipY1 - mClipY0};
+    }
 }
 
 bool RenderContext::outside(const Matrix& toDevice, const Rectangle& local) const {

@@ -20,6 +20,8 @@ class RenderContext {
     // Whether content within local bounds, drawn under toDevice, lies wholly outside what the frame
     // draws again: then it can be passed over.
     bool outside(const Matrix& toDevice, const Rectangle& local) const;
+    // The device pixels of the whole picture drawn into, however little of it is drawn again.
+    const Rectangle& frame() const { return mFrame; }
 
     void setMatrix(const Matrix& m) const {
         cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -35,6 +37,7 @@ class RenderContext {
 
   private:
     double mClipX0 = 0, mClipY0 = 0, mClipX1 = 0, mClipY1 = 0; // device pixels
+    Rectangle mFrame;
 };
 
 // Premultiplied (cairo) <-> straight ARGB.
