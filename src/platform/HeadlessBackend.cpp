@@ -12,6 +12,11 @@ namespace platform {
 
 HeadlessBackend::HeadlessBackend(int width, int height) : mWidth(width), mHeight(height) {}
 
+HeadlessBackend::~HeadlessBackend() {
+    if (mWhole)
+        cairo_surface_destroy(mWhole);
+}
+
 void HeadlessBackend::push(InputEvent e) {
     std::lock_guard lock(mMutex);
     mQueue.push_back(e);
@@ -54,8 +59,18 @@ void HeadlessBackend::compareWithWholeFrame(int width, int height, bool partial)
     Runtime* rt = Runtime::current();
     if (!rt)
         return;
-    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (!mWhole || cairo_image_surface_get_width(mWhole) != width ||
+        cairo_image_surface_get_height(mWhole) != height) {
+        if (mWhole)
+            cairo_surface_destroy(mWhole);
+        mWhole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+    cairo_surface_t* whole = mWhole;
     cairo_t* cr = cairo_create(whole);
+    // Drawn on nothing, as a new frame is.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     rt->stage().renderTo(cr);
     cairo_destroy(cr);
     cairo_surface_flush(whole);
@@ -73,16 +88,23 @@ void HeadlessBackend::compareWithWholeFrame(int width, int height, bool partial)
         int x = 0;
         while (row[x] == shown[x])
             ++x;
+        // How many pixels differ, from this row on.
+        long differing = 0;
+        for (int yy = y; yy < height; ++yy) {
+            const auto* r =
+                reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(yy) * stride);
+            for (int xx = 0; xx < width; ++xx)
+                differing += r[xx] != mFrame[static_cast<std::size_t>(yy) * width + xx];
+        }
         std::ostringstream what;
-        what << "frame " << mPresented << (partial ? " (drawn in parts)" : " (drawn whole)") << ": pixel ("
-             << x << ", " << y << ") is " << std::hex << shown[x] << " where the whole frame has " << row[x]
-             << std::dec << "; drawn again:";
+        what << "frame " << mPresented << (partial ? " (drawn in parts)" : " (drawn whole)") << ": "
+             << differing << " pixels differ, the first (" << x << ", " << y << ") is " << std::hex
+             << shown[x] << " where the whole frame has " << row[x] << std::dec << "; drawn again:";
         for (const Area& a : mChanged)
             what << " [" << a.x << ", " << a.y << ", " << a.width << " x " << a.height << "]";
         mOnMismatch(what.str());
         break;
     }
-    cairo_surface_destroy(whole);
 }
 
 void HeadlessBackend::pointerDown(double x, double y) {

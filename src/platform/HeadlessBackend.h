@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace platform {
 
 // A stage in memory for tests: a scripted pointer and keyboard, frames kept as pixels.
@@ -14,6 +16,7 @@ namespace platform {
 class HeadlessBackend : public Backend {
   public:
     HeadlessBackend(int width, int height);
+    ~HeadlessBackend() override;
 
     int pixelWidth() const override { return mWidth; }
     int pixelHeight() const override { return mHeight; }
@@ -59,6 +62,7 @@ class HeadlessBackend : public Backend {
     std::function<void(const std::string&)> mOnMismatch;
     int mChecked = 0;
     int mCheckedPartial = 0;
+    cairo_surface_t* mWhole = nullptr; // the stage drawn whole, for the check
 };
 
 } // namespace platform

@@ -28,8 +28,10 @@ class Damage {
     static void forget(const DisplayObject& o);
     // Pixels of data (its own pixel rectangle) changed.
     static void pixels(const BitmapData& data, const Rectangle& area);
-    // While a frame is drawn: data's pixels were drawn under toDevice.
-    static void shown(const BitmapData& data, const Matrix& toDevice);
+    // While a frame is drawn: data's pixels were drawn under toDevice. Resampled directly, a pixel of them
+    // depends on where the drawn span of its row starts: a frame drawn in parts then draws all of them
+    // wherever it draws any.
+    static void shown(const BitmapData& data, const Matrix& toDevice, bool resampled);
 
     // Counts the frames drawn: an object noted in this round needs no second note until the next.
     static std::uint64_t round();

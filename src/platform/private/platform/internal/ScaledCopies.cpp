@@ -1,5 +1,7 @@
 #include "platform/internal/ScaledCopies.h"
 
+#include "platform/internal/Damage.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,10 @@ bool ScaledCopies::paint(cairo_t* cr, cairo_surface_t* pixels, int width, int he
 
     auto found = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.key == key; });
     if (found == mEntries.end()) {
+        // Only the frames on show count as asking: a picture drawn on the side (a check, a bitmap's
+        // draw()) changes nothing about how the next frame paints.
+        if (!Damage::drawing())
+            return false;
         bool again = mAsked && mLastAsked == key;
         mLastAsked = key;
         mAsked = true;
