@@ -2,8 +2,11 @@
 # The game screen as a child meets it, measured from outside in a real window under Xvfb with the dummy
 # audio driver: the first topic's trainer, level 1, reached by clicks; then the CPU share of the still game
 # screen over 10 s with a task on show, and of writing "47" on the answer board with a scripted pointer
-# (about 120 points a second, like a finger on a touch screen). CPU time is every thread's, from
-# /proc/PID/task/*/schedstat. Medians of the runs are printed.
+# (about 120 points a second, like a finger on a touch screen). Then, each in a program of its own, level 1
+# of two physics games as it runs from its start, with the first task on show and nothing answered: the
+# CPU share over 10 s of Rove Rozo while its first cart drives towards the sling, and of Reze Vovidu
+# while its first wave of targets flies down. CPU time is every thread's, from /proc/PID/task/*/schedstat.
+# Medians of the runs are printed.
 #
 # usage: bench/game-screen-figures.sh BUILD_DIR [RUNS]
 set -euo pipefail
@@ -56,15 +59,30 @@ print(' '.join(out))
 EOF
 }
 
-for ((i = 0; i < runs; i++)); do
+# A fresh program on level 1 of topic 1 in the game kind whose button in the kinds' panel is at ($1, $2).
+start_level() {
     rm -rf "$work/data"
     "$build/arithmetic-trainer" --data-dir "$work/data" 2>/dev/null &
     app=$!
     win=$(xdotool search --sync --onlyvisible --name "Arithmetic Trainer" | head -1)
     sleep 2
-    click 638 69   # topic 1
-    click 423 175  # the trainer
-    click 454 94 4 # level 1; the task's sound is over before the still screen is measured
+    click 638 69     # topic 1
+    click "$1" "$2"  # the game kind
+    click 454 94 4   # level 1; the task's sound is over before anything is measured
+}
+stop_app() {
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+}
+# CPU share of the running program over 10 s.
+cpu_over_10s() {
+    threads_ns >"$work/before" && t0=$(now_ns)
+    sleep 10
+    cpu_since "$work/before" "$t0"
+}
+
+for ((i = 0; i < runs; i++)); do
+    start_level 423 175 # the trainer
     # Where the answer is written: the empty right part of the board, which fills the screen.
     read -r bx by bw bh <<<"600 250 500 350"
 
@@ -82,13 +100,22 @@ for ((i = 0; i < runs; i++)); do
     done
     writing="$(cpu_since "$work/before" "$t0") $((($(now_ns) - t0) / 1000000))"
 
-    echo "$still $writing" >>"$work/figures"
-    kill "$app"
-    wait "$app" 2>/dev/null || true
+    stop_app
+
+    start_level 853 175 # Rove Rozo
+    rove=$(cpu_over_10s)
+    stop_app
+    start_level 850 610 # Reze Vovidu
+    wave=$(cpu_over_10s)
+    stop_app
+
+    echo "$still $writing $rove $wave" >>"$work/figures"
 done
 
 median() {
     sort -n -k"$1" "$work/figures" | awk -v k="$1" '{v[NR] = $k} END {print v[int((NR + 1) / 2)]}'
 }
 echo "game screen ($runs runs, medians): still $(median 1) % CPU over 10 s," \
-    "writing \"47\" $(median 2) % CPU over $(median 3) ms"
+    "writing \"47\" $(median 2) % CPU over $(median 3) ms;" \
+    "Rove Rozo level 1, first cart driving $(median 4) % CPU over 10 s;" \
+    "Reze Vovidu level 1, first wave $(median 5) % CPU over 10 s"

@@ -40,10 +40,10 @@ class Backend {
         int x = 0, y = 0, width = 0, height = 0;
         bool operator==(const Area&) const = default;
     };
-    // Shows a rendered frame: premultiplied ARGB32 rows, of which only those in changed differ from
-    // the frame shown before.
+    // Shows a rendered frame: premultiplied ARGB32 rows, of which only the pixels in the areas of
+    // changed (apart, inside the frame) differ from the frame shown before.
     virtual void present(const std::uint32_t* pixels, int width, int height, int strideBytes,
-                         const Area& changed) = 0;
+                         const std::vector<Area>& changed) = 0;
     // Real clock: sleeps until input arrives, wake() is called, or the timeout passes (an infinite
     // timeout: no deadline).
     virtual void waitForInput(double timeoutMs) = 0;

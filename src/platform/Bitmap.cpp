@@ -10,8 +10,8 @@ Bitmap::Bitmap(std::shared_ptr<BitmapData> data, const char*, bool smoothing)
     : mData(std::move(data)), mSmoothing(smoothing) {}
 
 void Bitmap::setSmoothing(bool v) {
+    changing();
     mSmoothing = v;
-    invalidate();
 }
 
 Rectangle Bitmap::contentBounds(bool) const {
@@ -23,7 +23,11 @@ Rectangle Bitmap::contentBounds(bool) const {
 void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
     if (!mData)
         return;
-    Damage::shown(*mData, toDevice);
+    const bool pixelAligned = toDevice.a == 1 && toDevice.d == 1 && toDevice.b == 0 && toDevice.c == 0;
+    if (ctx.outside(toDevice, mData->rect())) {
+        Damage::shown(*mData, toDevice, !pixelAligned);
+        return;
+    }
     cairo_t* cr = ctx.cr;
     std::uint32_t fill = 0;
     if (mData->uniformColor(fill)) {
@@ -41,17 +45,21 @@ void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double al
             cairo_paint_with_alpha(cr, alpha);
         }
         cairo_restore(cr);
+        Damage::shown(*mData, toDevice, false);
         return;
     }
     cairo_surface_t* surface = mData->surfaceHandle();
-    bool pixelAligned = toDevice.a == 1 && toDevice.d == 1 && toDevice.b == 0 && toDevice.c == 0;
     cairo_filter_t filter = pixelAligned ? CAIRO_FILTER_FAST
                             : mSmoothing ? CAIRO_FILTER_BILINEAR
                                          : CAIRO_FILTER_NEAREST;
     // Scaled, the pixels are resampled once and the copy shown while nothing changes.
-    if (!pixelAligned && mData->scaledCopies().paint(cr, surface, mData->width(), mData->height(),
-                                                     mData->version(), toDevice, filter, alpha))
+    if (!pixelAligned &&
+        mData->scaledCopies().paint(cr, surface, mData->width(), mData->height(), mData->version(), toDevice,
+                                    filter, alpha, ctx.frame())) {
+        Damage::shown(*mData, toDevice, false);
         return;
+    }
+    Damage::shown(*mData, toDevice, !pixelAligned);
     cairo_save(cr);
     ctx.setMatrix(toDevice);
     cairo_set_source_surface(cr, surface, 0, 0);

@@ -356,7 +356,7 @@ void BitmapData::changed() {
     cairo_surface_mark_dirty(asSurface(mStore->surface));
     ++mVersion;
     if (!mPreparing)
-        DisplayObject::invalidate();
+        DisplayObject::invalidate(*this, rect());
 }
 
 void BitmapData::changed(int x0, int y0, int x1, int y1) {
@@ -402,7 +402,7 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
         mStore.reset();
         mFill = p;
         ++mVersion;
-        DisplayObject::invalidate();
+        DisplayObject::invalidate(*this, rect());
         return;
     }
     cairo_surface_t* surface = writable();

@@ -21,6 +21,16 @@ void DisplayObject::invalidate() {
     Damage::everything();
 }
 
+void DisplayObject::changing() const {
+    PLATFORM_CHECK_MAIN_THREAD("DisplayObject change");
+    ++sRenderVersion;
+    // Where it showed is noted at its first change since the last frame; later ones change nothing.
+    if (mDamageRound == Damage::round())
+        return;
+    mDamageRound = Damage::round();
+    Damage::object(*this);
+}
+
 void DisplayObject::invalidate(const BitmapData& data, const Rectangle& pixels) {
     PLATFORM_CHECK_MAIN_THREAD("DisplayObject change");
     ++sRenderVersion;
@@ -34,28 +44,31 @@ DisplayObject::~DisplayObject() {
         if (auto* rt = Runtime::current())
             rt->removeFrameListener(this);
     }
-    invalidate();
+    // Off every stage by now: a parent keeps its children alive.
+    ++sRenderVersion;
+    if (mDamageRound == Damage::round())
+        Damage::forget(*this);
 }
 
 void DisplayObject::setX(double v) {
     if (v == mX)
         return;
+    changing();
     mX = v;
-    invalidate();
 }
 void DisplayObject::setY(double v) {
     if (v == mY)
         return;
+    changing();
     mY = v;
-    invalidate();
 }
 void DisplayObject::setScaleX(double v) {
+    changing();
     mScaleX = v;
-    invalidate();
 }
 void DisplayObject::setScaleY(double v) {
+    changing();
     mScaleY = v;
-    invalidate();
 }
 void DisplayObject::setRotation(double degrees) {
     // Kept in -180..180 as the runtime reports it.
@@ -64,22 +77,22 @@ void DisplayObject::setRotation(double degrees) {
         r -= 360;
     if (r < -180)
         r += 360;
+    changing();
     mRotation = r;
-    invalidate();
 }
 void DisplayObject::setAlpha(double v) {
+    changing();
     mAlpha = std::clamp(v, 0.0, 1.0);
-    invalidate();
 }
 void DisplayObject::setVisible(bool v) {
     if (v == mVisible)
         return;
+    changing();
     mVisible = v;
-    invalidate();
 }
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    changing();
     mColorTransform = ct;
-    invalidate();
 }
 
 Matrix DisplayObject::localMatrix() const {
@@ -136,6 +149,10 @@ Rectangle DisplayObject::contentBounds(bool) const {
 
 Rectangle DisplayObject::localBounds(bool withStroke) const {
     return contentBounds(withStroke);
+}
+
+Rectangle DisplayObject::inkBounds() const {
+    return contentInkBounds();
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
@@ -196,6 +213,8 @@ void DisplayObject::render(RenderContext& ctx, const Matrix& toDevice, double al
     double a = alpha * mAlpha;
     if (a <= 0)
         return;
+    if (Damage::drawing())
+        mDrawnRound = Damage::drawnRound();
     Matrix m = localMatrix();
     m.concat(toDevice);
     if (mColorTransform.isIdentity()) {

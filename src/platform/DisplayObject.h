@@ -13,6 +13,7 @@
 namespace platform {
 
 class BitmapData;
+class Damage;
 class DisplayObjectContainer;
 class RenderContext;
 class Stage;
@@ -86,6 +87,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // Display list plumbing, used by containers, the stage and the renderer.
     // Bounds of this object and its descendants in its own coordinates.
     virtual Rectangle localBounds(bool withStroke) const;
+    // Where this object and the descendants it shows can paint, in its own coordinates: the bounds
+    // with everything a line's caps and joins may reach.
+    virtual Rectangle inkBounds() const;
     // Draws this object and its children under the given transform and alpha: visibility, alpha,
     // position and colour transform are applied here, once for every kind of object.
     void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
@@ -95,8 +99,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // Whether the point (own coordinates) lies on this object's own content.
     virtual bool hitsContent(Point localPoint) const;
 
-    // Marks the picture as changed.
+    // Marks the picture as changed, all of it.
     static void invalidate();
+    // Before this object changes how or where it shows: only where it shows now and where it will show
+    // are drawn again.
+    void changing() const;
     // Marks some pixels of a bitmap as changed (its own pixel rectangle): only where they show is drawn
     // again, when nothing else changed.
     static void invalidate(const BitmapData& data, const Rectangle& pixels);
@@ -105,6 +112,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   protected:
     // Bounds of this object's own content (graphics, pixels, text) in its own coordinates.
     virtual Rectangle contentBounds(bool withStroke) const;
+    // Where this object's own content can paint, in its own coordinates.
+    virtual Rectangle contentInkBounds() const { return contentBounds(true); }
     // Draw this object's own content, then whatever it holds, in device space under toDevice.
     virtual void renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
     virtual void renderChildren(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
@@ -114,6 +123,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   private:
     // Only a container links its children to itself.
     friend class DisplayObjectContainer;
+    friend class Damage;
     void setParentInternal(DisplayObjectContainer* p) { mParent = p; }
 
     double mX = 0, mY = 0, mScaleX = 1, mScaleY = 1, mRotation = 0, mAlpha = 1;
@@ -124,6 +134,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     std::string mName;
     ColorTransform mColorTransform;
     DisplayObjectContainer* mParent = nullptr;
+    // The last round of frames in which a change was noted, and in which this object was drawn.
+    mutable std::uint64_t mDamageRound = 0;
+    mutable std::uint64_t mDrawnRound = 0;
 
     static std::uint64_t sRenderVersion;
 };

@@ -43,7 +43,7 @@ void DisplayObjectContainer::addChildAtImpl(std::shared_ptr<DisplayObject> child
         old->removeChild(child.get());
     mChildren.insert(mChildren.begin() + index, child);
     child->setParentInternal(this);
-    invalidate();
+    child->changing();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
     if (!wasOnStage && stage())
@@ -68,10 +68,10 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     // Handlers may have moved it meanwhile.
     int now = getChildIndex(child.get());
     if (now >= 0) {
+        child->changing();
         mChildren.erase(mChildren.begin() + now);
         child->setParentInternal(nullptr);
     }
-    invalidate();
     return child;
 }
 
@@ -103,18 +103,21 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
         throw std::out_of_range("setChildIndex: index out of range");
     if (from == index)
         return;
+    child->changing();
     auto c = mChildren[from];
     mChildren.erase(mChildren.begin() + from);
     mChildren.insert(mChildren.begin() + index, c);
-    invalidate();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
     int i = getChildIndex(a), j = getChildIndex(b);
     if (i < 0 || j < 0)
         throw std::invalid_argument("swapChildren: not a child of this container");
+    if (i == j)
+        return;
+    a->changing();
+    b->changing();
     std::swap(mChildren[i], mChildren[j]);
-    invalidate();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -130,6 +133,16 @@ Rectangle DisplayObjectContainer::localBounds(bool withStroke) const {
     // Invisible children count too, as layouts that centre by width expect.
     for (auto& c : mChildren)
         r = r.unionWith(c->localMatrix().transformRect(c->localBounds(withStroke)));
+    return r;
+}
+
+Rectangle DisplayObjectContainer::inkBounds() const {
+    Rectangle r = contentInkBounds();
+    // Only what is drawn: hidden and transparent children paint nothing.
+    for (auto& c : mChildren) {
+        if (c->visible() && c->alpha() > 0)
+            r = r.unionWith(c->localMatrix().transformRect(c->inkBounds()));
+    }
     return r;
 }
 

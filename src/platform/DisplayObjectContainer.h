@@ -44,6 +44,7 @@ class DisplayObjectContainer : public DisplayObject {
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return mChildren; }
 
     Rectangle localBounds(bool withStroke) const override;
+    Rectangle inkBounds() const override;
     DisplayObject* hitTarget(Point parentPoint) override;
 
   protected:

@@ -9,18 +9,25 @@
 
 namespace platform {
 
-void Graphics::add(const Op& op) {
-    mOps.push_back(op);
+void Graphics::changing() const {
+    if (mOwner) {
+        mOwner->changing();
+    } else {
+        DisplayObject::invalidate();
+    }
     mBoundsStroke.reset();
     mBoundsPlain.reset();
-    DisplayObject::invalidate();
+    mBoundsInk.reset();
+}
+
+void Graphics::add(const Op& op) {
+    changing();
+    mOps.push_back(op);
 }
 
 void Graphics::clear() {
+    changing();
     mOps.clear();
-    mBoundsStroke.reset();
-    mBoundsPlain.reset();
-    DisplayObject::invalidate();
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, bool, const char*, Caps caps,
@@ -291,8 +298,36 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
 
 Rectangle Graphics::bounds(bool withStroke) const {
     auto& cache = withStroke ? mBoundsStroke : mBoundsPlain;
-    if (cache)
-        return *cache;
+    if (!cache) {
+        cache = extent([withStroke](const Op& style) {
+            return withStroke && !std::isnan(style.v[0]) ? std::max(0.0, style.v[0]) / 2 : 0.0;
+        });
+    }
+    return *cache;
+}
+
+Rectangle Graphics::inkBounds() const {
+    if (!mBoundsInk) {
+        Rectangle r = extent([](const Op& style) {
+            double half = std::isnan(style.v[0]) ? 0.0 : std::max(0.0, style.v[0]) / 2;
+            // A square cap reaches half a thickness along the line and across it; a mitred join up to
+            // the miter limit's half thicknesses.
+            double reach = style.joints == Joints::Miter ? std::max(style.v[2], std::numbers::sqrt2)
+                                                         : std::numbers::sqrt2;
+            return half * reach;
+        });
+        // A hairline along an axis has no width of its own: a sliver keeps it from counting as empty.
+        constexpr double SLIVER = 1e-3;
+        if (!mOps.empty() && (r.width > 0 || r.height > 0)) {
+            r.width = std::max(r.width, SLIVER);
+            r.height = std::max(r.height, SLIVER);
+        }
+        mBoundsInk = r;
+    }
+    return *mBoundsInk;
+}
+
+template <class Pad> Rectangle Graphics::extent(Pad padFor) const {
     Rectangle r;
     bool any = false;
     double half = 0, px = 0, py = 0;
@@ -316,10 +351,10 @@ Rectangle Graphics::bounds(bool withStroke) const {
         }
     };
     for (const Op& op : mOps) {
-        double pad = withStroke ? half : 0;
+        double pad = half;
         switch (op.kind) {
         case OpKind::LineStyle:
-            half = std::isnan(op.v[0]) ? 0 : std::max(0.0, op.v[0]) / 2;
+            half = padFor(op);
             break;
         case OpKind::MoveTo:
             px = op.v[0];
@@ -350,8 +385,7 @@ Rectangle Graphics::bounds(bool withStroke) const {
             break;
         }
     }
-    cache = any ? r : Rectangle{};
-    return *cache;
+    return any ? r : Rectangle{};
 }
 
 bool Graphics::hits(double x, double y) const {

@@ -13,6 +13,7 @@ typedef struct _cairo cairo_t;
 
 namespace platform {
 
+class DisplayObject;
 class RenderContext;
 struct Matrix;
 
@@ -23,6 +24,9 @@ class Graphics {
   public:
     enum class Caps { Round, None, Square };
     enum class Joints { Round, Bevel, Miter };
+
+    // The object the commands draw: a change redraws where it shows. Without one, the whole frame.
+    explicit Graphics(const DisplayObject* owner = nullptr) : mOwner(owner) {}
 
     void clear();
     // A NaN thickness ends lines; 0 draws a hairline.
@@ -43,6 +47,9 @@ class Graphics {
     bool empty() const { return mOps.empty(); }
     // Bounds of everything drawn, with or without half the line thickness.
     Rectangle bounds(bool withStroke) const;
+    // Everything the commands can paint: past half the line thickness where caps and mitred joins
+    // reach.
+    Rectangle inkBounds() const;
     void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
     // Whether a point lies inside a filled shape or on a line.
     bool hits(double x, double y) const;
@@ -59,6 +66,9 @@ class Graphics {
     void add(const Op& op);
     // A command with up to six numbers.
     void addShape(OpKind kind, std::initializer_list<double> values);
+    void changing() const;
+    // pad: how far past its points a line of the given style paints.
+    template <class Pad> Rectangle extent(Pad pad) const;
 
     // Drawing, one run of commands [from, to) between fill changes at a time. The pen (line style
     // and position) carries over from run to run.
@@ -73,8 +83,9 @@ class Graphics {
     void strokePass(cairo_t* cr, std::size_t from, std::size_t to, Pen& pen, const Matrix& toDevice,
                     double alpha) const;
 
+    const DisplayObject* mOwner;
     std::vector<Op> mOps;
-    mutable std::optional<Rectangle> mBoundsStroke, mBoundsPlain;
+    mutable std::optional<Rectangle> mBoundsStroke, mBoundsPlain, mBoundsInk;
 };
 
 } // namespace platform

@@ -2,8 +2,12 @@
 
 #include "platform/Backend.h"
 
+#include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
 
@@ -12,12 +16,13 @@ namespace platform {
 class HeadlessBackend : public Backend {
   public:
     HeadlessBackend(int width, int height);
+    ~HeadlessBackend() override;
 
     int pixelWidth() const override { return mWidth; }
     int pixelHeight() const override { return mHeight; }
     void pollInput(std::vector<InputEvent>& out) override;
     void present(const std::uint32_t* pixels, int width, int height, int strideBytes,
-                 const Area& changed) override;
+                 const std::vector<Area>& changed) override;
     void waitForInput(double) override {}
     void waitForWork(double) override {}
     void wake() override {}
@@ -34,18 +39,30 @@ class HeadlessBackend : public Backend {
     int presentedFrames() const { return mPresented; }
     // Premultiplied ARGB of the last presented frame.
     const std::vector<std::uint32_t>& lastFrame() const { return mFrame; }
-    // The part of the last presented frame that was drawn again.
-    Area lastChanged() const { return mChanged; }
+    // The parts of the last presented frame that were drawn again.
+    const std::vector<Area>& lastChanged() const { return mChanged; }
+
+    // Tests of drawing only what changed: from now on every presented frame is compared with the stage
+    // drawn whole afresh, and one that differs is reported (where, and the two pixels). Null: no check.
+    void checkAgainstWholeFrames(std::function<void(const std::string&)> onMismatch);
+    // Frames compared so far, and those of them drawn in parts.
+    int checkedFrames() const { return mChecked; }
+    int checkedPartialFrames() const { return mCheckedPartial; }
 
   private:
     void push(InputEvent e);
+    void compareWithWholeFrame(int width, int height, bool partial);
     int mWidth, mHeight;
     std::mutex mMutex;
     std::vector<InputEvent> mQueue;
     std::vector<std::uint32_t> mFrame;
     int mPresented = 0;
     int mFrameWidth = 0;
-    Area mChanged;
+    std::vector<Area> mChanged;
+    std::function<void(const std::string&)> mOnMismatch;
+    int mChecked = 0;
+    int mCheckedPartial = 0;
+    cairo_surface_t* mWhole = nullptr; // the stage drawn whole, for the check
 };
 
 } // namespace platform

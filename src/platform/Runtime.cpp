@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
@@ -67,6 +68,8 @@ Runtime::~Runtime() {
     mSurfaceWarmer.reset();
     if (mSurface)
         cairo_surface_destroy(mSurface);
+    if (mParts)
+        cairo_surface_destroy(mParts);
     threadcheck::clearMainThread();
     gCurrent = nullptr;
 }
@@ -373,17 +376,50 @@ void Runtime::renderIfChanged() {
     mRenderedVersion = version;
     if (area.empty())
         return;
-    cairo_t* cr = cairo_create(surface);
-    if (!area.whole) {
-        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    std::vector<Backend::Area> changed;
+    if (area.whole) {
+        changed.push_back({0, 0, w, h});
+        cairo_t* cr = cairo_create(surface);
+        Damage::begin();
+        mStage->renderTo(cr);
+        Damage::finish();
+        cairo_destroy(cr);
+    } else {
+        // Drawn a few pixels wider than the boxes on the side, and only the boxes copied into the frame:
+        // cairo may round a pixel at a clip's edge apart from the same pixel of a whole frame.
+        constexpr int EDGE = 3;
+        if (!mParts || cairo_image_surface_get_width(mParts) != w ||
+            cairo_image_surface_get_height(mParts) != h) {
+            if (mParts)
+                cairo_surface_destroy(mParts);
+            mParts = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        }
+        cairo_t* cr = cairo_create(mParts);
+        for (const Damage::Box& b : area.boxes) {
+            int x0 = std::max(0, b.x - EDGE), y0 = std::max(0, b.y - EDGE);
+            int x1 = std::min(w, b.x + b.width + EDGE), y1 = std::min(h, b.y + b.height + EDGE);
+            cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+            changed.push_back({b.x, b.y, b.width, b.height});
+        }
         cairo_clip(cr);
+        Damage::begin();
+        mStage->renderTo(cr);
+        Damage::finish();
+        cairo_destroy(cr);
+        cairo_surface_flush(mParts);
+        cairo_surface_flush(surface);
+        const unsigned char* from = cairo_image_surface_get_data(mParts);
+        unsigned char* to = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (const Damage::Box& b : area.boxes) {
+            for (int y = b.y; y < b.y + b.height; ++y) {
+                std::size_t at = static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(b.x) * 4;
+                std::memcpy(to + at, from + at, static_cast<std::size_t>(b.width) * 4);
+            }
+        }
+        cairo_surface_mark_dirty(surface);
     }
-    mStage->renderTo(cr);
-    Damage::finish();
-    cairo_destroy(cr);
     cairo_surface_flush(surface);
-    Backend::Area changed =
-        area.whole ? Backend::Area{0, 0, w, h} : Backend::Area{area.x, area.y, area.width, area.height};
     mBackend->present(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)), w, h,
                       cairo_image_surface_get_stride(surface), changed);
 }

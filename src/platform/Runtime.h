@@ -107,6 +107,7 @@ class Runtime {
 
     double mRealStart = 0;
     cairo_surface_t* mSurface = nullptr; // the last frame
+    cairo_surface_t* mParts = nullptr;   // where a frame drawn in parts is drawn, before it is copied
     bool mFrameShown = false;            // false until mSurface holds a frame
     std::unique_ptr<PageWarmer> mSurfaceWarmer;
     std::uint64_t mRenderedVersion = 0;

@@ -13,6 +13,7 @@
 #include <limits>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 
@@ -32,6 +33,15 @@ struct SdlBackend::Impl {
     // Touches the first window surface's pages while the game builds its first screen; finished before
     // SDL may see a resize (and free that surface) and before the first frame goes there.
     PageWarmer surfaceWarmer;
+
+    // The window system lost what the window showed (uncovered, restored): the last frame, whole in the
+    // window surface, goes to the window again. A still screen draws no new one.
+    void showLastFrame() {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface && surface == presentedTo && surface->w == presentedWidth &&
+            surface->h == presentedHeight)
+            SDL_UpdateWindowSurface(window);
+    }
 };
 
 SdlBackend::SdlBackend(const std::string& title, int width, int height) : mImpl(std::make_unique<Impl>()) {
@@ -173,6 +183,9 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
             case SDL_WINDOWEVENT_LEAVE:
                 out.push_back({InputEvent::Kind::PointerLeave});
                 break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                mImpl->showLastFrame();
+                break;
             // Going to the background is the window being minimised or hidden, not a loss of focus.
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
@@ -185,6 +198,7 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
                 if (mImpl->hidden)
                     out.push_back({InputEvent::Kind::Activate});
                 mImpl->hidden = false;
+                mImpl->showLastFrame();
                 break;
             default:
                 break;
@@ -197,7 +211,7 @@ void SdlBackend::pollInput(std::vector<InputEvent>& out) {
 }
 
 void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int strideBytes,
-                         const Area& changed) {
+                         const std::vector<Area>& changed) {
     mImpl->surfaceWarmer.finish();
     SDL_Surface* surface = SDL_GetWindowSurface(mImpl->window);
     if (!surface)
@@ -206,30 +220,36 @@ void SdlBackend::present(const std::uint32_t* pixels, int width, int height, int
     int w = std::min(width, surface->w), h = std::min(height, surface->h);
     if (w < 1 || h < 1)
         return;
-    // Only the changed part goes to the window, unless the window's surface is a new one.
-    Area copy{0, 0, w, h};
+    // Only the changed parts go to the window, unless the window's surface is a new one.
+    std::vector<SDL_Rect> rects;
     if (surface == mImpl->presentedTo && surface->w == mImpl->presentedWidth &&
         surface->h == mImpl->presentedHeight) {
-        int x0 = std::max(changed.x, 0), y0 = std::max(changed.y, 0);
-        int x1 = std::min(changed.x + changed.width, w), y1 = std::min(changed.y + changed.height, h);
-        if (x1 <= x0 || y1 <= y0)
+        for (const Area& a : changed) {
+            int x0 = std::max(a.x, 0), y0 = std::max(a.y, 0);
+            int x1 = std::min(a.x + a.width, w), y1 = std::min(a.y + a.height, h);
+            if (x1 > x0 && y1 > y0)
+                rects.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+        if (rects.empty())
             return;
-        copy = {x0, y0, x1 - x0, y1 - y0};
+    } else {
+        rects.push_back({0, 0, w, h});
     }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
         return;
     // Cairo's ARGB32 is SDL's native-endian ARGB8888; other window formats are converted.
-    const auto* from = reinterpret_cast<const unsigned char*>(pixels) +
-                       static_cast<std::size_t>(copy.y) * strideBytes + static_cast<std::size_t>(copy.x) * 4;
-    auto* to = static_cast<unsigned char*>(surface->pixels) +
-               static_cast<std::size_t>(copy.y) * surface->pitch +
-               static_cast<std::size_t>(copy.x) * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(copy.width, copy.height, SDL_PIXELFORMAT_ARGB8888, from, strideBytes,
-                      surface->format->format, to, surface->pitch);
+    for (const SDL_Rect& r : rects) {
+        const auto* from = reinterpret_cast<const unsigned char*>(pixels) +
+                           static_cast<std::size_t>(r.y) * strideBytes + static_cast<std::size_t>(r.x) * 4;
+        auto* to = static_cast<unsigned char*>(surface->pixels) +
+                   static_cast<std::size_t>(r.y) * surface->pitch +
+                   static_cast<std::size_t>(r.x) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, from, strideBytes, surface->format->format, to,
+                          surface->pitch);
+    }
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);
-    SDL_Rect rect{copy.x, copy.y, copy.width, copy.height};
-    SDL_UpdateWindowSurfaceRects(mImpl->window, &rect, 1);
+    SDL_UpdateWindowSurfaceRects(mImpl->window, rects.data(), static_cast<int>(rects.size()));
     mImpl->presentedTo = surface;
     mImpl->presentedWidth = surface->w;
     mImpl->presentedHeight = surface->h;

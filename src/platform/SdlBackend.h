@@ -19,7 +19,7 @@ class SdlBackend : public Backend {
     int pixelHeight() const override;
     void pollInput(std::vector<InputEvent>& out) override;
     void present(const std::uint32_t* pixels, int width, int height, int strideBytes,
-                 const Area& changed) override;
+                 const std::vector<Area>& changed) override;
     void waitForInput(double timeoutMs) override;
     void waitForWork(double timeoutMs) override;
     void wake() override;

@@ -1,5 +1,7 @@
 #include "platform/Shape.h"
 
+#include "platform/internal/RenderContext.h"
+
 namespace platform {
 
 Rectangle Shape::contentBounds(bool withStroke) const {
@@ -7,7 +9,8 @@ Rectangle Shape::contentBounds(bool withStroke) const {
 }
 
 void Shape::renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    mGraphics.render(ctx, toDevice, alpha);
+    if (!ctx.outside(toDevice, mGraphics.inkBounds()))
+        mGraphics.render(ctx, toDevice, alpha);
 }
 
 bool Shape::hitsContent(Point p) const {

@@ -9,27 +9,27 @@ SimpleButton::SimpleButton(std::shared_ptr<DisplayObject> upState, std::shared_p
       mHit(std::move(hitTestState)) {}
 
 void SimpleButton::setUpState(std::shared_ptr<DisplayObject> s) {
+    changing();
     mUp = std::move(s);
-    invalidate();
 }
 void SimpleButton::setOverState(std::shared_ptr<DisplayObject> s) {
+    changing();
     mOver = std::move(s);
-    invalidate();
 }
 void SimpleButton::setDownState(std::shared_ptr<DisplayObject> s) {
+    changing();
     mDown = std::move(s);
-    invalidate();
 }
 void SimpleButton::setHitTestState(std::shared_ptr<DisplayObject> s) {
+    changing();
     mHit = std::move(s);
-    invalidate();
 }
 
 void SimpleButton::setEnabled(bool v) {
     mEnabled = v;
     if (!v && mState != State::Up) {
+        changing();
         mState = State::Up;
-        invalidate();
     }
 }
 
@@ -38,8 +38,8 @@ void SimpleButton::setPointerState(bool over, bool pressed) {
     if (mEnabled && over)
         s = pressed ? State::Down : State::Over;
     if (s != mState) {
+        changing();
         mState = s;
-        invalidate();
     }
 }
 
@@ -57,6 +57,13 @@ Rectangle SimpleButton::localBounds(bool withStroke) const {
     if (!c)
         return {};
     return c->localMatrix().transformRect(c->localBounds(withStroke));
+}
+
+Rectangle SimpleButton::inkBounds() const {
+    const auto& c = current();
+    if (!c || !c->visible() || c->alpha() <= 0)
+        return {};
+    return c->localMatrix().transformRect(c->inkBounds());
 }
 
 void SimpleButton::renderChildren(RenderContext& ctx, const Matrix& toDevice, double alpha) const {

@@ -35,6 +35,7 @@ class SimpleButton : public DisplayObject {
     void setPointerState(bool over, bool pressed);
 
     Rectangle localBounds(bool withStroke) const override;
+    Rectangle inkBounds() const override;
     DisplayObject* hitTarget(Point parentPoint) override;
 
   protected:

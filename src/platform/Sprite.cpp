@@ -1,5 +1,7 @@
 #include "platform/Sprite.h"
 
+#include "platform/internal/RenderContext.h"
+
 namespace platform {
 
 Rectangle Sprite::contentBounds(bool withStroke) const {
@@ -7,7 +9,8 @@ Rectangle Sprite::contentBounds(bool withStroke) const {
 }
 
 void Sprite::renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    mGraphics.render(ctx, toDevice, alpha);
+    if (!ctx.outside(toDevice, mGraphics.inkBounds()))
+        mGraphics.render(ctx, toDevice, alpha);
 }
 
 bool Sprite::hitsContent(Point p) const {

@@ -60,7 +60,6 @@ void TextField::changed() {
         }
         mBoxHeight = h;
     }
-    invalidate();
 }
 
 void TextField::ensureLayout() const {
@@ -106,6 +105,7 @@ void TextField::ensureLayout() const {
 }
 
 void TextField::setText(const std::string& text) {
+    changing();
     mText = text;
     // New text takes the default format, as in the runtime.
     mFormat = mDefaultFormat;
@@ -118,22 +118,24 @@ void TextField::setDefaultTextFormat(const TextFormat& f) {
 }
 
 void TextField::setTextFormat(const TextFormat& f) {
+    changing();
     mFormat.merge(f);
     changed();
 }
 
 void TextField::setAutoSize(const std::string& mode) {
+    changing();
     mAutoSize = (mode == "left" || mode == "right" || mode == "center") ? mode : "none";
     changed();
 }
 
 void TextField::setBackground(bool v) {
+    changing();
     mBackground = v;
-    invalidate();
 }
 void TextField::setBackgroundColor(std::uint32_t c) {
+    changing();
     mBackgroundColor = c;
-    invalidate();
 }
 
 double TextField::textWidth() const {
@@ -150,10 +152,12 @@ int TextField::numLines() const {
 }
 
 void TextField::setWidth(double w) {
+    changing();
     mBoxWidth = std::max(0.0, w / (scaleX() == 0 ? 1 : scaleX()));
     changed();
 }
 void TextField::setHeight(double h) {
+    changing();
     mBoxHeight = std::max(0.0, h / (scaleY() == 0 ? 1 : scaleY()));
     changed();
 }
@@ -163,6 +167,8 @@ Rectangle TextField::contentBounds(bool) const {
 }
 
 void TextField::renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
+    if (ctx.outside(toDevice, contentBounds(true)))
+        return;
     ensureLayout();
     cairo_t* cr = ctx.cr;
     cairo_save(cr);

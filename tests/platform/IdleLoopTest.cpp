@@ -28,7 +28,7 @@ class SleepRecorder : public Backend {
         if (quitOnNextPoll)
             out.push_back({InputEvent::Kind::Quit});
     }
-    void present(const std::uint32_t*, int, int, int, const Area& changed) override {
+    void present(const std::uint32_t*, int, int, int, const std::vector<Area>& changed) override {
         ++presented;
         lastPresented = changed;
     }
@@ -52,7 +52,7 @@ class SleepRecorder : public Backend {
     double clock = 0;
     std::vector<double> waits;
     int presented = 0;
-    Area lastPresented{};
+    std::vector<Area> lastPresented;
     bool quitOnNextPoll = false;
 };
 
@@ -92,8 +92,7 @@ TEST(IdleLoop, AnEmptyStageStillShowsOneWholeFirstFrame) {
     Runtime rt(std::move(backend), Runtime::Clock::Real);
     EXPECT_EQ(rt.run(), 0);
     EXPECT_EQ(window.presented, 1);
-    EXPECT_EQ(window.lastPresented.width, 100);
-    EXPECT_EQ(window.lastPresented.height, 100);
+    EXPECT_EQ(window.lastPresented, (std::vector<Backend::Area>{{0, 0, 100, 100}}));
     EXPECT_LE(rt.frameCount(), 3u);
 }
 

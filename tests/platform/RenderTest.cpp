@@ -419,6 +419,7 @@ struct Placement {
 } // namespace
 
 TEST(Render, WrittenPixelsRedrawOnlyWhereTheyShowAndMatchAWholeFrame) {
+    const std::vector<Backend::Area> WHOLE_400_300{{0, 0, 400, 300}};
     const Placement placements[] = {
         {"pixel-aligned", 40, 30, 1, 0, false, 0}, {"half-pixel offset", 40.5, 30.25, 1, 0, false, 1},
         {"scaled", 20, 10, 1.5, 0, false, 2},      {"turned", 200, 20, 1, 30, false, 1},
@@ -471,17 +472,21 @@ TEST(Render, WrittenPixelsRedrawOnlyWhereTheyShowAndMatchAWholeFrame) {
         for (std::size_t i = 0; i < writes.size(); ++i) {
             writes[i]();
             rt.frame();
-            EXPECT_NE(rt.backend().lastChanged(), (Backend::Area{0, 0, 400, 300})) << "write " << i;
+            // A board resampled on the way (scaled, turned) is drawn again all over wherever it is written:
+            // its pixels depend on where each drawn row starts. Here that is most of the frame.
+            if (p.scale == 1 && p.rotation == 0) {
+                EXPECT_NE(rt.backend().lastChanged(), WHOLE_400_300) << "write " << i;
+            }
             auto partial = rt.backend().lastFrame();
             DisplayObject::invalidate();
             rt.frame();
-            EXPECT_EQ(rt.backend().lastChanged(), (Backend::Area{0, 0, 400, 300}));
+            EXPECT_EQ(rt.backend().lastChanged(), WHOLE_400_300);
             EXPECT_LE(frameDifference(partial, rt.backend().lastFrame()), p.tolerance) << "write " << i;
         }
     }
 }
 
-TEST(Render, WrittenPixelsWithAnyOtherChangeRedrawTheWholeFrame) {
+TEST(Render, WrittenPixelsOfAMovedBitmapRedrawItsOldAndNewPlaces) {
     testsupport::HeadlessRuntime rt(200, 100);
     auto ink = std::make_shared<BitmapData>(50, 50, true, 0);
     auto board = std::make_shared<Bitmap>(ink);
@@ -494,14 +499,14 @@ TEST(Render, WrittenPixelsWithAnyOtherChangeRedrawTheWholeFrame) {
     // A patch of a pixel-aligned bitmap: the patch and the few pixels filtering can reach around it.
     ink->setVector({10, 20, 15, 15}, std::vector<std::uint32_t>(225, 0xFF203040));
     rt.frame();
-    EXPECT_EQ(rt.backend().lastChanged(), (Backend::Area{6, 16, 23, 23}));
+    EXPECT_EQ(rt.backend().lastChanged(), (std::vector<Backend::Area>{{6, 16, 23, 23}}));
     EXPECT_EQ(rt.pixel(10, 20), 0xFF203040u);
 
     // The bitmap moves in the same frame its pixels change: old and new places are both drawn.
     ink->fillRect({0, 0, 10, 10}, 0xFF00FF00);
     board->setX(100);
     rt.frame();
-    EXPECT_EQ(rt.backend().lastChanged(), (Backend::Area{0, 0, 200, 100}));
+    EXPECT_EQ(rt.backend().lastChanged(), (std::vector<Backend::Area>{{0, 0, 52, 52}, {98, 0, 54, 52}}));
     EXPECT_EQ(rt.pixel(105, 5), 0xFF00FF00u);
     EXPECT_EQ(rt.pixel(7, 7), rt.pixel(150, 80)) << "the stage colour where the bitmap stood";
 

@@ -98,6 +98,7 @@ class HandwritingRunTest : public PlayTest {
 
 TEST_F(HandwritingRunTest, FirstTopicLevelOneIsWonByHandwritingAndShownAfterARestart) {
     player::Player& p = startPlayer();
+    checkEveryFrame(p);
     p.chooseTopic(1);
     p.chooseTrainer();
     p.startLevel(1);

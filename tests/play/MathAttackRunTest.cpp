@@ -149,6 +149,7 @@ class MathAttackRunTest : public PlayTest {
 
 TEST_F(MathAttackRunTest, LevelOneIsWonAfterSevenWavesByHandwritingTheSlingAndTheWheel) {
     player::Player& p = startLevelOne();
+    checkEveryFrame(p);
     GameView& gv = p.game();
     PhysxMathAttack& world = sky();
     ASSERT_EQ(world.mAI->mNumberOfAttacksToComplete, 7);

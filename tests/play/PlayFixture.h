@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace playtest {
 
@@ -33,7 +34,20 @@ inline std::shared_ptr<const player::PenSamples> penSamples() {
 
 class PlayTest : public ::testing::Test {
   protected:
-    void TearDown() override { mPlayer.reset(); }
+    void TearDown() override {
+        if (mPlayer && mCheckingFrames) {
+            EXPECT_GT(mPlayer->runtime().backend().checkedPartialFrames(), 0)
+                << "no frame was drawn in parts";
+        }
+        mPlayer.reset();
+    }
+
+    // From now on every frame the program presents is compared with its stage drawn whole: a frame drawn
+    // in parts that differs from it fails the test, naming the frame and the pixels.
+    void checkEveryFrame(player::Player& p) {
+        p.runtime().backend().checkAgainstWholeFrames([](const std::string& what) { ADD_FAILURE() << what; });
+        mCheckingFrames = true;
+    }
 
     player::Options options() {
         player::Options o;
@@ -78,6 +92,7 @@ class PlayTest : public ::testing::Test {
     // Made by the player's first store.
     const std::filesystem::path mDataDir = mTemp.path() / "data";
     std::unique_ptr<player::Player> mPlayer;
+    bool mCheckingFrames = false;
 };
 
 } // namespace playtest

@@ -50,6 +50,27 @@ void transformPixels(cairo_pattern_t* group, const ColorTransform& ct) {
 
 } // namespace
 
+RenderContext::RenderContext(cairo_t* cr) : cr(cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &mClipX0, &mClipY0, &mClipX1, &mClipY1);
+    cairo_restore(cr);
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        mFrame = {0, 0, static_cast<double>(cairo_image_surface_get_width(target)),
+                  static_cast<double>(cairo_image_surface_get_height(target))};
+    } else {
+        mFrame = {mClipX0, mClipY0, mClipX1 - mClipX0, mClipY1 - mClipY0};
+    }
+}
+
+bool RenderContext::outside(const Matrix& toDevice, const Rectangle& local) const {
+    Rectangle d = toDevice.transformRect(local);
+    // NaN compares false: such content is drawn, whatever it shows.
+    return d.x - TINT_MARGIN >= mClipX1 || d.y - TINT_MARGIN >= mClipY1 ||
+           d.right() + TINT_MARGIN <= mClipX0 || d.bottom() + TINT_MARGIN <= mClipY0;
+}
+
 bool RenderContext::beginTint(const Rectangle& b) {
     cairo_save(cr);
     cairo_identity_matrix(cr);

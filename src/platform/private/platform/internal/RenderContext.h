@@ -14,8 +14,14 @@ namespace platform {
 
 class RenderContext {
   public:
-    explicit RenderContext(cairo_t* cr) : cr(cr) {}
+    explicit RenderContext(cairo_t* cr);
     cairo_t* cr;
+
+    // Whether content within local bounds, drawn under toDevice, lies wholly outside what the frame
+    // draws again: then it can be passed over.
+    bool outside(const Matrix& toDevice, const Rectangle& local) const;
+    // The device pixels of the whole picture drawn into, however little of it is drawn again.
+    const Rectangle& frame() const { return mFrame; }
 
     void setMatrix(const Matrix& m) const {
         cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -28,6 +34,10 @@ class RenderContext {
     // and skip endTint.
     bool beginTint(const Rectangle& deviceBounds);
     void endTint(const ColorTransform& ct);
+
+  private:
+    double mClipX0 = 0, mClipY0 = 0, mClipX1 = 0, mClipY1 = 0; // device pixels
+    Rectangle mFrame;
 };
 
 // Premultiplied (cairo) <-> straight ARGB.

@@ -1,5 +1,7 @@
 #include "platform/internal/ScaledCopies.h"
 
+#include "platform/internal/Damage.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +20,7 @@ ScaledCopies::~ScaledCopies() {
 }
 
 bool ScaledCopies::paint(cairo_t* cr, cairo_surface_t* pixels, int width, int height, std::uint64_t version,
-                         const Matrix& m, cairo_filter_t filter, double alpha) {
+                         const Matrix& m, cairo_filter_t filter, double alpha, const Rectangle& frame) {
     if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0)
         return false;
     double x0 = m.tx, y0 = m.ty, x1 = m.tx + m.a * width, y1 = m.ty + m.d * height;
@@ -28,11 +30,7 @@ bool ScaledCopies::paint(cairo_t* cr, cairo_surface_t* pixels, int width, int he
     int offsetX = 0, offsetY = 0;
     if (large) {
         // Only what the window shows.
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        double cx0, cy0, cx1, cy1;
-        cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-        cairo_restore(cr);
+        double cx0 = frame.x, cy0 = frame.y, cx1 = frame.right(), cy1 = frame.bottom();
         key.x = static_cast<int>(std::floor(std::max(x0, cx0)));
         key.y = static_cast<int>(std::floor(std::max(y0, cy0)));
         key.w = static_cast<int>(std::ceil(std::min(x1, cx1))) - key.x;
@@ -53,6 +51,10 @@ bool ScaledCopies::paint(cairo_t* cr, cairo_surface_t* pixels, int width, int he
 
     auto found = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.key == key; });
     if (found == mEntries.end()) {
+        // Only the frames on show count as asking: a picture drawn on the side (a check, a bitmap's
+        // draw()) changes nothing about how the next frame paints.
+        if (!Damage::drawing())
+            return false;
         bool again = mAsked && mLastAsked == key;
         mLastAsked = key;
         mAsked = true;

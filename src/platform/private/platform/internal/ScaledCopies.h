@@ -4,6 +4,7 @@
 // is filtered once rather than every frame.
 
 #include "platform/Matrix.h"
+#include "platform/Rectangle.h"
 
 #include <cairo.h>
 
@@ -22,8 +23,10 @@ class ScaledCopies {
     // Paints pixels (width x height, version as given) under toDevice, which scales without rotating,
     // from a copy resampled with filter; the copy is made the second time the same placement is asked
     // for, so a scale that changes every frame is never copied. False: nothing painted, draw directly.
+    // A large copy holds only what lies inside frame (device pixels): the same copy serves every frame
+    // that draws only parts of it again.
     bool paint(cairo_t* cr, cairo_surface_t* pixels, int width, int height, std::uint64_t version,
-               const Matrix& toDevice, cairo_filter_t filter, double alpha);
+               const Matrix& toDevice, cairo_filter_t filter, double alpha, const Rectangle& frame);
 
   private:
     struct Key {
