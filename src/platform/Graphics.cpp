@@ -306,6 +306,33 @@ Rectangle Graphics::bounds(bool withStroke) const {
     return *cache;
 }
 
+bool Graphics::pixelExact(const Matrix& toDevice) const {
+    if (toDevice.b != 0 || toDevice.c != 0)
+        return false;
+    const auto whole = [](double v) { return std::isfinite(v) && v == std::round(v); };
+    for (const Op& op : mOps) {
+        switch (op.kind) {
+        case OpKind::BeginFill:
+        case OpKind::EndFill:
+            break;
+        case OpKind::LineStyle:
+            if (!std::isnan(op.v[0]))
+                return false;
+            break;
+        case OpKind::Rect: {
+            const Point a = toDevice.transformPoint({op.v[0], op.v[1]});
+            const Point b = toDevice.transformPoint({op.v[0] + op.v[2], op.v[1] + op.v[3]});
+            if (!whole(a.x) || !whole(a.y) || !whole(b.x) || !whole(b.y))
+                return false;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
 Rectangle Graphics::inkBounds() const {
     if (!mBoundsInk) {
         Rectangle r = extent([](const Op& style) {

@@ -50,6 +50,9 @@ class Graphics {
     // Everything the commands can paint: past half the line thickness where caps and mitred joins
     // reach.
     Rectangle inkBounds() const;
+    // Only filled rectangles, with no line, whose corners fall on whole device pixels under toDevice:
+    // every pixel is covered wholly or not at all, however a clip cuts them.
+    bool pixelExact(const Matrix& toDevice) const;
     void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
     // Whether a point lies inside a filled shape or on a line.
     bool hits(double x, double y) const;

@@ -385,8 +385,10 @@ void Runtime::renderIfChanged() {
         Damage::finish();
         cairo_destroy(cr);
     } else {
-        // Drawn a few pixels wider than the boxes on the side, and only the boxes copied into the frame:
-        // cairo may round a pixel at a clip's edge apart from the same pixel of a whole frame.
+        // Each box is drawn on the side, a few pixels wider and clipped to that one rectangle, then only the
+        // box copied into the frame. Drawn in the frame's own pixel coordinates, so that a resampled picture
+        // samples as it does in a whole frame; one rectangle at a time, as cairo may round a pixel at the
+        // edges of a clip of many apart from the same pixel of a whole frame.
         constexpr int EDGE = 3;
         if (!mParts || cairo_image_surface_get_width(mParts) != w ||
             cairo_image_surface_get_height(mParts) != h) {
@@ -394,28 +396,32 @@ void Runtime::renderIfChanged() {
                 cairo_surface_destroy(mParts);
             mParts = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         }
-        cairo_t* cr = cairo_create(mParts);
-        for (const Damage::Box& b : area.boxes) {
-            int x0 = std::max(0, b.x - EDGE), y0 = std::max(0, b.y - EDGE);
-            int x1 = std::min(w, b.x + b.width + EDGE), y1 = std::min(h, b.y + b.height + EDGE);
-            cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-            changed.push_back({b.x, b.y, b.width, b.height});
-        }
-        cairo_clip(cr);
-        Damage::begin();
-        mStage->renderTo(cr);
-        Damage::finish();
-        cairo_destroy(cr);
-        cairo_surface_flush(mParts);
+        unsigned char* parts = cairo_image_surface_get_data(mParts);
+        const int partsStride = cairo_image_surface_get_stride(mParts);
         cairo_surface_flush(surface);
-        const unsigned char* from = cairo_image_surface_get_data(mParts);
         unsigned char* to = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
         for (const Damage::Box& b : area.boxes) {
+            const int x0 = std::max(0, b.x - EDGE), y0 = std::max(0, b.y - EDGE);
+            const int x1 = std::min(w, b.x + b.width + EDGE), y1 = std::min(h, b.y + b.height + EDGE);
+            cairo_t* cr = cairo_create(mParts);
+            cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+            cairo_clip(cr);
+            // Every drawing of the stage records where each bitmap shows, in the boxes or not.
+            Damage::begin();
+            mStage->renderTo(cr);
+            Damage::finish();
+            cairo_destroy(cr);
+            cairo_surface_flush(mParts);
+            // Copied before the next box is drawn: its wider edge may lie over this box.
             for (int y = b.y; y < b.y + b.height; ++y) {
-                std::size_t at = static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(b.x) * 4;
-                std::memcpy(to + at, from + at, static_cast<std::size_t>(b.width) * 4);
+                const std::size_t from =
+                    static_cast<std::size_t>(y) * partsStride + static_cast<std::size_t>(b.x) * 4;
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(b.x) * 4;
+                std::memcpy(to + at, parts + from, static_cast<std::size_t>(b.width) * 4);
             }
+            changed.push_back({b.x, b.y, b.width, b.height});
         }
         cairo_surface_mark_dirty(surface);
     }

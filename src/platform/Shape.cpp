@@ -1,5 +1,6 @@
 #include "platform/Shape.h"
 
+#include "platform/internal/Damage.h"
 #include "platform/internal/RenderContext.h"
 
 namespace platform {
@@ -9,7 +10,14 @@ Rectangle Shape::contentBounds(bool withStroke) const {
 }
 
 void Shape::renderContent(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    if (!ctx.outside(toDevice, mGraphics.inkBounds()))
+    if (mGraphics.empty())
+        return;
+    const Rectangle ink = mGraphics.inkBounds();
+    // Recorded whether drawn or passed over: a frame drawn in parts draws a shape with edges that a clip
+    // may cut whole or not at all.
+    if (!mGraphics.pixelExact(toDevice))
+        Damage::shownShape(toDevice.transformRect(ink));
+    if (!ctx.outside(toDevice, ink))
         mGraphics.render(ctx, toDevice, alpha);
 }
 

@@ -137,6 +137,31 @@ TEST(Damage, ChangesThatShowNowhereDrawNothing) {
     EXPECT_EQ(s.rt.backend().presentedFrames(), presented);
 }
 
+TEST(Damage, ABoxThatReachesIntoACurvedShapeDrawsAllOfIt) {
+    // A clip through a shape's curved edge may shade a pixel of it apart from a whole frame; whole
+    // rectangles on whole pixels have no such edge and are drawn only where the box is.
+    Scene s;
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0x336699);
+    disc->graphics().drawCircle(300, 200, 40);
+    s.rt.stage().addChildAt(disc, 1);
+    s.rt.frame();
+    auto dot = block(250, 170, 4, 4, 0xFFFFFF);
+    s.rt.stage().addChild(dot);
+    s.rt.frame();
+    dot->setX(262);
+    s.rt.frame();
+    const Boxes drawn = s.rt.backend().lastChanged();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_LE(drawn[0].x, 258);
+    EXPECT_LE(drawn[0].y, 158);
+    EXPECT_GE(drawn[0].x + drawn[0].width, 340);
+    EXPECT_GE(drawn[0].y + drawn[0].height, 240);
+    s.box->setX(103.5);
+    s.rt.frame();
+    EXPECT_EQ(s.rt.backend().lastChanged(), (Boxes{{98, 48, 28, 14}}));
+}
+
 TEST(Damage, AButtonsStateChangedOffTheStageDrawsTheWholeFrame) {
     Scene s;
     auto up = block(0, 0, 30, 20, 0x00FF00);

@@ -217,6 +217,12 @@ void Damage::shown(const BitmapData& data, const Matrix& toDevice, bool resample
             {&data, toDevice, resampled, resampled ? toDevice.transformRect(data.rect()) : Rectangle{}});
 }
 
+void Damage::shownShape(const Rectangle& device) {
+    State& s = state();
+    if (s.recording)
+        s.shown.push_back({nullptr, Matrix{}, true, device});
+}
+
 std::uint64_t Damage::round() {
     return state().round;
 }

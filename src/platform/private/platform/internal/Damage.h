@@ -32,6 +32,10 @@ class Damage {
     // depends on where the drawn span of its row starts: a frame drawn in parts then draws all of them
     // wherever it draws any.
     static void shown(const BitmapData& data, const Matrix& toDevice, bool resampled);
+    // While a frame is drawn: vector drawing within device bounds. Its edges are cut where a clip cuts
+    // it, and a cut edge may cover a pixel a shade apart from the uncut one: a frame drawn in parts draws
+    // all of it wherever it draws any.
+    static void shownShape(const Rectangle& device);
 
     // Counts the frames drawn: an object noted in this round needs no second note until the next.
     static std::uint64_t round();
