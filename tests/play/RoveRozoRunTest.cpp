@@ -260,6 +260,7 @@ TEST_F(RoveRozoRunTest, BirdsLetGoWithoutAPullLoseTheLevelAndStoreNothing) {
     player::Player& p = startPlayer();
     p.chooseTopic(1);
     p.chooseKind(GameTypeSelectionDialog::RoveRozo);
+    checkEveryFrame(p);
     p.startLevel(1);
     GameView& gv = p.game();
     Physx& physx = field();
