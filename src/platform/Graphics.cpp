@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 
 #include "platform/DisplayObject.h"
+#include "platform/internal/Damage.h"
 #include "platform/internal/RenderContext.h"
 
 #include <algorithm>
@@ -274,6 +275,13 @@ void Graphics::strokePass(cairo_t* cr, std::size_t from, std::size_t to, Pen& pe
 // beginFill) is filled as one even-odd path and closed, then its lines are stroked on top.
 void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
     if (mOps.empty())
+        return;
+    const Rectangle ink = inkBounds();
+    // Recorded whether drawn or passed over: a frame drawn in parts draws a shape with edges that a clip
+    // may cut whole or not at all.
+    if (!pixelExact(toDevice))
+        Damage::shownShape(toDevice.transformRect(ink));
+    if (ctx.outside(toDevice, ink))
         return;
     cairo_t* cr = ctx.cr;
     cairo_save(cr);

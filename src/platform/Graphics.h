@@ -53,6 +53,8 @@ class Graphics {
     // Only filled rectangles, with no line, whose corners fall on whole device pixels under toDevice:
     // every pixel is covered wholly or not at all, however a clip cuts them.
     bool pixelExact(const Matrix& toDevice) const;
+    // Draws the commands, unless all they paint lies outside what the frame draws again; either way the
+    // frame learns where a shape that a clip could shade apart shows.
     void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
     // Whether a point lies inside a filled shape or on a line.
     bool hits(double x, double y) const;
