@@ -38,7 +38,7 @@ constexpr const char* kProgram = "arithmetic-trainer";
 constexpr std::size_t kMaxStoreBytes = 16u << 20;
 // Our stores nest four deep; dumping deeper content recurses and could overflow the stack.
 constexpr int kMaxDepth = 64;
-// Beside each store: the last content that was read or written whole.
+// Beside each store: the last content the game accepted or wrote.
 constexpr const char* kBackupSuffix = ".backup";
 
 std::mutex gMutex;
@@ -48,6 +48,18 @@ std::map<std::string, std::shared_ptr<SharedObject>> gOpen;
 std::set<std::string> gReportedFolders;
 std::atomic<int> gOpenFailure{0};
 std::atomic<int> gWriteFailure{0};
+// The one file name the injected failures apply to; empty: every file.
+std::mutex gFailureMutex;
+std::string gFailureFile;
+
+// The injected errno value for opening or writing `file`, or 0.
+int injectedFailure(const std::atomic<int>& failure, const fs::path& file) {
+    const int error = failure.load();
+    if (error == 0)
+        return 0;
+    std::lock_guard lock(gFailureMutex);
+    return gFailureFile.empty() || file.filename() == gFailureFile ? error : 0;
+}
 
 std::string errnoText(int error) {
     return std::strerror(error);
@@ -112,8 +124,8 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-bool writeAll(int fd, const std::string& text) {
-    if (int injected = gWriteFailure.load()) {
+bool writeAll(int fd, const std::string& text, const fs::path& file) {
+    if (int injected = injectedFailure(gWriteFailure, file)) {
         errno = injected;
         return false;
     }
@@ -151,14 +163,14 @@ const char* fileKind(mode_t mode) {
 }
 
 // Reads a whole store file, bounded: a FIFO must not block the start-up and a device or a huge file must
-// not be read into memory.
-ReadResult readFile(const fs::path& path) {
+// not be read into memory. Without `follow`, a symbolic link is unreadable (ELOOP).
+ReadResult readFile(const fs::path& path, bool follow = true) {
     ReadResult r;
     int fd = -1;
-    if (int injected = gOpenFailure.load())
+    if (int injected = injectedFailure(gOpenFailure, path))
         errno = injected;
     else
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         r.error = errno;
         r.kind = r.error == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
@@ -210,6 +222,13 @@ ReadResult readFile(const fs::path& path) {
     if (r.kind != ReadResult::Ok)
         r.text.clear();
     return r;
+}
+
+// Why a file that exists cannot be read, for a line on stderr.
+std::string unreadable(int error) {
+    if (error == ELOOP)
+        return "is a symbolic link, which is not followed";
+    return "cannot be read (" + errnoText(error) + ")";
 }
 
 // When this process started, on the real-time clock: a temporary file older than that belongs to a writer
@@ -383,7 +402,7 @@ int replaceFile(const fs::path& target, const std::string& text, std::string& st
         return errno;
     int error = 0;
     bool ok = true;
-    if (!writeAll(fd, text))
+    if (!writeAll(fd, text, target))
         step = "write", ok = false;
     if (ok && ::fsync(fd) != 0)
         step = "sync", ok = false;
@@ -427,7 +446,11 @@ void SharedObject::clearCache() {
     gReportedFolders.clear();
 }
 
-void SharedObject::failForTesting(Step step, int error) {
+void SharedObject::failForTesting(Step step, int error, const std::string& fileName) {
+    {
+        std::lock_guard lock(gFailureMutex);
+        gFailureFile = fileName;
+    }
     (step == Step::Open ? gOpenFailure : gWriteFailure).store(error);
 }
 
@@ -467,9 +490,14 @@ bool SharedObject::lockDataDirectory(std::string* problem) {
         if (error == ENOENT)
             return true;
         struct stat link {};
-        if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+        const bool found = ::lstat(file.c_str(), &link) == 0;
+        if (found && S_ISLNK(link.st_mode))
             return refuse("the lock file " + file.string() +
                           " is a symbolic link, which is not followed; remove it to start");
+        // A socket cannot be opened at all: name it, not the system's "no such device".
+        if (found && !S_ISREG(link.st_mode) && !S_ISDIR(link.st_mode))
+            return refuse("the lock file " + file.string() + " is " + fileKind(link.st_mode) +
+                          ", not a regular file; remove it to start");
         // Something there that cannot even be opened would let two copies in.
         return refuse("the lock file " + file.string() + " cannot be opened: " + errnoText(error));
     }
@@ -527,10 +555,13 @@ void SharedObject::load() {
         return;
     }
     removeStaleTemporaryFiles();
+    readBackup();
     ReadResult file = readFile(mPath);
     switch (file.kind) {
     case ReadResult::Missing:
-        return; // a new store
+        // A new store, or one lost between a restore's writes: the backup holds the last good save.
+        startFromBackup("");
+        return;
     case ReadResult::Unreadable:
         // A healthy store the user cannot read now (permissions, a failing disk) is no reason to lose it.
         refuseWrites(file.error);
@@ -538,44 +569,109 @@ void SharedObject::load() {
                          << "; it is left as it is, and this run uses defaults and saves nothing to it\n";
         return;
     case ReadResult::Damaged:
-        restoreFromBackup(file.reason);
+        startFromBackup(file.reason);
         return;
     case ReadResult::Ok:
         break;
     }
     Parsed parsed = parseStore(file.text);
     if (!parsed.ok) {
-        restoreFromBackup(parsed.reason);
+        startFromBackup(parsed.reason);
         return;
     }
     mData = std::move(parsed.data);
     if (parsed.repairs.empty()) {
+        // The backup waits for the owner's checks (accept()).
         mOnDisk = serialized();
-        // Quietly: a folder this run cannot write is reported when a write is asked for, if ever.
-        writeBackup(mOnDisk, false);
+        mOnDiskRead = true;
         return;
     }
     platform::warn() << "store " << mPath << " repaired:" << parsed.repairs << " the rest is kept\n";
     // As for any repair: the file as found is kept, then the repaired store replaces it.
     keepAside();
-    flush();
+    save();
 }
 
-bool SharedObject::restoreFromBackup(const std::string& reason) {
-    const fs::path backup = mPath.string() + kBackupSuffix;
-    ReadResult file = readFile(backup);
-    Parsed parsed;
-    if (file.kind == ReadResult::Ok)
-        parsed = parseStore(file.text);
-    if (!parsed.ok) {
-        moveDamagedFileAside(reason);
-        return false;
+void SharedObject::readBackup() {
+    ReadResult file = readFile(backupPath(), false);
+    switch (file.kind) {
+    case ReadResult::Missing:
+        mBackupState = BackupState::Absent;
+        return;
+    case ReadResult::Unreadable:
+        mBackupState = BackupState::Unreadable;
+        mBackupProblem = unreadable(file.error);
+        return;
+    case ReadResult::Damaged:
+        mBackupState = BackupState::Damaged;
+        mBackupProblem = file.reason;
+        return;
+    case ReadResult::Ok:
+        break;
     }
-    mData = std::move(parsed.data);
-    // The store file is whole again at once: a start after this one finds it.
-    if (moveDamagedFileAside(reason, "from its backup " + backup.string()))
-        flush();
-    return true;
+    Parsed parsed = parseStore(file.text);
+    if (!parsed.ok) {
+        mBackupState = BackupState::Damaged;
+        mBackupProblem = parsed.reason;
+        return;
+    }
+    mBackupState = BackupState::Good;
+    mBackup = std::move(parsed.data);
+}
+
+void SharedObject::startFromBackup(const std::string& reason) {
+    const bool missing = reason.empty();
+    if (mBackupState == BackupState::Good) {
+        mData = mBackup;
+        // The store file is whole again at once: a start after this one finds it.
+        if (missing) {
+            platform::warn() << "store " << mPath << " is missing; started it from its backup "
+                             << backupPath() << "\n";
+            save();
+        } else if (moveDamagedFileAside(reason, "from its backup " + backupPath().string())) {
+            save();
+        }
+        return;
+    }
+    if (missing) {
+        if (mBackupState != BackupState::Absent)
+            platform::warn() << "store " << mPath << " is missing" << backupFate()
+                             << "; started the store empty\n";
+        return;
+    }
+    moveDamagedFileAside(reason, "empty" + backupFate());
+}
+
+std::string SharedObject::backupFate() {
+    const fs::path backup = backupPath();
+    switch (mBackupState) {
+    case BackupState::Good:
+        return {};
+    case BackupState::Absent:
+        return "; it has no backup";
+    case BackupState::Unreadable:
+        mBackupRefused = true;
+        return "; its backup " + backup.string() + " " + mBackupProblem +
+               ", so it is left as it is and not written over during this run";
+    case BackupState::Damaged:
+        break;
+    }
+    // Both damaged: the backup too is kept for whoever can mend it by hand, before anything replaces it.
+    const std::string time = timestamp();
+    int error = 0;
+    fs::path aside;
+    for (int n = 1; n < 1000; ++n) {
+        aside = asideName(backup, ".corrupt-", time, n);
+        error = renameNoReplace(backup, aside);
+        if (error != EEXIST)
+            break;
+    }
+    if (error == 0)
+        return "; its backup " + backup.string() + " " + mBackupProblem + "; kept it as \"" + aside.string() +
+               "\"";
+    mBackupRefused = true;
+    return "; its backup " + backup.string() + " " + mBackupProblem + " and could not be moved aside (" +
+           errnoText(error) + "), so it is not written over during this run";
 }
 
 void SharedObject::removeStaleTemporaryFiles() {
@@ -620,6 +716,19 @@ bool SharedObject::moveDamagedFileAside(const std::string& reason, const std::st
 
 bool SharedObject::flush() {
     PLATFORM_CHECK_MAIN_THREAD("SharedObject::flush");
+    mBackupAllowed = true;
+    return save();
+}
+
+void SharedObject::accept() {
+    PLATFORM_CHECK_MAIN_THREAD("SharedObject::accept");
+    mBackupAllowed = true;
+    // Quietly: a folder this run cannot write is reported when a write is asked for, if ever.
+    if (mOnDiskRead && mSaveError == 0 && serialized() == mOnDisk)
+        writeBackup(mOnDisk, false);
+}
+
+bool SharedObject::save() {
     if (mWritesRefused)
         return false; // reported once, when it was decided
     if (mSafetyCopyOwed) {
@@ -660,8 +769,13 @@ bool SharedObject::flush() {
     syncDirectory(dir);
     mSaveError = 0;
     mOnDisk = text;
+    mOnDiskRead = true;
     writeBackup(text);
     return true;
+}
+
+fs::path SharedObject::backupPath() const {
+    return mPath.string() + kBackupSuffix;
 }
 
 std::string SharedObject::serialized() const {
@@ -669,33 +783,47 @@ std::string SharedObject::serialized() const {
 }
 
 void SharedObject::writeBackup(const std::string& text, bool report) {
-    const fs::path backup = mPath.string() + kBackupSuffix;
+    if (!mBackupAllowed || mBackupRefused)
+        return;
+    const fs::path backup = backupPath();
     // Unchanged backups are not written again: a start reads it instead.
-    ReadResult current = readFile(backup);
+    ReadResult current = readFile(backup, false);
     if (current.kind == ReadResult::Ok && current.text == text) {
-        mBackupFailed = false;
+        mBackupOwed = false;
+        return;
+    }
+    // It may hold the only good copy of the player's progress.
+    if (current.kind == ReadResult::Unreadable) {
+        mBackupRefused = true;
+        mBackupOwed = false;
+        platform::warn() << "store " << mPath << ": its backup " << backup << " " << unreadable(current.error)
+                         << ", so it is left as it is and not written over during this run\n";
         return;
     }
     std::string step;
     const int error = replaceFile(backup, text, step);
     if (error == 0) {
         syncDirectory(mPath.parent_path());
-        mBackupFailed = false;
+        mBackupOwed = false;
         return;
     }
     // The store itself is saved: a missing backup costs only the protection against later damage.
-    if (report && !mBackupFailed) {
+    if (report && !mBackupOwed) {
         platform::warn() << "store " << mPath << ": its backup " << backup << " not written: cannot " << step
                          << ": " << errnoText(error) << "\n";
     }
-    mBackupFailed = report;
+    mBackupOwed = mBackupOwed || report;
 }
 
 bool SharedObject::retry() {
     mRetrying = true;
-    const bool saved = flush();
+    bool saved = true;
+    if (mSaveError != 0 || serialized() != mOnDisk)
+        saved = save();
+    else if (mBackupOwed)
+        writeBackup(mOnDisk);
     mRetrying = false;
-    return saved;
+    return saved && !mBackupOwed;
 }
 
 bool SharedObject::retryFailedSaves() {
@@ -720,12 +848,20 @@ void SharedObject::flushAll() {
     {
         std::lock_guard lock(gMutex);
         for (const auto& [path, so] : gOpen) {
-            if (so && !so->mWritesRefused && (so->mSaveError != 0 || so->serialized() != so->mOnDisk))
+            if (so && ((!so->mWritesRefused && (so->mSaveError != 0 || so->serialized() != so->mOnDisk)) ||
+                       so->mBackupOwed))
                 stores.push_back(so);
         }
     }
-    for (const auto& so : stores)
-        so->retry();
+    for (const auto& so : stores) {
+        // The last chance: said even when it fails as before.
+        if (!so->retry() && so->mSaveError != 0) {
+            const bool existed = ::access(so->mPath.c_str(), F_OK) == 0;
+            platform::warn() << "store " << so->mPath
+                             << " not saved at the end of the run: " << errnoText(so->mSaveError)
+                             << (existed ? "; the previous file is unchanged\n" : "; nothing was saved\n");
+        }
+    }
 }
 
 void SharedObject::refuseWrites(int error) {
@@ -753,7 +889,7 @@ fs::path SharedObject::keepAside() {
         int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
-        bool ok = fd >= 0 && writeAll(fd, file.text) && ::fsync(fd) == 0;
+        bool ok = fd >= 0 && writeAll(fd, file.text, mPath) && ::fsync(fd) == 0;
         int error = errno;
         if (fd >= 0 && ::close(fd) != 0 && ok)
             ok = false, error = errno;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 using nlohmann::json;
@@ -94,37 +95,68 @@ json* find(json& object, const std::string& key) {
 
 enum class Found { Missing, Usable, Damaged };
 
+// Whether `v` has the shape of `fresh`, `depth` levels of arrays deep, with every leaf one `good` accepts.
+bool wholeGood(const json& v, const json& fresh, int depth, const std::function<bool(const json&)>& good) {
+    if (depth == 0)
+        return good(v);
+    if (!v.is_array() || v.size() != fresh.size())
+        return false;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (!wholeGood(v[i], fresh[i], depth - 1, good))
+            return false;
+    }
+    return true;
+}
+
+// The paths a repair changed, as key[range][type][level]: those reset to their defaults, and those taken
+// from the backup.
+struct Changes {
+    std::vector<std::string> reset;
+    std::vector<std::string> fromBackup;
+    bool empty() const { return reset.empty() && fromBackup.empty(); }
+};
+
 // Brings `stored` to the shape of `fresh`, `depth` levels of arrays deep: an array keeps its good
 // elements; a leaf that `good` refuses, a missing element or anything that is not the expected array takes
-// its value from `fresh`, and elements past its length are dropped. The paths changed are appended to
-// `changed`, as key[range][type][level].
-void repairAgainst(json& stored, const json& fresh, int depth, const std::function<bool(const json&)>& good,
-                   const std::string& path, std::vector<std::string>& changed) {
-    if (depth == 0) {
-        if (!good(stored)) {
-            stored = fresh;
-            changed.push_back(path);
+// its value from the backup's value at the same place when that is whole and good, else from `fresh`, and
+// elements past its length are dropped.
+void repairAgainst(json& stored, const json& fresh, const json* backup, int depth,
+                   const std::function<bool(const json&)>& good, const std::string& path, Changes& changes) {
+    const auto replace = [&](json& target) {
+        if (backup && wholeGood(*backup, fresh, depth, good)) {
+            target = *backup;
+            changes.fromBackup.push_back(path);
+        } else {
+            target = fresh;
+            changes.reset.push_back(path);
         }
+    };
+    if (depth == 0) {
+        if (!good(stored))
+            replace(stored);
         return;
     }
     if (!stored.is_array()) {
-        stored = fresh;
-        changed.push_back(path);
+        replace(stored);
         return;
     }
     for (std::size_t i = fresh.size(); i < stored.size(); ++i)
-        changed.push_back(path + "[" + std::to_string(i) + "]");
+        changes.reset.push_back(path + "[" + std::to_string(i) + "]");
     if (stored.size() > fresh.size())
         stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(fresh.size()), stored.end());
     for (std::size_t i = 0; i < fresh.size(); ++i) {
-        const std::string at = path + "[" + std::to_string(i) + "]";
-        if (i < stored.size()) {
-            repairAgainst(stored[i], fresh[i], depth - 1, good, at, changed);
-        } else {
-            stored.push_back(fresh[i]);
-            changed.push_back(at);
-        }
+        const json* inBackup = backup && backup->is_array() && i < backup->size() ? &(*backup)[i] : nullptr;
+        if (i >= stored.size())
+            stored.push_back(nullptr); // not an array, nor a good leaf: replaced below
+        repairAgainst(stored[i], fresh[i], inBackup, depth - 1, good, path + "[" + std::to_string(i) + "]",
+                      changes);
     }
+}
+
+// Whether `key` is `base` followed by a storage suffix, or `base` alone.
+bool isKeyOf(const std::string& key, const std::string& base) {
+    return key.rfind(base, 0) == 0 && std::all_of(key.begin() + static_cast<std::ptrdiff_t>(base.size()),
+                                                  key.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -137,6 +169,8 @@ struct GameEngine::Store {
     GameEngine& engine;
     json unsaved = json::object();
     bool keptAside = false;
+    // A value was taken from the backup: the store is written with it.
+    bool restored = false;
 
     Store(std::string storeName, GameEngine& owner)
         : name(std::move(storeName)), so(platform::SharedObject::getLocal(name)), engine(owner) {
@@ -145,6 +179,24 @@ struct GameEngine::Store {
     }
 
     json& data() { return so ? so->data() : unsaved; }
+
+    // The backup's value of `key`, as found when the store was opened; null when it has none.
+    const json* backupValue(const std::string& key) const {
+        const json* backup = so ? so->backup() : nullptr;
+        if (!backup)
+            return nullptr;
+        auto it = backup->find(key);
+        return it == backup->end() ? nullptr : &*it;
+    }
+
+    // The end of the checks at opening: what they changed is written, or else the content as read is
+    // good and may replace the backup.
+    void checked(bool written) {
+        if (written || std::exchange(restored, false))
+            flush();
+        else if (so)
+            so->accept();
+    }
 
     // The platform reports a failed write on stderr; play goes on with the values in memory, and the
     // write is tried again until it succeeds.
@@ -156,37 +208,59 @@ struct GameEngine::Store {
 
     // A key of the wrong shape is reported, and at the first one the file is copied aside before the
     // rebuilt key is written over it, so nothing the player had is lost. When no copy can be made the
-    // platform keeps the file from being written at all.
+    // platform keeps the file from being written at all. A key missing or of the wrong shape that the
+    // backup holds good is taken from there (and is then usable).
     Found check(const std::string& key, const std::function<bool(const json&)>& wellFormed) {
         json* v = find(data(), key);
-        if (!v)
-            return Found::Missing;
-        if (wellFormed(*v))
+        if (v && wellFormed(*v))
             return Found::Usable;
-        platform::warn() << "store " << name << ": \"" << key
-                         << "\" does not have the expected shape; it is rebuilt\n";
-        keepFileAside();
-        return Found::Damaged;
+        const json* saved = backupValue(key);
+        const bool fromBackup = saved && wellFormed(*saved);
+        if (v) {
+            platform::warn() << "store " << name << ": \"" << key << "\" does not have the expected shape; "
+                             << (fromBackup ? "taken from its backup\n" : "it is rebuilt\n");
+            keepFileAside();
+        } else if (fromBackup) {
+            platform::warn() << "store " << name << ": \"" << key << "\" is missing; taken from its backup\n";
+        }
+        if (fromBackup) {
+            data()[key] = *saved;
+            restored = true;
+            return Found::Usable;
+        }
+        return v ? Found::Damaged : Found::Missing;
     }
 
     // A grid or totals key: only the records, ranges or totals that are bad take their defaults from
     // `fresh`, so one bad value costs one record and not the player's whole progress.
+    // The bad parts that the backup holds good are taken from there, and said so.
     Found repair(const std::string& key, const json& fresh, int depth,
                  const std::function<bool(const json&)>& good) {
         json* v = find(data(), key);
-        if (!v)
-            return Found::Missing;
+        const json* saved = backupValue(key);
+        if (!v) {
+            if (!saved || !wholeGood(*saved, fresh, depth, good))
+                return Found::Missing;
+            platform::warn() << "store " << name << ": \"" << key << "\" is missing; taken from its backup\n";
+            data()[key] = *saved;
+            restored = true;
+            return Found::Damaged;
+        }
         json repaired = *v;
-        std::vector<std::string> changed;
-        repairAgainst(repaired, fresh, depth, good, key, changed);
-        if (changed.empty())
+        Changes changes;
+        repairAgainst(repaired, fresh, saved, depth, good, key, changes);
+        if (changes.empty())
             return Found::Usable;
-        {
+        for (const auto* paths : {&changes.reset, &changes.fromBackup}) {
+            if (paths->empty())
+                continue;
             auto line = platform::warn();
-            line << "store " << name << ": bad values reset to their defaults:";
-            for (const std::string& path : changed)
+            line << "store " << name << ": bad values "
+                 << (paths == &changes.reset ? "reset to their defaults:" : "taken from its backup:");
+            for (const std::string& path : *paths)
                 line << " " << path;
         }
+        restored |= !changes.fromBackup.empty();
         keepFileAside();
         data()[key] = std::move(repaired);
         return Found::Damaged;
@@ -306,8 +380,25 @@ void GameEngine::initSharedObject() {
     mGameProgress = kGameProgress;
     created |= repairOrCreateTotals(kTotalNumberOfStars);
     mTotalNumberOfStars = kTotalNumberOfStars;
-    if (created)
-        mSO->flush();
+    // Every topic's keys, before anything writes the store or its backup: one the store lost, or holds
+    // bad, while the backup holds it good comes back from the backup now.
+    if (const json* backup = mSO->so ? mSO->so->backup() : nullptr) {
+        const auto fitsIn = [](std::size_t n) {
+            return
+                [n](const json& v) { return isInt(v) && asInt(&v) >= 0 && asInt(&v) < static_cast<int>(n); };
+        };
+        for (const auto& [key, value] : backup->items()) {
+            if (isKeyOf(key, kGameProgress))
+                mSO->repair(key, grid, 3, isRecord);
+            else if (isKeyOf(key, kTotalNumberOfStars))
+                mSO->repair(key, freshTotals(mTaskRanges, mTaskTypes), 2, isInt);
+            else if (isKeyOf(key, kGameTaskRange))
+                mSO->check(key, fitsIn(kRanges));
+            else if (isKeyOf(key, kGameTaskType))
+                mSO->check(key, fitsIn(kTaskTypes));
+        }
+    }
+    mSO->checked(created);
 }
 
 bool GameEngine::repairOrCreateTotals(const std::string& key) {
@@ -352,7 +443,7 @@ void GameEngine::inializeForBundle() {
         written |= repairOrCreateTotals(totals);
         mTotalNumberOfStars = totals;
     }
-    if (written)
+    if (written || std::exchange(so.restored, false))
         so.flush();
 }
 
@@ -398,8 +489,7 @@ void GameEngine::openSettingsStore() {
     so.syncFlag("firstBirdLaunched", mFirstBirdLaunched, written);
     so.syncFlag("firstDezuzazCompleted", mFirstDezuzazCompleted, written);
     so.syncFlag("firstTrickShotCompleted", mFirstTrickShotCompleted, written);
-    if (written)
-        so.flush();
+    so.checked(written);
 }
 
 void GameEngine::setMathLocalization(int localizationValue) {

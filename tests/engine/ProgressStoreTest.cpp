@@ -352,8 +352,10 @@ TEST_F(ProgressStoreTest, RandomProgressFromScriptedDraws) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // A first start: a missing store would start from its backup.
         std::error_code ec;
         fs::remove(data / kProgressFile, ec);
+        fs::remove(data / (kProgressFile + ".backup"), ec);
         start();
         choose(3);
         engine->setGameTaskRange(2);

@@ -8,12 +8,15 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -709,6 +712,17 @@ TEST_F(SharedObjectTest, EachLockOrFolderFaultSaysWhatIsWrong) {
              return data;
          },
          {"the lock file " + lock.string() + " is a FIFO, not a regular file"}},
+        {"a socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", lock.c_str());
+             EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+             return data;
+         },
+         {"the lock file " + lock.string() + " is a socket, not a regular file"}},
         {"mode 000, another user's",
          [&] {
              writeFile(lock, "");
@@ -795,4 +809,29 @@ TEST_F(SharedObjectTest, FailedSavesAreRetriedAndTheEndOfTheRunWritesWhatIsUnsav
     SharedObject::flushAll();
     EXPECT_EQ(json::parse(readFile(changed->path()))["stars"], 2);
     EXPECT_FALSE(fs::exists(untouched->path())) << "an unchanged store is not written";
+}
+
+// A backup that could not be written for lack of space is written by the retries, as a store would be,
+// though the store itself is saved.
+TEST_F(SharedObjectTest, ABackupThatFailedOnAFullDiskIsRetriedWithTheStore) {
+    struct Reset {
+        ~Reset() { SharedObject::failForTesting(SharedObject::Step::Write, 0); }
+    } reset;
+    auto so = SharedObject::getLocal("progress");
+    const fs::path backup = storeFile("progress").string() + ".backup";
+    so->data()["stars"] = 12;
+    SharedObject::failForTesting(SharedObject::Step::Write, ENOSPC, "progress.json.backup");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(so->flush());
+    EXPECT_TRUE(so->retryPending());
+    EXPECT_FALSE(SharedObject::retryFailedSaves());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
+    EXPECT_NE(err.find("its backup"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(backup));
+
+    SharedObject::failForTesting(SharedObject::Step::Write, 0);
+    EXPECT_TRUE(SharedObject::retryFailedSaves());
+    EXPECT_FALSE(so->retryPending());
+    EXPECT_EQ(readFile(backup), readFile(so->path()));
 }
