@@ -1,19 +1,11 @@
 // Starts the runtime in a window with the game's document object on its stage.
 
-#include "app/Main.h"
+#include "app/WindowProgram.h"
 #include "platform/Assets.h"
 #include "platform/Capabilities.h"
-#include "platform/Runtime.h"
-#include "platform/SdlBackend.h"
 #include "platform/SharedObject.h"
-#include "platform/Stage.h"
 #include "platform/Trace.h"
-#include "utils/AssetFactory.h"
-#include "workers/RecognizerWorker.h"
 
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -52,36 +44,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // Two copies on one data folder would each write whole stores, and the last writer would win.
-    std::string problem;
-    if (!platform::SharedObject::lockDataDirectory(&problem)) {
-        platform::warn() << "arithmetic-trainer: " << problem << "\n";
-        return 1;
-    }
-    try {
-        platform::Runtime runtime(std::make_unique<platform::SdlBackend>("Arithmetic Trainer", 1280, 800),
-                                  platform::Runtime::Clock::Real);
-        // A closed terminal ends the program the way SIGTERM does, through the main loop (the video
-        // system's handler turns SIGTERM into quit), not in the middle of a write. Left alone when the
-        // caller ignores it (nohup).
-        struct sigaction hup {};
-        if (sigaction(SIGHUP, nullptr, &hup) == 0 && hup.sa_handler == SIG_DFL)
-            std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
-        // Decoded beside the fonts and the screens being made. Not sooner: a thread running beside the
-        // start of the video system slows that down more than it gains.
-        Main::decodeFirstScreenAhead();
-        AssetFactory::registerFonts();
-        RecognizerWorker::registerEntry();
-        runtime.stage().addChild(std::make_shared<Main>());
-        int code = runtime.run();
-        // Every store was written when it changed, and run() saved what was left unsaved. Taking the screens,
-        // their pixels, the worker and the window apart piece by piece only delays the exit, the more the
-        // more was played: the system frees all of it at once.
-        std::cout.flush();
-        std::cerr.flush();
-        std::_Exit(code);
-    } catch (const std::exception& e) {
-        platform::warn() << "arithmetic-trainer: " << e.what() << "\n";
-        return 1;
-    }
+    WindowProgram::run("arithmetic-trainer", "Arithmetic Trainer");
 }

@@ -134,15 +134,20 @@ bool folderLocked(const fs::path& data) {
     return locked;
 }
 
-// Whether the process has its own SIGTERM handler yet (its main loop turns the signal into quit).
-bool catchesSigterm(pid_t pid) {
+// Whether the process has its own handler for `signal` yet (for SIGTERM: its main loop turns the signal
+// into quit).
+bool catches(pid_t pid, int signal) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
         if (line.rfind("SigCgt:", 0) == 0)
-            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
+}
+
+bool catchesSigterm(pid_t pid) {
+    return catches(pid, SIGTERM);
 }
 
 TEST(Program, RunsAndExitsCleanlyWhenTold) {
@@ -310,51 +315,65 @@ TEST(Program, EveryWindowProgramKeepsOneCopyPerDataFolderAndFollowsNoLockLink) {
 }
 
 // Stores that could not be written at all (a full disk: here a file size limit) are written when the
-// program is told to end once there is room again.
-TEST(Program, StoresThatFailedOnAFullDiskAreWrittenAtSigterm) {
-    TempDir dir("program-test");
-    const fs::path data = dir.path() / "data";
-    const fs::path progress = data / "appData_627.json", settings = data / "appConfig_627.json";
-    // stderr through a pipe, which the file size limit does not touch.
-    int pipeEnds[2];
-    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-    Program game(data, dir.path() / "err", {}, {}, GAME_BINARY, [&] {
-        dup2(pipeEnds[1], STDERR_FILENO);
-        // Past the limit a write fails with EFBIG, as a full disk fails it with ENOSPC.
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    close(pipeEnds[1]);
-    fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
-    std::string err;
-    auto readErr = [&] {
-        char buf[4096];
-        for (ssize_t n; (n = read(pipeEnds[0], buf, sizeof buf)) > 0;)
-            err.append(buf, static_cast<std::size_t>(n));
-        return err;
+// program is told to end once there is room again: by SIGTERM, or by a closed terminal (SIGHUP), in the
+// game and in each test edition.
+TEST(Program, StoresThatFailedOnAFullDiskAreWrittenAtSigtermAndSighup) {
+    struct Case {
+        const char* name;
+        const char* path;
+        int signal;
     };
-    ASSERT_TRUE(game.waitUntil([&] {
-        readErr();
-        return err.find("appData_627.json\" not saved") != std::string::npos &&
-               err.find("appConfig_627.json\" not saved") != std::string::npos && catchesSigterm(game.pid());
-    })) << readErr();
-    EXPECT_FALSE(fs::exists(progress));
-    EXPECT_FALSE(fs::exists(settings));
+    const std::vector<Case> cases = {{"arithmetic-trainer", GAME_BINARY, SIGTERM},
+                                     {"arithmetic-trainer", GAME_BINARY, SIGHUP},
+                                     {"dragdrop-window", DRAGDROP_BINARY, SIGHUP},
+                                     {"multiapp-window", MULTIAPP_BINARY, SIGHUP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + strsignal(c.signal));
+        TempDir dir("program-test");
+        const fs::path data = dir.path() / "data";
+        const fs::path progress = data / "appData_627.json", settings = data / "appConfig_627.json";
+        // stderr through a pipe, which the file size limit does not touch.
+        int pipeEnds[2];
+        ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+        Program game(data, dir.path() / "err", {"--data-dir", data.string()}, {}, c.path, [&] {
+            dup2(pipeEnds[1], STDERR_FILENO);
+            // Past the limit a write fails with EFBIG, as a full disk fails it with ENOSPC.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        close(pipeEnds[1]);
+        fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+        std::string err;
+        auto readErr = [&] {
+            char buf[4096];
+            for (ssize_t n; (n = read(pipeEnds[0], buf, sizeof buf)) > 0;)
+                err.append(buf, static_cast<std::size_t>(n));
+            return err;
+        };
+        ASSERT_TRUE(game.waitUntil([&] {
+            readErr();
+            return err.find("appData_627.json\" not saved") != std::string::npos &&
+                   err.find("appConfig_627.json\" not saved") != std::string::npos &&
+                   catches(game.pid(), SIGTERM) && catches(game.pid(), c.signal);
+        })) << readErr();
+        EXPECT_FALSE(fs::exists(progress));
+        EXPECT_FALSE(fs::exists(settings));
 
-    // Room again, and at once the end of the run.
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    unlimited.rlim_cur = unlimited.rlim_max;
-    ASSERT_EQ(prlimit(game.pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0) << std::strerror(errno);
-    kill(game.pid(), SIGTERM);
-    EXPECT_EQ(game.exitCode(), 0) << readErr();
-    close(pipeEnds[0]);
-    const std::string stored = readText(progress);
-    EXPECT_NE(stored.find("\"gameProgress\""), std::string::npos) << stored;
-    EXPECT_NE(readText(settings).find("\"mathLocalization\""), std::string::npos);
+        // Room again, and at once the end of the run.
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        unlimited.rlim_cur = unlimited.rlim_max;
+        ASSERT_EQ(prlimit(game.pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0) << std::strerror(errno);
+        kill(game.pid(), c.signal);
+        EXPECT_EQ(game.exitCode(), 0) << readErr();
+        close(pipeEnds[0]);
+        const std::string stored = readText(progress);
+        EXPECT_NE(stored.find("\"gameProgress\""), std::string::npos) << stored;
+        EXPECT_NE(readText(settings).find("\"mathLocalization\""), std::string::npos);
+    }
 }
 
 } // namespace

@@ -3,15 +3,11 @@
 
 #include "app/Main.h"
 #include "app/AppSettings.h"
+#include "app/WindowProgram.h"
 #include "platform/Assets.h"
-#include "platform/Runtime.h"
-#include "platform/SdlBackend.h"
 #include "platform/SharedObject.h"
-#include "platform/Stage.h"
 #include "platform/Trace.h"
 #include "support/DragAndDropEdition.h"
-#include "utils/AssetFactory.h"
-#include "workers/RecognizerWorker.h"
 
 #include <iostream>
 #include <string>
@@ -50,21 +46,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::string problem;
-    if (!platform::SharedObject::lockDataDirectory(&problem)) {
-        platform::warn() << "dragdrop-window: " << problem << "\n";
-        return 1;
-    }
-    try {
-        platform::Runtime runtime(std::make_unique<platform::SdlBackend>("Drag and Drop", 1280, 800),
-                                  platform::Runtime::Clock::Real);
-        AssetFactory::registerFonts();
-        RecognizerWorker::registerEntry();
+    WindowProgram::run("dragdrop-window", "Drag and Drop", [language] {
         Main::sAfterEditionConfig = testsupport::DragAndDropEdition::installer(language);
-        runtime.stage().addChild(std::make_shared<Main>());
-        return runtime.run();
-    } catch (const std::exception& e) {
-        platform::warn() << "dragdrop-window: " << e.what() << "\n";
-        return 1;
-    }
+    });
 }

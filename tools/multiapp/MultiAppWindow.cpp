@@ -1,16 +1,12 @@
 // The game in a window as a multi-app bundle of three apps, to try the app strip by hand.
 
 #include "app/Main.h"
+#include "app/WindowProgram.h"
 #include "multiapp/MultiAppEdition.h"
 #include "platform/Assets.h"
 #include "platform/Capabilities.h"
-#include "platform/Runtime.h"
-#include "platform/SdlBackend.h"
 #include "platform/SharedObject.h"
-#include "platform/Stage.h"
 #include "platform/Trace.h"
-#include "utils/AssetFactory.h"
-#include "workers/RecognizerWorker.h"
 
 #include <iostream>
 #include <string>
@@ -52,22 +48,7 @@ int main(int argc, char** argv) {
         platform::warn() << "multiapp-window: --data-dir is required\n" << USAGE;
         return 2;
     }
-    // One copy per data folder, as for the game itself: two would write over each other's stores.
-    std::string problem;
-    if (!platform::SharedObject::lockDataDirectory(&problem)) {
-        platform::warn() << "multiapp-window: " << problem << "\n";
-        return 1;
-    }
-    try {
-        platform::Runtime runtime(std::make_unique<platform::SdlBackend>("Multi-app bundle", 1280, 800),
-                                  platform::Runtime::Clock::Real);
-        AssetFactory::registerFonts();
-        RecognizerWorker::registerEntry();
+    WindowProgram::run("multiapp-window", "Multi-app bundle", [scrolling] {
         Main::sAfterEditionConfig = [scrolling] { MultiAppEdition::configure(scrolling); };
-        runtime.stage().addChild(std::make_shared<Main>());
-        return runtime.run();
-    } catch (const std::exception& e) {
-        platform::warn() << "multiapp-window: " << e.what() << "\n";
-        return 1;
-    }
+    });
 }
