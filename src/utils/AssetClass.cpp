@@ -25,29 +25,31 @@ AssetClass::AssetClass(const char* registryName) : mEntry(assets::findAsset(regi
 AssetClass::AssetClass(const assets::AssetEntry& entry) : mEntry(&entry) {}
 
 std::shared_ptr<platform::BitmapData> AssetClass::newBitmapData() const {
-    if (!mDecoded) {
-        if (auto path = platform::Assets::resolve(mEntry->path))
+    if (!mDecoded && !mReported) {
+        const auto path = platform::Assets::resolve(mEntry->path);
+        // An image there that cannot be used is refused with its own line.
+        if (path)
             mDecoded = platform::BitmapData::fromPngFileOnUse(path->string());
-        if (!mDecoded) {
-            if (!mReported)
-                platform::warn() << "image " << mEntry->name << " (" << mEntry->path
-                                 << ") is missing; shown empty\n";
-            mReported = true;
-            return std::make_shared<platform::BitmapData>(1, 1, true, 0);
-        }
+        if (!path)
+            platform::warn() << "image " << mEntry->name << " (" << mEntry->path
+                             << ") is missing; shown empty\n";
+        mReported = !mDecoded;
     }
+    if (!mDecoded)
+        return std::make_shared<platform::BitmapData>(1, 1, true, 0);
     // Shares the pixels (decoded on first use) until the bitmap is written.
     return mDecoded->clone();
 }
 
 std::shared_ptr<platform::BitmapData> AssetClass::newOwnBitmapData() const {
-    if (!mDecoded) {
+    if (!mDecoded && !mReported) {
         if (auto path = platform::Assets::resolve(mEntry->path)) {
             if (auto own = platform::BitmapData::fromPngFileOnUse(path->string()))
                 return own;
+            mReported = true; // refused, and said why: not tried again
         }
     }
-    // Missing (reported there), or already decoded for others: a clone, copied when written.
+    // Missing (said there), refused, or already decoded for others: a clone, copied when written.
     return newBitmapData();
 }
 

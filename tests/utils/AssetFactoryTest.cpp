@@ -2,13 +2,18 @@
 #include "headless/HeadlessRuntime.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
 #include "platform/Sound.h"
+#include "support/TempDir.h"
 #include "utils/AssetList.h"
 #include "workers/RecognizerEntry.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 class AssetFactoryTest : public ::testing::Test {
   protected:
@@ -92,4 +97,28 @@ TEST_F(AssetFactoryTest, MissingFilesGiveEmptyObjectsNotCrashes) {
     EXPECT_DOUBLE_EQ(b->width(), 1);
     EXPECT_TRUE(c.newBytes().empty());
     EXPECT_EQ(AssetFactory::SndClick.newSound()->length(), 0);
+}
+
+// An image too large to decode is refused with one line for all its uses, and is not called missing.
+TEST_F(AssetFactoryTest, ARefusedImageIsSaidOnceAndNotCalledMissing) {
+    const testsupport::TempDir folder("assets");
+    AssetClass c("ImgBg");
+    const std::filesystem::path file = folder.path() / c.entry().path;
+    std::filesystem::create_directories(file.parent_path());
+    const std::vector<std::uint8_t> png = platform::BitmapData(3, 2, true, 0).encodePng();
+    std::string huge(png.begin(), png.end());
+    huge.replace(16, 8, std::string("\0\0\x40\0\0\0\x40\0", 8)); // 16384 x 16384
+    std::ofstream(file, std::ios::binary) << huge;
+    platform::Assets::setDirectory(folder.path());
+
+    testing::internal::CaptureStderr();
+    EXPECT_DOUBLE_EQ(c.newOwnBitmapData()->width(), 1);
+    EXPECT_DOUBLE_EQ(c.newBitmapData()->width(), 1);
+    EXPECT_DOUBLE_EQ(c.newBitmap()->width(), 1);
+    EXPECT_DOUBLE_EQ(c.newOwnBitmapData()->width(), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string line = "images over 4096 on a side are refused";
+    ASSERT_NE(err.find(line), std::string::npos) << err;
+    EXPECT_EQ(err.find(line), err.rfind(line)) << "said once: " << err;
+    EXPECT_EQ(err.find("missing"), std::string::npos) << err;
 }
