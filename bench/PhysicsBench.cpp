@@ -1,8 +1,9 @@
-// One frame of the Rove Rozo world (the field's own frame handler: queued birds, the step, the pictures,
-// the AI's checks) with the field as busy as play makes it: three carts running with defence blocks of
-// level 5, the flying target out and nine birds flying. One frame of the Dir Aziv sky likewise: the target
-// crossing and nine split birds; and one of the space field with five planets and a bird in flight through
-// their atmospheres.
+// One frame of each physics game's world (the world's own frame handler: queued birds, the step, the
+// pictures, the game's checks), as busy as play makes it. Rove Rozo: three carts running with defence
+// blocks of level 5, the flying target out and nine birds flying. Dir Aziv: the target crossing and nine
+// split birds. Reze Vovidu: a wave of three targets and nine split birds. Dezuzaz: five planets and a bird
+// in flight through their atmospheres. Voviz Izez: twelve bars and a bird in flight. A new game adds its
+// own.
 
 #include "app/AppSettings.h"
 #include "app/Main.h"

@@ -28,16 +28,16 @@
 #include "utils/SoundManager.h"
 #include "utils/physics/UI/YouLost.h"
 #include "utils/physics/UI/YouWon.h"
-#include "utils/physics/rove_rozo/Sling.h"
+#include "utils/physics/dezuzaz/PhysxDezuzaz.h"
+#include "utils/physics/trick_shot/PhysxTrickShot.h"
 #include "views/BackKey.h"
 #include "views/MainView.h"
 #include "views/Notepad.h"
 #include "views/kinds/AirShotKind.h"
-#include "views/kinds/DezuzazKind.h"
 #include "views/kinds/MathAttackKind.h"
 #include "views/kinds/RoveRozoKind.h"
+#include "views/kinds/TracingKind.h"
 #include "views/kinds/TrainerKind.h"
-#include "views/kinds/TrickShotKind.h"
 #include "workers/RecognitionMessages.h"
 
 #include <stdexcept>
@@ -216,8 +216,8 @@ void GameView::createGameKinds() {
     mNoKind = std::make_unique<GameKind>(*this);
     mTrainer = std::make_unique<TrainerKind>(*this);
     mRoveRozo = std::make_unique<RoveRozoKind>(*this);
-    mDezuzaz = std::make_unique<DezuzazKind>(*this);
-    mTrickShot = std::make_unique<TrickShotKind>(*this);
+    mDezuzaz = std::make_unique<TracingKind>(*this, std::make_shared<PhysxDezuzaz>(mApp, this));
+    mTrickShot = std::make_unique<TracingKind>(*this, std::make_shared<PhysxTrickShot>(mApp, this));
     mAirShot = std::make_unique<AirShotKind>(*this);
     mMathAttack = std::make_unique<MathAttackKind>(*this);
     // The game worlds come with the physics games; until then they stay empty.
@@ -275,8 +275,8 @@ void GameView::addStripAndBoards() {
 }
 
 void GameView::setupSlings() {
-    for (GameKind* kind : {static_cast<GameKind*>(mRoveRozo.get()), mAirShot.get(), mMathAttack.get(),
-                           static_cast<GameKind*>(mDezuzaz.get()), mTrickShot.get()})
+    for (GameKind* kind :
+         {mRoveRozo.get(), mAirShot.get(), mMathAttack.get(), mDezuzaz.get(), mTrickShot.get()})
         kind->setupSling();
 }
 
@@ -322,7 +322,7 @@ void GameView::buildSplitBirdButton() {
     // Measured before the pictures go on: the arrow and the birds are laid out on the outlined shape.
     const double width = mBtnSplitBird->width(), height = mBtnSplitBird->height();
     mBtnSplitBird->setX(10);
-    mBtnSplitBird->setY(mRoveRozo->mSling->mSlingY - height - 30);
+    mBtnSplitBird->setY(mRoveRozo->splitBirdButtonY(height));
 
     for (const auto& picture :
          {mBtnSplitBirdTop, mBtnSplitBird1, mBtnSplitBird2, mBtnSplitBird3, mBtnSplitBird4})
@@ -748,6 +748,18 @@ void GameView::hideHint() {
 void GameView::moveHint(double x, double y) {
     mImgHint->setX(x);
     mImgHint->setY(y);
+}
+
+int GameView::tasksMarked() const {
+    return mProgressBar->mProgress;
+}
+
+int GameView::taskCount() const {
+    return mProgressBar->mNumOfTasks;
+}
+
+void GameView::markTask() {
+    mProgressBar->questionAnswered();
 }
 
 void GameView::addBirdInSling(const std::shared_ptr<platform::DisplayObject>& bird) {

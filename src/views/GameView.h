@@ -23,13 +23,11 @@ class TimerEvent;
 
 class Board;
 class BitmapSprite;
-class DezuzazKind;
 class FractionBoard;
 class GameKind;
 class Main;
 class Notepad;
 class ProgressBar;
-class RoveRozoKind;
 class YouLost;
 class YouWon;
 
@@ -130,7 +128,9 @@ class GameView : public platform::Sprite,
 
     // What the physics games ask beyond the level flow and the controls above.
     unsigned currentGameLevel() const override { return mCurrentGameLevel; }
-    ProgressBar& progressBar() override { return *mProgressBar; }
+    int tasksMarked() const override;
+    int taskCount() const override;
+    void markTask() override;
     void addBirdInSling(const std::shared_ptr<platform::DisplayObject>& bird) override;
     void moveHint(double x, double y) override;
     void setRecreateLevelButtonVisible(bool visible) override;
@@ -252,10 +252,8 @@ class GameView : public platform::Sprite,
     std::array<GameKind*, 5> worldKinds() const;
 
     std::unique_ptr<GameKind> mNoKind, mTrainer;
-    // Its sling places the split button.
-    std::unique_ptr<RoveRozoKind> mRoveRozo;
-    std::unique_ptr<DezuzazKind> mDezuzaz;
-    std::unique_ptr<GameKind> mTrickShot, mAirShot, mMathAttack;
+    // Rove Rozo places the split button.
+    std::unique_ptr<GameKind> mRoveRozo, mDezuzaz, mTrickShot, mAirShot, mMathAttack;
     // The timers' and the worker channel's listeners, for the screen's life; the controls' listeners, while
     // the screen takes input.
     platform::ListenerScope mListeners;

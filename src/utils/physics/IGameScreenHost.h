@@ -5,7 +5,6 @@
 namespace platform {
 class DisplayObject;
 }
-class ProgressBar;
 
 // What the physics games, their slings, AIs and the result panels may ask of the game screen, which
 // implements it. They reach the screen only through this, as the boards do through IBoardHost.
@@ -15,8 +14,12 @@ class IGameScreenHost {
 
     // The level being played (0-14), as the screen was last activated with it.
     virtual unsigned currentGameLevel() const = 0;
-    // One marker per task of the run; a hit marks the next one.
-    virtual ProgressBar& progressBar() = 0;
+    // The run's tasks on the progress bar: how many are marked, how many there are, and marking the next
+    // one (a run all marked stays so).
+    virtual int tasksMarked() const = 0;
+    virtual int taskCount() const = 0;
+    virtual void markTask() = 0;
+    bool allTasksMarked() const { return tasksMarked() == taskCount(); }
 
     // The next task on show; with enablePainting it is open for writing at once.
     virtual void showTask(bool enablePainting) = 0;

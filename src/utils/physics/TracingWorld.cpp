@@ -3,7 +3,6 @@
 #include "app/Main.h"
 #include "platform/Event.h"
 #include "utils/GameEngine.h"
-#include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
@@ -47,14 +46,47 @@ void TracingWorld::targetHit() {
         ((*mApp->mGameEngine).*sling.mData.storeFirstSuccess)();
         mGameView->hideHint();
     }
-    mGameView->progressBar().questionAnswered();
-    if (mGameView->progressBar().allTasksCompleted()) {
+    mGameView->markTask();
+    if (mGameView->allTasksMarked()) {
         mGameView->stopGame();
         mGameView->showYouWonPanel();
     } else {
         pausePhysics();
         mGameView->showTask(true);
     }
+}
+
+void TracingWorld::createFirstLevel() {
+    layoutBegun();
+    addFirstLayout(tracingSling().firstSuccess());
+    // One step, without a bird, puts the pictures in place.
+    platform::Event frame(platform::Event::ENTER_FRAME);
+    updateWorld(frame);
+}
+
+void TracingWorld::createLevel() {
+    if (!mLevelCreated) {
+        mEnableLevelRecreation = addLayout(mGameView->tasksMarked(), mGameView->taskCount());
+        mNumberOfMissesSinceLevelCreated = 0;
+        layoutBegun();
+    }
+    startPhysics();
+}
+
+void TracingWorld::recreateLevel() {
+    destroyCurrentLevel();
+    createLevel();
+}
+
+std::unique_ptr<BodyUserData> TracingWorld::record(int objectID) {
+    auto r = std::make_unique<BodyUserData>();
+    r->objectID = objectID;
+    return r;
+}
+
+void TracingWorld::keepSling(std::unique_ptr<TracingSling> sling) {
+    mSling = std::move(sling);
+    mWorld->SetContactListener(mSling.get());
 }
 
 void TracingWorld::layoutBegun() {
@@ -66,6 +98,23 @@ void TracingWorld::layoutBegun() {
 void TracingWorld::createStaticCollisionBox(double x, double y, double width, double height,
                                             std::unique_ptr<BodyUserData> userData) {
     mWorld->createSensorBox(x, y, width, height, std::move(userData));
+}
+
+void TracingWorld::addTargetBody(double x, double y, double degrees, double side,
+                                 std::unique_ptr<BodyUserData> userData) {
+    constexpr double RAD_TO_DEG = 57.29577951308232;
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(static_cast<float>(x / mWorldScale), static_cast<float>(y / mWorldScale));
+    def.angle = static_cast<float>(degrees / RAD_TO_DEG);
+    b2PolygonShape box;
+    const auto half = static_cast<float>(side / 2 / mWorldScale);
+    box.SetAsBox(half, half);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.isSensor = true;
+    mTarget = mWorld->createBody(def, std::move(userData));
+    mTarget->CreateFixture(&fixture);
 }
 
 bool TracingWorld::pauseFadeAndRemovals() {

@@ -22,8 +22,10 @@ class GameKind {
     // The kinds with the clock (time warp): it sits left of the notepad button, and the notepad is more
     // see-through and hides the clock while open.
     virtual bool hasTimeWarp() const { return false; }
-    // The kind with the split button, which then takes taps.
+    // The kind with the split button, which then takes taps, and the top edge of a button of that height
+    // over its sling.
     virtual bool hasSplitBirdButton() const { return false; }
+    virtual double splitBirdButtonY(double /*buttonHeight*/) const { return 0; }
     // The kinds with the split wheel, which then takes taps; whether the next task is shown when the wheel
     // closes at its second use.
     virtual bool hasSplitWheel() const { return false; }

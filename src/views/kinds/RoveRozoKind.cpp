@@ -17,6 +17,10 @@ std::shared_ptr<platform::Sprite> RoveRozoKind::world() const {
     return mPhysx;
 }
 
+double RoveRozoKind::splitBirdButtonY(double buttonHeight) const {
+    return mSling->mSlingY - buttonHeight - 30;
+}
+
 void RoveRozoKind::setupSling() {
     mSling->setupSling();
 }

@@ -15,6 +15,8 @@ class RoveRozoKind : public GameKind {
     std::shared_ptr<platform::Sprite> world() const override;
     bool hasTimeWarp() const override { return true; }
     bool hasSplitBirdButton() const override { return true; }
+    // 30 pixels above the sling's centre.
+    double splitBirdButtonY(double buttonHeight) const override;
     void setupSling() override;
     void activate() override;
     void start() override;

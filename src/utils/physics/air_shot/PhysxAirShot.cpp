@@ -2,7 +2,6 @@
 
 #include "platform/Event.h"
 #include "utils/BitmapSprite.h"
-#include "utils/ProgressBar.h"
 #include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
 #include "utils/physics/air_shot/AirShotAI.h"
@@ -27,11 +26,10 @@ void PhysxAirShot::setBirdLimits(double minY, double minX, double maxX) {
 }
 
 void PhysxAirShot::targetHit() {
-    ProgressBar& bar = mGameView->progressBar();
-    if (bar.allTasksCompleted())
+    if (mGameView->allTasksMarked())
         return;
-    bar.questionAnswered();
-    if (bar.allTasksCompleted()) {
+    mGameView->markTask();
+    if (mGameView->allTasksMarked()) {
         mGameView->stopGame();
         mGameView->showYouWonPanel();
     } else {

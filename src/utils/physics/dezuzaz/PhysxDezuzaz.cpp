@@ -6,8 +6,6 @@
 #include "platform/Random.h"
 #include "utils/AssetFactory.h"
 #include "utils/BitmapSprite.h"
-#include "utils/GameEngine.h"
-#include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
@@ -16,7 +14,6 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,28 +25,17 @@ constexpr double H = Main::GAME_HEIGHT;
 // No planet is added left of the first two when the room there is this wide or less.
 constexpr double ROOM_FOR_A_PLANET = 270;
 
-std::unique_ptr<BodyUserData> record(int objectID) {
-    auto r = std::make_unique<BodyUserData>();
-    r->objectID = objectID;
-    return r;
-}
-
 } // namespace
 
 PhysxDezuzaz::PhysxDezuzaz(Main* app, IGameScreenHost* gameView)
     : TracingWorld(app, gameView, b2Vec2(0, 0), 1.0 / 60) {
     createBorders();
-    mSlingDezuzaz = std::make_unique<SlingDezuzaz>(app, this, gameView);
-    mWorld->SetContactListener(mSlingDezuzaz.get());
+    mSlingDezuzaz = attachSling(std::make_unique<SlingDezuzaz>(app, this, gameView));
     mSlingRightBorder = mSlingDezuzaz->mSlingX + mSlingDezuzaz->mSlingR - 50;
     mSlingTopBorder = mSlingDezuzaz->mSlingY - mSlingDezuzaz->mSlingR + 50;
 }
 
 PhysxDezuzaz::~PhysxDezuzaz() = default;
-
-TracingSling& PhysxDezuzaz::tracingSling() {
-    return *mSlingDezuzaz;
-}
 
 void PhysxDezuzaz::createBorders() {
     const double t = mBorderThickness;
@@ -109,26 +95,17 @@ void PhysxDezuzaz::destroyCurrentLevel() {
 
 // ---- layouts ----
 
-void PhysxDezuzaz::createFirstLevel() {
-    layoutBegun();
-    if (mApp->mGameEngine->mFirstDezuzazCompleted)
+void PhysxDezuzaz::addFirstLayout(bool firstHitDone) {
+    if (firstHitDone)
         addTargetPlanetWithXYInArea(W / 2 - 90, W / 2 + 90, H / 2 - 90, H / 2 + 90);
     else
         addVeryFirstTargetPlanet();
-    // One step, without a bird, puts the target's picture in place.
-    platform::Event frame(platform::Event::ENTER_FRAME);
-    updateWorld(frame);
 }
 
-void PhysxDezuzaz::createLevel() {
-    if (!mLevelCreated) {
-        const int stage = stageFor(mGameView->progressBar().mProgress, mGameView->progressBar().mNumOfTasks);
-        buildStage(stage);
-        mNumberOfMissesSinceLevelCreated = 0;
-        mEnableLevelRecreation = stage >= 4;
-        layoutBegun();
-    }
-    startPhysics();
+bool PhysxDezuzaz::addLayout(int tasksMarked, int taskCount) {
+    const int stage = stageFor(tasksMarked, taskCount);
+    buildStage(stage);
+    return stage >= 4;
 }
 
 int PhysxDezuzaz::stageFor(int tasksMarked, int numberOfTasks) {
@@ -316,18 +293,7 @@ void PhysxDezuzaz::addTarget(double targetX, double targetY, double targetAngle)
     auto userData = record(OBJECT_ID_TARGET);
     userData->image = std::make_shared<BitmapSprite>(AssetFactory::ImgTarget.newBitmap(), true, 0, true);
     addChild(userData->image);
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(static_cast<float>(targetX / mWorldScale), static_cast<float>(targetY / mWorldScale));
-    def.angle = static_cast<float>(targetAngle / mRadToDeg);
-    b2PolygonShape box;
-    const auto half = static_cast<float>(TARGET_SIZE / 2 / mWorldScale);
-    box.SetAsBox(half, half);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    mTarget = mWorld->createBody(def, std::move(userData));
-    mTarget->CreateFixture(&fixture);
+    addTargetBody(targetX, targetY, targetAngle, TARGET_SIZE, std::move(userData));
 }
 
 int PhysxDezuzaz::getRandomInt(int from, int to) {

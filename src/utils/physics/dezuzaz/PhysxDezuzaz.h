@@ -29,12 +29,6 @@ class PhysxDezuzaz : public TracingWorld {
     PhysxDezuzaz(Main* app, IGameScreenHost* gameView);
     ~PhysxDezuzaz() override;
 
-    TracingSling& tracingSling() override;
-
-    // The first layout of a game, shown still while the first task is answered.
-    void createFirstLevel();
-    // A right answer: play on with the layout there is, or build the next one; stepping starts.
-    void createLevel();
     // Planets, target and bird gone with their pictures and drawings; the borders stay.
     void destroyCurrentLevel() override;
     void addTarget(double targetX, double targetY, double targetAngle);
@@ -61,7 +55,8 @@ class PhysxDezuzaz : public TracingWorld {
     // The atmosphere's depth around a core of radius R, in pixels.
     double atmosphereFor(double planetR) const;
 
-    std::unique_ptr<SlingDezuzaz> mSlingDezuzaz;
+    // The world's.
+    SlingDezuzaz* mSlingDezuzaz;
     double mBorderThickness = 80;
     double mRadToDeg = 57.29577951308232;
     // The target planet first.
@@ -81,6 +76,12 @@ class PhysxDezuzaz : public TracingWorld {
     // The sling's keep-out zone: right and top edges.
     double mSlingRightBorder = 0;
     double mSlingTopBorder = 0;
+
+  protected:
+    // The very first planet and target, or a stage 1 layout.
+    void addFirstLayout(bool firstHitDone) override;
+    // The stage's layout; from stage 4 on it may be replaced.
+    bool addLayout(int tasksMarked, int taskCount) override;
 
   private:
     struct Fit {

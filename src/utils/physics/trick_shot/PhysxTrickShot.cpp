@@ -10,7 +10,6 @@
 #include "utils/AssetFactory.h"
 #include "utils/BitmapSprite.h"
 #include "utils/GameEngine.h"
-#include "utils/ProgressBar.h"
 #include "utils/physics/BodyUserData.h"
 #include "utils/physics/IGameScreenHost.h"
 #include "utils/physics/PhysicsWorld.h"
@@ -32,12 +31,6 @@ constexpr int RANDOM_BAR_TRIES = 100;
 // How far the level boxes reach beyond their items.
 constexpr double BOX_MARGIN = 5;
 
-std::unique_ptr<BodyUserData> record(int objectID) {
-    auto r = std::make_unique<BodyUserData>();
-    r->objectID = objectID;
-    return r;
-}
-
 std::shared_ptr<BitmapSprite> centred(std::shared_ptr<platform::Bitmap> bitmap) {
     return std::make_shared<BitmapSprite>(std::move(bitmap), true, 0, true);
 }
@@ -56,8 +49,7 @@ b2FixtureDef solid() {
 PhysxTrickShot::PhysxTrickShot(Main* app, IGameScreenHost* gameView)
     : TracingWorld(app, gameView, b2Vec2(0, 9.81f), 1.0 / 90) {
     createBorders();
-    mSlingTrickShot = std::make_unique<SlingTrickShot>(app, this, gameView);
-    mWorld->SetContactListener(mSlingTrickShot.get());
+    mSlingTrickShot = attachSling(std::make_unique<SlingTrickShot>(app, this, gameView));
     mSlingTopBorderY = mSlingTrickShot->mSlingY - mSlingTrickShot->mSlingR - 10;
     for (int i = 0; i < BAR_SLOTS; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -71,10 +63,6 @@ PhysxTrickShot::PhysxTrickShot(Main* app, IGameScreenHost* gameView)
 }
 
 PhysxTrickShot::~PhysxTrickShot() = default;
-
-TracingSling& PhysxTrickShot::tracingSling() {
-    return *mSlingTrickShot;
-}
 
 void PhysxTrickShot::createBorders() {
     const double t = mBorderThickness;
@@ -221,26 +209,21 @@ void PhysxTrickShot::updateBackBars() {
 
 // ---- layouts ----
 
-void PhysxTrickShot::createFirstLevel() {
-    layoutBegun();
-    if (mApp->mGameEngine->mFirstTrickShotCompleted)
+void PhysxTrickShot::addFirstLayout(bool firstHitDone) {
+    if (firstHitDone)
         addFirstLevel();
     else
         addVeryFirstLevel();
-    // One step, without a bird, puts the pictures in place.
-    platform::Event frame(platform::Event::ENTER_FRAME);
-    updateWorld(frame);
 }
 
-void PhysxTrickShot::createLevel() {
-    if (!mLevelCreated) {
-        createBaseLevel(
-            difficultyFor(mGameView->progressBar().mProgress, mGameView->progressBar().mNumOfTasks));
-        mNumberOfMissesSinceLevelCreated = 0;
-        mEnableLevelRecreation = true;
-        layoutBegun();
-    }
-    startPhysics();
+bool PhysxTrickShot::addLayout(int tasksMarked, int taskCount) {
+    createBaseLevel(difficultyFor(tasksMarked, taskCount));
+    return true;
+}
+
+void PhysxTrickShot::recreateLevel() {
+    TracingWorld::recreateLevel();
+    activateBarsInteractivity();
 }
 
 int PhysxTrickShot::difficultyFor(int tasksMarked, int numberOfTasks) {
@@ -290,17 +273,7 @@ void PhysxTrickShot::addTarget(double targetX, double targetY) {
     auto userData = record(OBJECT_ID_TARGET);
     userData->image = centred(AssetFactory::ImgTargetTrickShot.newBitmap());
     addChild(userData->image);
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(static_cast<float>(targetX / mWorldScale), static_cast<float>(targetY / mWorldScale));
-    b2PolygonShape box;
-    const auto half = static_cast<float>(TARGET_SIZE / 2 / mWorldScale);
-    box.SetAsBox(half, half);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    mTarget = mWorld->createBody(def, std::move(userData));
-    mTarget->CreateFixture(&fixture);
+    addTargetBody(targetX, targetY, 0, TARGET_SIZE, std::move(userData));
     // The cup, open at the top: its side walls begin 8 pixels below the target's top edge.
     const double d = mBlockerDepth;
     const double half54 = TARGET_SIZE / 2;

@@ -41,7 +41,6 @@ class PhysxTrickShot : public TracingWorld {
     PhysxTrickShot(Main* app, IGameScreenHost* gameView);
     ~PhysxTrickShot() override;
 
-    TracingSling& tracingSling() override;
     void updateWorld(platform::Event& event) override;
     // Target, cup, blocker, bars and a bird in flight go with their pictures; the borders stay.
     void destroyCurrentLevel() override;
@@ -70,10 +69,8 @@ class PhysxTrickShot : public TracingWorld {
     static bool nearWantedAngle(double degrees, double wanted);
 
     // ---- layouts ----
-    // The first layout of a game, shown still while the first task is answered.
-    void createFirstLevel();
-    // A right answer: play on with the layout there is, or build the next one; stepping starts.
-    void createLevel();
+    // A new layout, its bars taking touches at once.
+    void recreateLevel() override;
     // Target, blocker, two corner bars and as many more bars as the difficulty asks for.
     void createBaseLevel(int difficulty);
     void addVeryFirstLevel();
@@ -94,7 +91,8 @@ class PhysxTrickShot : public TracingWorld {
     // How many random bars a layout of that difficulty asks for.
     static int randomBarsFor(int difficulty);
 
-    std::unique_ptr<SlingTrickShot> mSlingTrickShot;
+    // The world's.
+    SlingTrickShot* mSlingTrickShot;
     double mBorderThickness = 20;
     double mRadToDeg = 57.29577951308232;
     // The line the blocker rests on: the top of the sling's ring less 10 pixels.
@@ -126,6 +124,12 @@ class PhysxTrickShot : public TracingWorld {
     double mBlockerDepth = 20;
     // Areas random bars keep clear of: the screen's top corners and the sling; and what the layout holds.
     std::vector<PlacementBox> mExclusionBoxes, mLevelBoxes;
+
+  protected:
+    // The very first layout, which teaches the game, or a difficulty 1 one.
+    void addFirstLayout(bool firstHitDone) override;
+    // The difficulty's layout; every one may be replaced.
+    bool addLayout(int tasksMarked, int taskCount) override;
 
   private:
     // The slot whose bar picture that is, or -1.

@@ -2,15 +2,15 @@
 
 #include "views/kinds/GameKind.h"
 
-class PhysxTrickShot;
-class SlingTrickShot;
+class TracingSling;
+class TracingWorld;
 
-// Voviz Izez: its world behind the task, dimmed while a task is on show; a run of tasks on the progress bar,
-// each marked by a hit; a layout may be replaced on request.
-class TrickShotKind : public GameKind {
+// Dezuzaz and Voviz Izez, the games on the tracing world and sling: the world behind the task, dimmed while
+// a task is on show; a run of tasks on the progress bar, each marked by a hit; a layout may be replaced on
+// request.
+class TracingKind : public GameKind {
   public:
-    // Builds the game's world.
-    explicit TrickShotKind(GameView& view);
+    TracingKind(GameView& view, std::shared_ptr<TracingWorld> world);
 
     std::shared_ptr<platform::Sprite> world() const override;
     bool hasRecreateLevel() const override { return true; }
@@ -24,12 +24,11 @@ class TrickShotKind : public GameKind {
     // answer board.
     void rightAnswer(bool onBoard) override;
     void stop() override;
-    // The hint goes while the game's first-time flag is still false.
+    // The hint goes until the game's first hit.
     void back() override;
-    // A new layout, played at once, its bars taking touches.
     void recreateLevel() override;
 
-    std::shared_ptr<PhysxTrickShot> mPhysxTrickShot;
+    std::shared_ptr<TracingWorld> mWorld;
     // The world's.
-    SlingTrickShot* mSlingTrickShot;
+    TracingSling* mSling;
 };
