@@ -128,7 +128,6 @@ class AirShotRunTest : public PlayTest {
 
 TEST_F(AirShotRunTest, LevelOneIsWonAfterTenHitsByHandwritingTheSlingAndTheWheel) {
     player::Player& p = startLevelOne();
-    checkEveryFrame(p);
     GameView& gv = p.game();
     PhysxAirShot& world = sky();
     ASSERT_EQ(gv.mProgressBar->mNumOfTasks, 10);

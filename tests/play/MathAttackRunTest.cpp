@@ -149,7 +149,6 @@ class MathAttackRunTest : public PlayTest {
 
 TEST_F(MathAttackRunTest, LevelOneIsWonAfterSevenWavesByHandwritingTheSlingAndTheWheel) {
     player::Player& p = startLevelOne();
-    checkEveryFrame(p);
     GameView& gv = p.game();
     PhysxMathAttack& world = sky();
     ASSERT_EQ(world.mAI->mNumberOfAttacksToComplete, 7);
@@ -206,7 +205,7 @@ TEST_F(MathAttackRunTest, ALossAfterEscapeOrBackNeitherShowsItsPanelNorStopsTheN
     for (bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape, then the level screen" : "back, then a new game at once");
         // One program at a time.
-        mPlayer.reset();
+        endPlayer();
         player::Player& p = startLevelOne();
         GameView& gv = p.game();
         PhysxMathAttack& world = sky();

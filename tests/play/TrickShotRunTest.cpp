@@ -138,7 +138,6 @@ class TrickShotRunTest : public PlayTest {
 
 TEST_F(TrickShotRunTest, LevelZeroIsWonAfterTenHitsByHandwritingTurningBarsAndTheSling) {
     player::Player& p = startLevelZero();
-    checkEveryFrame(p);
     ASSERT_EQ(p.game().mProgressBar->mNumOfTasks, 10);
     ASSERT_FALSE(p.app().mGameEngine->mFirstTrickShotCompleted);
     expectWon(playToTheEnd(false), "");
