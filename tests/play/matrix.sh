@@ -5,7 +5,8 @@
 #
 # usage: tests/play/matrix.sh BUILD_DIR [JOBS]
 #   SIZES="640x400 1280x800" SEEDS="1 2" FILTER='RoveRozo*' override the sizes, seeds and runs.
-#   The runs' JSON reports and logs stay in $OUT (default: a new folder under /tmp, printed).
+#   The runs' JSON reports and logs stay in $OUT (default: a new folder under /tmp, printed); a run
+#   reported there already is not run again, so an interrupted matrix goes on where it stopped.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 jobs=${2:-4}
@@ -40,6 +41,10 @@ echo "$(wc -l <"$jobsfile") runs, $jobs at a time; reports in $out" >&2
 one() {
     local size=$1 seed=$2 run=$3
     local name="$size-$seed-${run//\//_}"
+    if [ -e "$out/$name.json" ]; then
+        echo "had  $size seed $seed $run" >&2
+        return
+    fi
     if PLAY_STAGE=$size PLAY_SEED=$seed "$bin" --gtest_filter="$run" \
         --gtest_output=json:"$out/$name.json" >"$out/$name.log" 2>&1; then
         echo "ok   $size seed $seed $run" >&2
