@@ -72,11 +72,13 @@ class PlayTest : public ::testing::Test {
         return *mPlayer;
     }
 
-    // Ends the player, keeping the count of the frames it presented.
+    // Ends the player, keeping the count of the frames it presented; the frame on show at its end is
+    // compared too, so that no change is left unseen.
     void endPlayer() {
         if (!mPlayer)
             return;
-        const auto& backend = mPlayer->runtime().backend();
+        auto& backend = mPlayer->runtime().backend();
+        backend.checkShownFrame();
         mCheckedFrames += backend.checkedFrames();
         mCheckedPartialFrames += backend.checkedPartialFrames();
         mPlayer.reset();
