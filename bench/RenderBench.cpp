@@ -12,6 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace platform;
 
 namespace {
@@ -107,10 +110,69 @@ void BM_StillFrame(benchmark::State& state) {
         rt.advance(1000.0 / 60);
 }
 
+// A bird flying past large outlined planets and rings, the picture fitted to the stage: milliseconds a
+// frame, and the share of the frame drawn again ("redrawn").
+void birdPastPlanets(benchmark::State& state, int width, int height) {
+    auto backend = std::make_unique<HeadlessBackend>(width, height);
+    HeadlessBackend& frames = *backend;
+    Runtime rt(std::move(backend), Runtime::Clock::Virtual);
+    auto doc = std::make_shared<Sprite>();
+    const double scale = std::min(width / 1280.0, height / 800.0);
+    doc->setScaleX(scale);
+    doc->setScaleY(scale);
+    doc->setX((width - 1280 * scale) / 2);
+    doc->setY((height - 800 * scale) / 2);
+    auto sky = std::make_shared<BitmapData>(1280, 800, false, 0xFF101830);
+    for (int y = 0; y < 800; y += 40)
+        sky->fillRect({0, double(y), 1280, 20}, 0xFF141C38);
+    doc->addChild(std::make_shared<Bitmap>(sky, "auto", true));
+    for (int i = 0; i < 4; ++i) {
+        auto planet = std::make_shared<Sprite>();
+        planet->graphics().lineStyle(8, 0xE0C080);
+        planet->graphics().beginFill(0x6070A0 + 0x101000 * i);
+        planet->graphics().drawCircle(0, 0, 120 + 30 * i);
+        planet->graphics().endFill();
+        planet->graphics().lineStyle(5, 0xF0E0B0);
+        planet->graphics().drawCircle(0, 0, 170 + 30 * i);
+        planet->setX(200 + 290 * i);
+        planet->setY(i % 2 ? 250 : 550);
+        doc->addChild(planet);
+    }
+    auto feathers = std::make_shared<BitmapData>(60, 50, true, 0);
+    feathers->fillRect({5, 5, 50, 40}, 0xFFD04030);
+    feathers->fillRect({35, 12, 10, 10}, 0xFFFFFFFF);
+    auto bird = std::make_shared<Bitmap>(feathers, "auto", true);
+    doc->addChild(bird);
+    rt.stage().addChild(doc);
+    rt.renderIfChanged();
+    double drawn = 0;
+    long frameCount = 0;
+    for (auto _ : state) {
+        const double t = static_cast<double>(frameCount % 200);
+        bird->setX(40 + 6 * t);
+        bird->setY(400 - 150 * std::sin(t / 35));
+        bird->setRotation(t * 3);
+        rt.renderIfChanged();
+        for (const auto& a : frames.lastChanged())
+            drawn += static_cast<double>(a.width) * a.height;
+        ++frameCount;
+    }
+    state.counters["redrawn"] = drawn / std::max(1L, frameCount) / (static_cast<double>(width) * height);
+}
+
+void BM_BirdPastPlanets1280x800(benchmark::State& state) {
+    birdPastPlanets(state, 1280, 800);
+}
+void BM_BirdPastPlanets1000x677(benchmark::State& state) {
+    birdPastPlanets(state, 1000, 677);
+}
+
 } // namespace
 
 BENCHMARK(BM_BusyFrame1280x800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyFrame2560x1600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TintedBusyFrame1280x800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StillFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BirdPastPlanets1280x800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BirdPastPlanets1000x677)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -4,8 +4,8 @@
 # screen over 10 s with a task on show, and of writing "47" on the answer board with a scripted pointer
 # (about 120 points a second, like a finger on a touch screen). Then, each in a program of its own, level 1
 # of two physics games as it runs from its start, with the first task on show and nothing answered: the
-# CPU share over 10 s of Rove Rozo while its first cart drives towards the sling, and of Reze Vovidu
-# while its first wave of targets flies down. CPU time is every thread's, from /proc/PID/task/*/schedstat.
+# CPU share over 10 s of Rove Rozo while its first cart drives towards the sling, of Reze Vovidu
+# while its first wave of targets flies down, and of Dir Aziv while its first target crosses the field. CPU time is every thread's, from /proc/PID/task/*/schedstat.
 # Medians of the runs are printed.
 #
 # usage: bench/game-screen-figures.sh BUILD_DIR [RUNS]
@@ -108,8 +108,11 @@ for ((i = 0; i < runs; i++)); do
     start_level 850 610 # Reze Vovidu
     wave=$(cpu_over_10s)
     stop_app
+    start_level 423 610 # Dir Aziv
+    crossing=$(cpu_over_10s)
+    stop_app
 
-    echo "$still $writing $rove $wave" >>"$work/figures"
+    echo "$still $writing $rove $wave $crossing" >>"$work/figures"
 done
 
 median() {
@@ -118,4 +121,5 @@ median() {
 echo "game screen ($runs runs, medians): still $(median 1) % CPU over 10 s," \
     "writing \"47\" $(median 2) % CPU over $(median 3) ms;" \
     "Rove Rozo level 1, first cart driving $(median 4) % CPU over 10 s;" \
-    "Reze Vovidu level 1, first wave $(median 5) % CPU over 10 s"
+    "Reze Vovidu level 1, first wave $(median 5) % CPU over 10 s;" \
+    "Dir Aziv level 1, first target crossing $(median 6) % CPU over 10 s"

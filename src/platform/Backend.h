@@ -44,6 +44,8 @@ class Backend {
     // changed (apart, inside the frame) differ from the frame shown before.
     virtual void present(const std::uint32_t* pixels, int width, int height, int strideBytes,
                          const std::vector<Area>& changed) = 0;
+    // A frame was due and nothing in it shows: the frame shown stays as it is.
+    virtual void presentedNothing() {}
     // Real clock: sleeps until input arrives, wake() is called, or the timeout passes (an infinite
     // timeout: no deadline).
     virtual void waitForInput(double timeoutMs) = 0;

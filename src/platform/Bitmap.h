@@ -7,11 +7,14 @@
 
 namespace platform {
 
+class PictureCopy;
+
 // Shows a BitmapData; setting width or height scales it.
 class Bitmap : public DisplayObject {
   public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, const char* pixelSnapping = "auto",
                     bool smoothing = false);
+    ~Bitmap() override;
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return mData; }
     bool smoothing() const { return mSmoothing; }
@@ -24,6 +27,7 @@ class Bitmap : public DisplayObject {
   private:
     std::shared_ptr<BitmapData> mData;
     bool mSmoothing = false;
+    std::unique_ptr<PictureCopy> mFill; // one colour off whole pixels
 };
 
 } // namespace platform

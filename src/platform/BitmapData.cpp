@@ -297,6 +297,10 @@ cairo_surface_t* BitmapData::readable() const {
         }
         cairo_surface_mark_dirty(s);
         mStore = std::move(store);
+        // Drawn from its pixels from now on, not as one colour: the edges and levels may differ a shade,
+        // wherever it shows. Transparent, it showed nothing either way.
+        if (mFill != 0)
+            DisplayObject::invalidate(*this, rect());
     }
     PixelStore& store = *mStore;
     if (!store.surface) {

@@ -222,9 +222,16 @@ void DisplayObject::render(RenderContext& ctx, const Matrix& toDevice, double al
         renderChildren(ctx, m, a);
         return;
     }
-    // The transform covers the object and its children as one picture, so overlaps blend once.
-    if (!ctx.beginTint(m.transformRect(localBounds(true))))
+    // The transform covers the object and its children as one picture, so overlaps blend once. Bounded by
+    // all they paint: a bound that cut a line would change with a child's move, where nothing is drawn.
+    if (!ctx.beginTint(m.transformRect(inkBounds()))) {
+        // Nothing of it is drawn here, yet where its bitmaps show is noted.
+        const bool was = ctx.passOver(true);
+        renderContent(ctx, m, a);
+        renderChildren(ctx, m, a);
+        ctx.passOver(was);
         return;
+    }
     renderContent(ctx, m, a);
     renderChildren(ctx, m, a);
     ctx.endTint(mColorTransform);

@@ -1,7 +1,7 @@
 #include "platform/Graphics.h"
 
 #include "platform/DisplayObject.h"
-#include "platform/internal/Damage.h"
+#include "platform/internal/PictureCopy.h"
 #include "platform/internal/RenderContext.h"
 
 #include <algorithm>
@@ -9,6 +9,10 @@
 #include <numbers>
 
 namespace platform {
+
+Graphics::Graphics(const DisplayObject* owner) : mOwner(owner), mCopy(std::make_unique<PictureCopy>()) {}
+
+Graphics::~Graphics() = default;
 
 void Graphics::changing() const {
     if (mOwner) {
@@ -23,11 +27,13 @@ void Graphics::changing() const {
 
 void Graphics::add(const Op& op) {
     changing();
+    ++mVersion;
     mOps.push_back(op);
 }
 
 void Graphics::clear() {
     changing();
+    ++mVersion;
     mOps.clear();
 }
 
@@ -273,19 +279,9 @@ void Graphics::strokePass(cairo_t* cr, std::size_t from, std::size_t to, Pen& pe
 
 // Walks the commands as the runtime draws them: each fill (from beginFill to endFill or the next
 // beginFill) is filled as one even-odd path and closed, then its lines are stroked on top.
-void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
-    if (mOps.empty())
-        return;
-    const Rectangle ink = inkBounds();
-    // Recorded whether drawn or passed over: a frame drawn in parts draws a shape with edges that a clip
-    // may cut whole or not at all.
-    if (!pixelExact(toDevice))
-        Damage::shownShape(toDevice.transformRect(ink));
-    if (ctx.outside(toDevice, ink))
-        return;
-    cairo_t* cr = ctx.cr;
-    cairo_save(cr);
-    ctx.setMatrix(toDevice);
+void Graphics::draw(cairo_t* cr, const Matrix& toDevice, double alpha) const {
+    cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+    cairo_set_matrix(cr, &cm);
     Pen pen;
     const Op* fill = nullptr; // the beginFill in effect
     std::size_t from = 0;
@@ -301,7 +297,22 @@ void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) 
         fill = mOps[i].kind == OpKind::BeginFill ? &mOps[i] : nullptr;
         from = i + 1;
     }
-    cairo_restore(cr);
+}
+
+void Graphics::render(RenderContext& ctx, const Matrix& toDevice, double alpha) const {
+    if (mOps.empty())
+        return;
+    const Rectangle ink = inkBounds();
+    if (ctx.outside(toDevice, ink))
+        return;
+    if (pixelExact(toDevice)) {
+        cairo_save(ctx.cr);
+        draw(ctx.cr, toDevice, alpha);
+        cairo_restore(ctx.cr);
+        return;
+    }
+    mCopy->paint(ctx, toDevice, alpha, toDevice.transformRect(ink), mVersion,
+                 [&](cairo_t* cr, const Matrix& m) { draw(cr, m, alpha); });
 }
 
 Rectangle Graphics::bounds(bool withStroke) const {

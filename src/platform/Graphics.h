@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@ typedef struct _cairo cairo_t;
 namespace platform {
 
 class DisplayObject;
+class PictureCopy;
 class RenderContext;
 struct Matrix;
 
@@ -26,7 +28,8 @@ class Graphics {
     enum class Joints { Round, Bevel, Miter };
 
     // The object the commands draw: a change redraws where it shows. Without one, the whole frame.
-    explicit Graphics(const DisplayObject* owner = nullptr) : mOwner(owner) {}
+    explicit Graphics(const DisplayObject* owner = nullptr);
+    ~Graphics();
 
     void clear();
     // A NaN thickness ends lines; 0 draws a hairline.
@@ -53,8 +56,9 @@ class Graphics {
     // Only filled rectangles, with no line, whose corners fall on whole device pixels under toDevice:
     // every pixel is covered wholly or not at all, however a clip cuts them.
     bool pixelExact(const Matrix& toDevice) const;
-    // Draws the commands, unless all they paint lies outside what the frame draws again; either way the
-    // frame learns where a shape that a clip could shade apart shows.
+    // Draws the commands, unless all they paint lies outside what the frame draws again. Unless pixel
+    // exact, from a copy drawn once per device transform and copied at whole pixels: a frame drawn in
+    // parts then shows the same pixels as the whole frame.
     void render(RenderContext& ctx, const Matrix& toDevice, double alpha) const;
     // Whether a point lies inside a filled shape or on a line.
     bool hits(double x, double y) const;
@@ -87,9 +91,13 @@ class Graphics {
                   double alpha) const;
     void strokePass(cairo_t* cr, std::size_t from, std::size_t to, Pen& pen, const Matrix& toDevice,
                     double alpha) const;
+    // All the commands, on cr with its matrix set to toDevice.
+    void draw(cairo_t* cr, const Matrix& toDevice, double alpha) const;
 
     const DisplayObject* mOwner;
     std::vector<Op> mOps;
+    std::uint64_t mVersion = 0; // counts the changes, for the copy
+    std::unique_ptr<PictureCopy> mCopy;
     mutable std::optional<Rectangle> mBoundsStroke, mBoundsPlain, mBoundsInk;
 };
 

@@ -48,14 +48,33 @@ void HeadlessBackend::present(const std::uint32_t* pixels, int width, int height
     mChanged = changed;
     ++mPresented;
     if (mOnMismatch)
-        compareWithWholeFrame(width, height, copy != std::vector<Area>{{0, 0, width, height}});
+        compareWithWholeFrame(width, height,
+                              copy != std::vector<Area>{{0, 0, width, height}} ? Shown::Parts : Shown::Whole);
+}
+
+void HeadlessBackend::presentedNothing() {
+    Runtime* rt = Runtime::current();
+    constexpr double STILL_CHECK_MS = 1000;
+    if (mOnMismatch && rt && !mFrame.empty() && rt->now() - mCheckedAt >= STILL_CHECK_MS)
+        compareWithWholeFrame(mFrameWidth, static_cast<int>(mFrame.size()) / mFrameWidth, Shown::Kept);
 }
 
 void HeadlessBackend::checkAgainstWholeFrames(std::function<void(const std::string&)> onMismatch) {
     mOnMismatch = std::move(onMismatch);
 }
 
-void HeadlessBackend::compareWithWholeFrame(int width, int height, bool partial) {
+void HeadlessBackend::checkShownFrame() {
+    Runtime* rt = Runtime::current();
+    if (!mOnMismatch || !rt)
+        return;
+    // A frame presented or kept on the way is compared already.
+    const int checked = mChecked;
+    rt->renderIfChanged();
+    if (mChecked == checked && !mFrame.empty())
+        compareWithWholeFrame(mFrameWidth, static_cast<int>(mFrame.size()) / mFrameWidth, Shown::Kept);
+}
+
+void HeadlessBackend::compareWithWholeFrame(int width, int height, Shown how) {
     Runtime* rt = Runtime::current();
     if (!rt)
         return;
@@ -75,7 +94,8 @@ void HeadlessBackend::compareWithWholeFrame(int width, int height, bool partial)
     cairo_destroy(cr);
     cairo_surface_flush(whole);
     ++mChecked;
-    if (partial)
+    mCheckedAt = rt->now();
+    if (how == Shown::Parts)
         ++mCheckedPartial;
     const unsigned char* data = cairo_image_surface_get_data(whole);
     const int stride = cairo_image_surface_get_stride(whole);
@@ -97,8 +117,11 @@ void HeadlessBackend::compareWithWholeFrame(int width, int height, bool partial)
                 differing += r[xx] != mFrame[static_cast<std::size_t>(yy) * width + xx];
         }
         std::ostringstream what;
-        what << "frame " << mPresented << (partial ? " (drawn in parts)" : " (drawn whole)") << ": "
-             << differing << " pixels differ, the first (" << x << ", " << y << ") is " << std::hex
+        what << "frame " << mPresented
+             << (how == Shown::Parts   ? " (drawn in parts)"
+                 : how == Shown::Whole ? " (drawn whole)"
+                                       : " (kept, nothing presented since)")
+             << ": " << differing << " pixels differ, the first (" << x << ", " << y << ") is " << std::hex
              << shown[x] << " where the whole frame has " << row[x] << std::dec << "; drawn again:";
         for (const Area& a : mChanged)
             what << " [" << a.x << ", " << a.y << ", " << a.width << " x " << a.height << "]";

@@ -360,8 +360,10 @@ void Runtime::renderIfChanged() {
     bool sized = surface && cairo_image_surface_get_width(surface) == w &&
                  cairo_image_surface_get_height(surface) == h;
     std::uint64_t version = DisplayObject::renderVersion();
-    if (sized && mFrameShown && version == mRenderedVersion)
+    if (sized && mFrameShown && version == mRenderedVersion) {
+        mBackend->presentedNothing();
         return;
+    }
     if (w < 1 || h < 1)
         return;
     if (!sized) {
@@ -374,8 +376,10 @@ void Runtime::renderIfChanged() {
     Damage::Area area = Damage::take(w, h, !sized || !mFrameShown);
     mFrameShown = true;
     mRenderedVersion = version;
-    if (area.empty())
+    if (area.empty()) {
+        mBackend->presentedNothing();
         return;
+    }
     std::vector<Backend::Area> changed;
     if (area.whole) {
         changed.push_back({0, 0, w, h});

@@ -1,6 +1,7 @@
 #include "platform/TextField.h"
 
 #include "platform/Fonts.h"
+#include "platform/internal/PictureCopy.h"
 #include "platform/internal/RenderContext.h"
 #include "platform/internal/TextEngine.h"
 
@@ -40,11 +41,13 @@ struct TextField::Layout {
     }
 };
 
-TextField::TextField() : mDefaultFormat(runtimeDefaults()), mFormat(runtimeDefaults()) {}
+TextField::TextField()
+    : mDefaultFormat(runtimeDefaults()), mFormat(runtimeDefaults()), mCopy(std::make_unique<PictureCopy>()) {}
 
 TextField::~TextField() = default;
 
 void TextField::changed() {
+    ++mVersion;
     double oldWidth = mBoxWidth;
     mLayout.reset();
     if (mAutoSize != "none") {
@@ -131,10 +134,12 @@ void TextField::setAutoSize(const std::string& mode) {
 
 void TextField::setBackground(bool v) {
     changing();
+    ++mVersion;
     mBackground = v;
 }
 void TextField::setBackgroundColor(std::uint32_t c) {
     changing();
+    ++mVersion;
     mBackgroundColor = c;
 }
 
@@ -170,9 +175,14 @@ void TextField::renderContent(RenderContext& ctx, const Matrix& toDevice, double
     if (ctx.outside(toDevice, contentBounds(true)))
         return;
     ensureLayout();
-    cairo_t* cr = ctx.cr;
-    cairo_save(cr);
-    ctx.setMatrix(toDevice);
+    // From a copy at whole pixels: a frame drawn in parts shows the same pixels as the whole frame.
+    mCopy->paint(ctx, toDevice, alpha, toDevice.transformRect(contentBounds(true)), mVersion,
+                 [&](cairo_t* cr, const Matrix& m) { draw(cr, m, alpha); });
+}
+
+void TextField::draw(cairo_t* cr, const Matrix& toDevice, double alpha) const {
+    cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+    cairo_set_matrix(cr, &cm);
     cairo_rectangle(cr, 0, 0, mBoxWidth, mBoxHeight);
     if (mBackground) {
         std::uint32_t c = mBackgroundColor;
@@ -194,7 +204,6 @@ void TextField::renderContent(RenderContext& ctx, const Matrix& toDevice, double
                               alpha);
         pango_cairo_show_layout(cr, mLayout->layout);
     }
-    cairo_restore(cr);
 }
 
 } // namespace platform

@@ -6,7 +6,11 @@
 #include <memory>
 #include <string>
 
+typedef struct _cairo cairo_t;
+
 namespace platform {
+
+class PictureCopy;
 
 // A text box drawn with pango. Like the runtime's, its text sits 2 pixels inside the box; with auto
 // size the box fits the text and keeps its left edge, right edge or centre.
@@ -56,6 +60,8 @@ class TextField : public DisplayObject {
   private:
     void changed();
     void ensureLayout() const;
+    // The box and the text, on cr with its matrix set to toDevice.
+    void draw(cairo_t* cr, const Matrix& toDevice, double alpha) const;
 
     struct Layout;
     mutable std::unique_ptr<Layout> mLayout;
@@ -67,6 +73,8 @@ class TextField : public DisplayObject {
     bool mBackground = false;
     std::uint32_t mBackgroundColor = 0xFFFFFF;
     double mBoxWidth = 100, mBoxHeight = 100;
+    std::uint64_t mVersion = 0; // counts the changes of what shows, for the copy
+    std::unique_ptr<PictureCopy> mCopy;
 };
 
 } // namespace platform

@@ -137,9 +137,9 @@ TEST(Damage, ChangesThatShowNowhereDrawNothing) {
     EXPECT_EQ(s.rt.backend().presentedFrames(), presented);
 }
 
-TEST(Damage, ABoxThatReachesIntoACurvedShapeDrawsAllOfIt) {
-    // A clip through a shape's curved edge may shade a pixel of it apart from a whole frame; whole
-    // rectangles on whole pixels have no such edge and are drawn only where the box is.
+TEST(Damage, ABoxThatReachesIntoACurvedShapeDrawsOnlyItself) {
+    // A curved shape is copied into the frame at whole pixels: a box through its edge shows the same
+    // pixels as a whole frame (the scene compares every frame), so a box never grows to take it all.
     Scene s;
     auto disc = std::make_shared<Shape>();
     disc->graphics().beginFill(0x336699);
@@ -151,12 +151,7 @@ TEST(Damage, ABoxThatReachesIntoACurvedShapeDrawsAllOfIt) {
     s.rt.frame();
     dot->setX(262);
     s.rt.frame();
-    const Boxes drawn = s.rt.backend().lastChanged();
-    ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_LE(drawn[0].x, 258);
-    EXPECT_LE(drawn[0].y, 158);
-    EXPECT_GE(drawn[0].x + drawn[0].width, 340);
-    EXPECT_GE(drawn[0].y + drawn[0].height, 240);
+    EXPECT_EQ(s.rt.backend().lastChanged(), (Boxes{{248, 168, 20, 8}}));
     s.box->setX(103.5);
     s.rt.frame();
     EXPECT_EQ(s.rt.backend().lastChanged(), (Boxes{{98, 48, 28, 14}}));
@@ -307,4 +302,122 @@ TEST(Damage, AnimatedSceneMatchesWholeFramesEveryFrame) {
     }
     EXPECT_EQ(rt.backend().checkedFrames(), 91);
     EXPECT_GE(rt.backend().checkedPartialFrames(), 45) << "most frames are drawn in parts";
+}
+
+// Frames drawn in parts at scales and placements that do not fall on whole pixels, each case a way a box
+// could once show a picture apart from the stage drawn whole, or miss a change; every frame, and the
+// frame kept at the end, is compared with the stage drawn whole.
+TEST(Damage, FramesInPartsMatchWholeFramesWhereBoxesCutContent) {
+    struct Case {
+        const char* name;
+        std::function<void(testsupport::HeadlessRuntime&)> play;
+    };
+    // A board of ink, scaled and placed off whole pixels, shown still for a while and then written on.
+    const auto board = [](testsupport::HeadlessRuntime& rt, double scale, double x, double y, bool smooth) {
+        auto ink = std::make_shared<BitmapData>(160, 120, true, 0xFFFAE3D9);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                ink->setPixel32(x, y,
+                                0xFF000000u | static_cast<std::uint32_t>((x * 37 + y * 91) % 256) << 8 |
+                                    static_cast<std::uint32_t>(x * y % 256));
+        auto b = std::make_shared<Bitmap>(ink, "auto", smooth);
+        b->setScaleX(scale);
+        b->setScaleY(scale);
+        b->setX(x);
+        b->setY(y);
+        rt.stage().addChild(b);
+        return ink;
+    };
+    const Case cases[] = {
+        {"a still scaled board written on in small stamps",
+         [&](testsupport::HeadlessRuntime& rt) {
+             auto ink = board(rt, 2.3, 10.4, 7.65, true);
+             for (int i = 0; i < 8; ++i) {
+                 for (int f = 0; f < 3; ++f)
+                     rt.frame();
+                 ink->fillRect({150.0 - 9 * i, 20.0 + 5 * i, 4, 4}, 0xFF000000);
+                 rt.frame();
+             }
+         }},
+        {"a still board without smoothing, part of it drawn again",
+         [&](testsupport::HeadlessRuntime& rt) {
+             board(rt, 0.625, 3.125, 3.125, false);
+             auto dot = block(20, 30, 6, 6, 0x0000FF);
+             rt.stage().addChild(dot);
+             for (int f = 0; f < 12; ++f) {
+                 dot->setX(20 + 3 * f);
+                 rt.frame();
+             }
+         }},
+        {"a bitmap under a tinted sprite that no box reached, then written on",
+         [&](testsupport::HeadlessRuntime& rt) {
+             auto tinted = std::make_shared<Sprite>();
+             tinted->setColorTransform(ColorTransform{0.5, 1, 1, 1, 0, 40, 0, 0});
+             auto pixels = std::make_shared<BitmapData>(40, 40, false, 0xFF808080);
+             tinted->addChild(std::make_shared<Bitmap>(pixels));
+             tinted->setX(300);
+             tinted->setY(200);
+             rt.stage().addChild(tinted);
+             auto dot = block(20, 30, 6, 6, 0x0000FF);
+             rt.stage().addChild(dot);
+             rt.frame();
+             dot->setX(40);
+             rt.frame();
+             pixels->fillRect({10, 10, 20, 20}, 0xFF00FF00);
+             rt.frame();
+             EXPECT_EQ(rt.pixel(320, 220), 0xFF00FF00u) << "the write shows, tinted";
+         }},
+        {"a tinted container widened by a child that moves, over a sibling's mitred line",
+         [&](testsupport::HeadlessRuntime& rt) {
+             auto tinted = std::make_shared<Sprite>();
+             tinted->setColorTransform(ColorTransform{1, 0.5, 0.5, 1, 60, 0, 0, 0});
+             auto zigzag = std::make_shared<Shape>();
+             zigzag->graphics().lineStyle(12, 0x000000, 1, false, "normal", Graphics::Caps::Square,
+                                          Graphics::Joints::Miter, 10);
+             zigzag->graphics().moveTo(0, 0);
+             zigzag->graphics().lineTo(60, 8);
+             zigzag->graphics().lineTo(0, 16);
+             tinted->addChild(zigzag);
+             auto mover = block(0, 200, 10, 10, 0x00AA00);
+             tinted->addChild(mover);
+             tinted->setX(100);
+             tinted->setY(100);
+             rt.stage().addChild(tinted);
+             rt.frame();
+             mover->setX(150);
+             rt.frame();
+         }},
+        {"a turned text with a background, a box crossing it",
+         [&](testsupport::HeadlessRuntime& rt) {
+             auto label = std::make_shared<TextField>();
+             TextFormat format;
+             format.size = 24;
+             label->setDefaultTextFormat(format);
+             label->setAutoSize("left");
+             label->setBackground(true);
+             label->setBackgroundColor(0xFFEE88);
+             label->setText("7 + 8 = 15");
+             label->setX(120.3);
+             label->setY(60.6);
+             label->setRotation(23);
+             rt.stage().addChild(label);
+             auto dot = block(100, 80, 5, 5, 0x0000FF);
+             rt.stage().addChild(dot);
+             for (int f = 0; f < 15; ++f) {
+                 dot->setX(100 + 9 * f);
+                 dot->setY(80 + 3 * f);
+                 rt.frame();
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::HeadlessRuntime rt(400, 300);
+        rt.stage().addChild(block(0, 0, 400, 300, 0x88AACC));
+        checkFrames(rt);
+        rt.frame();
+        c.play(rt);
+        rt.backend().checkShownFrame();
+        EXPECT_GT(rt.backend().checkedPartialFrames(), 0);
+    }
 }

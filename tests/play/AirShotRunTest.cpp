@@ -63,7 +63,7 @@ class AirShotRunTest : public PlayTest {
             const AirShotFlyingTarget& target = *world.mFlyingTarget;
             if (target.mLaunched) {
                 const TargetPath path = TargetPath::of(*target.mTarget, world.mBirdMaxX + 30);
-                if (auto aim = aimAt({path}, {world.mBirdMinX, world.mBirdMaxX, -20}, speedUp))
+                if (auto aim = aimAt({path}, {world.mBirdMinX, world.mBirdMaxX, world.mBirdMinY}, speedUp))
                     return aim;
             }
             mPlayer->runtime().frame();
@@ -128,7 +128,6 @@ class AirShotRunTest : public PlayTest {
 
 TEST_F(AirShotRunTest, LevelOneIsWonAfterTenHitsByHandwritingTheSlingAndTheWheel) {
     player::Player& p = startLevelOne();
-    checkEveryFrame(p);
     GameView& gv = p.game();
     PhysxAirShot& world = sky();
     ASSERT_EQ(gv.mProgressBar->mNumOfTasks, 10);

@@ -98,7 +98,6 @@ class DezuzazRunTest : public PlayTest {
 
 TEST_F(DezuzazRunTest, LevelZeroIsWonAfterTenHitsByHandwritingAndTheSling) {
     player::Player& p = startLevelZero();
-    checkEveryFrame(p);
     GameView& gv = p.game();
     ASSERT_EQ(gv.mProgressBar->mNumOfTasks, 10);
     const int shots = playToTheEnd(false);

@@ -43,8 +43,7 @@ class DragAndDropPlayTest : public PlayTest {
         o.samples = noHandwriting();
         o.registerRecognizer = [] { RecognizerWorker::registerEntry(); };
         o.edition = testsupport::DragAndDropEdition::installer(AppSettings::ENGLISH_LANGUAGE);
-        mPlayer = std::make_unique<player::Player>(o);
-        mPlayer->start();
+        makePlayer(o).start();
         return *mPlayer;
     }
     // Topic 1, the drag-and-drop kind, on the level screen.

@@ -40,8 +40,7 @@ class HandwritingRunTest : public PlayTest {
         auto o = options();
         o.samples = penSamples();
         o.registerRecognizer = [] { RecognizerWorker::registerEntry(); };
-        mPlayer = std::make_unique<player::Player>(o);
-        mPlayer->start();
+        makePlayer(o).start();
         return *mPlayer;
     }
 
@@ -98,7 +97,6 @@ class HandwritingRunTest : public PlayTest {
 
 TEST_F(HandwritingRunTest, FirstTopicLevelOneIsWonByHandwritingAndShownAfterARestart) {
     player::Player& p = startPlayer();
-    checkEveryFrame(p);
     p.chooseTopic(1);
     p.chooseTrainer();
     p.startLevel(1);

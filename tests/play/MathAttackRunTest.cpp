@@ -149,7 +149,6 @@ class MathAttackRunTest : public PlayTest {
 
 TEST_F(MathAttackRunTest, LevelOneIsWonAfterSevenWavesByHandwritingTheSlingAndTheWheel) {
     player::Player& p = startLevelOne();
-    checkEveryFrame(p);
     GameView& gv = p.game();
     PhysxMathAttack& world = sky();
     ASSERT_EQ(world.mAI->mNumberOfAttacksToComplete, 7);
@@ -181,6 +180,11 @@ TEST_F(MathAttackRunTest, BirdsSentAwayLetTheFirstWaveReachTheBaseAndLoseTheLeve
     GameView& gv = p.game();
     PhysxMathAttack& world = sky();
     const std::uint64_t start = frames();
+    // The first of the wave starts 40 above the sky's top and falls to the base at the level's lowest
+    // speed; a tall stage shows more sky above the design, so its way there is longer.
+    const MathAttackAI& ai = *world.mAI;
+    const double way = ai.mBaseY - (world.mBirdMinY - 40);
+    const auto limit = static_cast<std::uint64_t>(way / (ai.mCurrentYSpeed * kScale * kStep)) + 600;
     for (int shot = 0; shot < 3; ++shot) {
         answer();
         if (HasFatalFailure())
@@ -189,12 +193,12 @@ TEST_F(MathAttackRunTest, BirdsSentAwayLetTheFirstWaveReachTheBaseAndLoseTheLeve
         if (HasFatalFailure())
             return;
     }
-    while (!world.mGameOverLost && frames() - start < 5000)
+    while (!world.mGameOverLost && frames() - start < limit)
         frame();
-    ASSERT_TRUE(world.mGameOverLost) << "no target reached the base";
+    ASSERT_TRUE(world.mGameOverLost) << "no target reached the base within " << limit << " frames";
     EXPECT_EQ(world.mAI->mCurrentAttackNumber, 0);
-    ASSERT_TRUE(waitFor(*gv.mYouLostPanel, static_cast<int>(5000 - (frames() - start))))
-        << "no lost panel within 5000 frames";
+    ASSERT_TRUE(waitFor(*gv.mYouLostPanel, static_cast<int>(limit - (frames() - start))))
+        << "no lost panel within " << limit << " frames";
     EXPECT_TRUE(gv.mStopped);
     EXPECT_FALSE(gv.mYouWonPanel->visible());
     EXPECT_EQ(p.app().mGameEngine->getLevelNumberOfStars(0), 0);
@@ -206,7 +210,7 @@ TEST_F(MathAttackRunTest, ALossAfterEscapeOrBackNeitherShowsItsPanelNorStopsTheN
     for (bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape, then the level screen" : "back, then a new game at once");
         // One program at a time.
-        mPlayer.reset();
+        endPlayer();
         player::Player& p = startLevelOne();
         GameView& gv = p.game();
         PhysxMathAttack& world = sky();

@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/KeyboardEvent.h"
+#include "play/PlayEnvironment.h"
 #include "player/PenSamples.h"
 #include "player/Player.h"
 #include "support/PenDataFile.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -35,25 +37,51 @@ inline std::shared_ptr<const player::PenSamples> penSamples() {
 class PlayTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        if (mPlayer && mCheckingFrames) {
-            EXPECT_GT(mPlayer->runtime().backend().checkedPartialFrames(), 0)
-                << "no frame was drawn in parts";
-        }
-        mPlayer.reset();
+        endPlayer();
+        if (mCheckedFrames == 0)
+            return;
+        RecordProperty("framesChecked", mCheckedFrames);
+        RecordProperty("framesDiffering", mDifferingFrames);
+        std::cout << "frames drawn in parts checked against whole frames: " << mCheckedFrames << " ("
+                  << mCheckedPartialFrames << " drawn in parts), " << mDifferingFrames << " differing\n";
+        EXPECT_GT(mCheckedPartialFrames, 0) << "no frame was drawn in parts";
+        EXPECT_EQ(mDifferingFrames, 0) << mDifferingFrames << " of " << mCheckedFrames
+                                       << " frames differ from the stage drawn whole; the first are above";
     }
 
-    // From now on every frame the program presents is compared with its stage drawn whole: a frame drawn
-    // in parts that differs from it fails the test, naming the frame and the pixels.
-    void checkEveryFrame(player::Player& p) {
-        p.runtime().backend().checkAgainstWholeFrames([](const std::string& what) { ADD_FAILURE() << what; });
-        mCheckingFrames = true;
-    }
-
+    // The options of every run: the packaged assets, a fresh data folder, and the stage size and game seed
+    // of the environment (PLAY_STAGE=WxH, PLAY_SEED=N) where it sets them.
     player::Options options() {
         player::Options o;
         o.assetDir = GAME_ASSET_DIR;
         o.dataDir = mDataDir;
+        applyEnvironment(o);
         return o;
+    }
+
+    // A new player in place of the last one, not yet started. Every frame it presents is compared with its
+    // stage drawn whole: a frame drawn in parts that differs from it fails the test, the first few naming
+    // the frame and the pixels, and the whole count at the end.
+    player::Player& makePlayer(const player::Options& o) {
+        endPlayer();
+        mPlayer = std::make_unique<player::Player>(o);
+        mPlayer->runtime().backend().checkAgainstWholeFrames([this](const std::string& what) {
+            if (++mDifferingFrames <= kFramesReported)
+                ADD_FAILURE() << what;
+        });
+        return *mPlayer;
+    }
+
+    // Ends the player, keeping the count of the frames it presented; the frame on show at its end is
+    // compared too, so that no change is left unseen.
+    void endPlayer() {
+        if (!mPlayer)
+            return;
+        auto& backend = mPlayer->runtime().backend();
+        backend.checkShownFrame();
+        mCheckedFrames += backend.checkedFrames();
+        mCheckedPartialFrames += backend.checkedPartialFrames();
+        mPlayer.reset();
     }
 
     // The player with the recorded digits and the real recogniser, started and on level 1 of topic 1 in
@@ -62,8 +90,7 @@ class PlayTest : public ::testing::Test {
         auto o = options();
         o.samples = penSamples();
         o.registerRecognizer = [] { RecognizerWorker::registerEntry(); };
-        mPlayer = std::make_unique<player::Player>(o);
-        mPlayer->start();
+        makePlayer(o).start();
         mPlayer->chooseTopic(1);
         mPlayer->chooseKind(kind);
         mPlayer->startLevel(1);
@@ -92,7 +119,11 @@ class PlayTest : public ::testing::Test {
     // Made by the player's first store.
     const std::filesystem::path mDataDir = mTemp.path() / "data";
     std::unique_ptr<player::Player> mPlayer;
-    bool mCheckingFrames = false;
+    // Differing frames named one by one; the rest are counted.
+    static constexpr int kFramesReported = 5;
+    int mCheckedFrames = 0;
+    int mCheckedPartialFrames = 0;
+    int mDifferingFrames = 0;
 };
 
 } // namespace playtest

@@ -97,8 +97,7 @@ class PlayerRulesTest : public PlayTest {
             platform::WorkerDomain::registerEntry(RECOGNIZER_ENTRY_NAME,
                                                   [] { return std::make_shared<OracleRecognizer>(); });
         };
-        mPlayer = std::make_unique<player::Player>(o);
-        player::Player& p = *mPlayer;
+        player::Player& p = makePlayer(o);
         // Every pass starts again at the left; the stand-in and the test see the same symbols.
         p.onSymbol = [this](const player::WrittenSymbol& w) {
             std::lock_guard lock(gMutex);

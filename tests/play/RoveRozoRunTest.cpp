@@ -95,8 +95,7 @@ class RoveRozoRunTest : public PlayTest {
         auto o = options();
         o.samples = penSamples();
         o.registerRecognizer = [] { RecognizerWorker::registerEntry(); };
-        mPlayer = std::make_unique<player::Player>(o);
-        mPlayer->start();
+        makePlayer(o).start();
         return *mPlayer;
     }
     Physx& field() {
@@ -197,7 +196,6 @@ TEST_F(RoveRozoRunTest, LevelOneIsWonByHandwritingAndTheSlingAndShownAfterAResta
     player::Player& p = startPlayer();
     p.chooseTopic(1);
     p.chooseKind(GameTypeSelectionDialog::RoveRozo);
-    checkEveryFrame(p);
     p.startLevel(1);
     GameView& gv = p.game();
     Physx& physx = field();
@@ -260,7 +258,6 @@ TEST_F(RoveRozoRunTest, BirdsLetGoWithoutAPullLoseTheLevelAndStoreNothing) {
     player::Player& p = startPlayer();
     p.chooseTopic(1);
     p.chooseKind(GameTypeSelectionDialog::RoveRozo);
-    checkEveryFrame(p);
     p.startLevel(1);
     GameView& gv = p.game();
     Physx& physx = field();

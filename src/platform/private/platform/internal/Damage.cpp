@@ -14,8 +14,6 @@ namespace {
 struct Shown {
     const BitmapData* data;
     Matrix toDevice;
-    bool resampled;
-    Rectangle device;
 };
 
 // Main thread only, as is every change to the display tree.
@@ -114,43 +112,6 @@ std::vector<Span> boxesOf(const std::vector<Rectangle>& areas, int width, int he
         }
         boxes.push_back(b);
     }
-    // A box that reaches into a directly resampled bitmap takes all of it.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const Shown& e : state().shown) {
-            if (!e.resampled || e.device.isEmpty())
-                continue;
-            Span d{static_cast<int>(std::max(0.0, std::floor(e.device.x - DEVICE_MARGIN))),
-                   static_cast<int>(std::max(0.0, std::floor(e.device.y - DEVICE_MARGIN))),
-                   static_cast<int>(std::min<double>(width, std::ceil(e.device.right() + DEVICE_MARGIN))),
-                   static_cast<int>(std::min<double>(height, std::ceil(e.device.bottom() + DEVICE_MARGIN)))};
-            if (d.x1 <= d.x0 || d.y1 <= d.y0)
-                continue;
-            for (auto it = boxes.begin(); it != boxes.end(); ++it) {
-                bool overlaps = it->x0 < d.x1 && d.x0 < it->x1 && it->y0 < d.y1 && d.y0 < it->y1;
-                bool inside = d.x0 >= it->x0 && d.x1 <= it->x1 && d.y0 >= it->y0 && d.y1 <= it->y1;
-                if (overlaps && !inside) {
-                    Span b = it->joined(d);
-                    boxes.erase(it);
-                    // Joined again with any box it now reaches.
-                    for (bool joined = true; joined;) {
-                        joined = false;
-                        for (auto jt = boxes.begin(); jt != boxes.end(); ++jt) {
-                            if (jt->near(b)) {
-                                b = b.joined(*jt);
-                                boxes.erase(jt);
-                                joined = true;
-                                break;
-                            }
-                        }
-                    }
-                    boxes.push_back(b);
-                    grown = true;
-                    break;
-                }
-            }
-        }
-    }
     if (boxes.size() > MAX_BOXES) {
         Span all = boxes.front();
         for (const Span& b : boxes)
@@ -210,17 +171,10 @@ void Damage::pixels(const BitmapData& data, const Rectangle& area) {
     }
 }
 
-void Damage::shown(const BitmapData& data, const Matrix& toDevice, bool resampled) {
+void Damage::shown(const BitmapData& data, const Matrix& toDevice) {
     State& s = state();
     if (s.recording)
-        s.shown.push_back(
-            {&data, toDevice, resampled, resampled ? toDevice.transformRect(data.rect()) : Rectangle{}});
-}
-
-void Damage::shownShape(const Rectangle& device) {
-    State& s = state();
-    if (s.recording)
-        s.shown.push_back({nullptr, Matrix{}, true, device});
+        s.shown.push_back({&data, toDevice});
 }
 
 std::uint64_t Damage::round() {

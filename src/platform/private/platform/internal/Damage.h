@@ -28,14 +28,10 @@ class Damage {
     static void forget(const DisplayObject& o);
     // Pixels of data (its own pixel rectangle) changed.
     static void pixels(const BitmapData& data, const Rectangle& area);
-    // While a frame is drawn: data's pixels were drawn under toDevice. Resampled directly, a pixel of them
-    // depends on where the drawn span of its row starts: a frame drawn in parts then draws all of them
-    // wherever it draws any.
-    static void shown(const BitmapData& data, const Matrix& toDevice, bool resampled);
-    // While a frame is drawn: vector drawing within device bounds. Its edges are cut where a clip cuts
-    // it, and a cut edge may cover a pixel a shade apart from the uncut one: a frame drawn in parts draws
-    // all of it wherever it draws any.
-    static void shownShape(const Rectangle& device);
+    // While a frame is drawn: data's pixels show under toDevice, whether this drawing reaches them or
+    // not. Everything is drawn so that a clip does not change a pixel of it (see PictureCopy): a frame is
+    // drawn again only where something changed.
+    static void shown(const BitmapData& data, const Matrix& toDevice);
 
     // Counts the frames drawn: an object noted in this round needs no second note until the next.
     static std::uint64_t round();

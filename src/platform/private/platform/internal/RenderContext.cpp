@@ -65,6 +65,8 @@ RenderContext::RenderContext(cairo_t* cr) : cr(cr) {
 }
 
 bool RenderContext::outside(const Matrix& toDevice, const Rectangle& local) const {
+    if (mPassingOver)
+        return true;
     Rectangle d = toDevice.transformRect(local);
     // NaN compares false: such content is drawn, whatever it shows.
     return d.x - TINT_MARGIN >= mClipX1 || d.y - TINT_MARGIN >= mClipY1 ||

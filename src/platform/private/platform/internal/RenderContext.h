@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -18,8 +19,11 @@ class RenderContext {
     cairo_t* cr;
 
     // Whether content within local bounds, drawn under toDevice, lies wholly outside what the frame
-    // draws again: then it can be passed over.
+    // draws again: then it can be passed over. Everything is, while passing over.
     bool outside(const Matrix& toDevice, const Rectangle& local) const;
+    // While set, objects are walked but draw nothing: they only note where they show (see Damage).
+    // Returns the setting before.
+    bool passOver(bool v) { return std::exchange(mPassingOver, v); }
     // The device pixels of the whole picture drawn into, however little of it is drawn again.
     const Rectangle& frame() const { return mFrame; }
 
@@ -38,6 +42,7 @@ class RenderContext {
   private:
     double mClipX0 = 0, mClipY0 = 0, mClipX1 = 0, mClipY1 = 0; // device pixels
     Rectangle mFrame;
+    bool mPassingOver = false;
 };
 
 // Premultiplied (cairo) <-> straight ARGB.

@@ -1,7 +1,9 @@
 #pragma once
 
-// Internal to the platform layer: resampled copies of a bitmap's pixels, so that a bitmap shown scaled
-// is filtered once rather than every frame.
+// Internal to the platform layer: resampled copies of a bitmap's pixels. A bitmap shown scaled, turned or
+// off whole pixels is always shown from a copy resampled under its device transform and copied into the
+// frame at whole device pixels: a frame drawn in parts then shows the same pixels as the whole frame, and
+// a still bitmap is filtered once rather than every frame.
 
 #include "platform/Matrix.h"
 #include "platform/Rectangle.h"
@@ -20,21 +22,19 @@ class ScaledCopies {
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-    // Paints pixels (width x height, version as given) under toDevice, which scales without rotating,
-    // from a copy resampled with filter; the copy is made the second time the same placement is asked
-    // for, so a scale that changes every frame is never copied. False: nothing painted, draw directly.
-    // A large copy holds only what lies inside frame (device pixels): the same copy serves every frame
-    // that draws only parts of it again.
+    // Paints pixels (width x height, version as given) under toDevice from a copy resampled with filter
+    // that holds what lies inside frame (device pixels). The copy is kept for later frames only while a
+    // frame is drawn: any other drawing (a check, a bitmap's draw()) makes its own and keeps nothing.
+    // False: nothing painted (no copy could be made), draw directly.
     bool paint(cairo_t* cr, cairo_surface_t* pixels, int width, int height, std::uint64_t version,
                const Matrix& toDevice, cairo_filter_t filter, double alpha, const Rectangle& frame);
 
   private:
     struct Key {
-        double a = 0, d = 0, tx = 0, ty = 0; // for a small copy, tx and ty keep only the fraction
-        int x = 0, y = 0, w = 0, h = 0;      // device pixels the copy covers
+        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0; // the transform, its offset within a pixel
+        int x = 0, y = 0, w = 0, h = 0; // the copy's pixels, x and y from the offset's whole pixels
         std::uint64_t version = 0;
         cairo_filter_t filter = CAIRO_FILTER_FAST;
-        bool window = false; // a large bitmap's part inside the window
         bool operator==(const Key&) const = default;
     };
     struct Entry {
@@ -44,8 +44,6 @@ class ScaledCopies {
     };
 
     std::vector<Entry> mEntries;
-    Key mLastAsked;
-    bool mAsked = false;
     std::uint64_t mUses = 0;
 };
 
