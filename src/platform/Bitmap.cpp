@@ -33,9 +33,10 @@ void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double al
     if (ctx.outside(toDevice, mData->rect()))
         return;
     const auto whole = [](double v) { return v == std::round(v); };
-    // Unscaled on whole pixels, each pixel lands on one pixel of the frame.
-    const bool pixelAligned = toDevice.a == 1 && toDevice.d == 1 && toDevice.b == 0 && toDevice.c == 0 &&
-                              whole(toDevice.tx) && whole(toDevice.ty);
+    // Unscaled and unturned, each pixel is taken whole wherever it lands (smoothing would only blur a
+    // bitmap placed between pixels); on whole pixels too, each lands on one pixel of the frame.
+    const bool unscaled = toDevice.a == 1 && toDevice.d == 1 && toDevice.b == 0 && toDevice.c == 0;
+    const bool pixelAligned = unscaled && whole(toDevice.tx) && whole(toDevice.ty);
     cairo_t* cr = ctx.cr;
     std::uint32_t fill = 0;
     if (mData->uniformColor(fill)) {
@@ -68,7 +69,7 @@ void Bitmap::renderContent(RenderContext& ctx, const Matrix& toDevice, double al
         return;
     }
     cairo_surface_t* surface = mData->surfaceHandle();
-    cairo_filter_t filter = pixelAligned ? CAIRO_FILTER_FAST
+    cairo_filter_t filter = unscaled     ? CAIRO_FILTER_FAST
                             : mSmoothing ? CAIRO_FILTER_BILINEAR
                                          : CAIRO_FILTER_NEAREST;
     if (!pixelAligned && mData->scaledCopies().paint(cr, surface, mData->width(), mData->height(),
