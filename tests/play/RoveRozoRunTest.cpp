@@ -216,8 +216,10 @@ TEST_F(RoveRozoRunTest, LevelOneIsWonByHandwritingAndTheSlingAndShownAfterAResta
         bool atFlyingTarget = false;
         while (!aim && !gv.mStopped) {
             atFlyingTarget = physx.mFlyingTarget->mLaunched;
+            // A shot whose flight passes within 8 pixels of the target's centre: with a looser aim the
+            // child misses often enough, at some seeds, for a cart to reach the base.
             if (const auto target = nextTarget())
-                aim = aimAt(*target, 12);
+                aim = aimAt(*target, 8);
             if (aim)
                 break;
             ASSERT_LT(waited, 20000) << "no target came within reach";
