@@ -7,6 +7,7 @@
 
 #include "platform/Matrix.h"
 #include "platform/Rectangle.h"
+#include "platform/internal/CopyPlace.h"
 
 #include <cairo.h>
 
@@ -33,8 +34,7 @@ class PictureCopy {
 
   private:
     struct Key {
-        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0; // the transform, its offset within a pixel
-        int x = 0, y = 0, w = 0, h = 0; // the copy's pixels, x and y from the offset's whole pixels
+        CopyPlace place;
         double alpha = 1;
         std::uint64_t version = 0;
         bool operator==(const Key&) const = default;

@@ -10,8 +10,6 @@ namespace platform {
 namespace {
 // A bitmap keeps a few copies: one per scale (and sub-pixel offset) it is shown at.
 constexpr std::size_t kCopies = 4;
-// Past this many pixels from the frame an offset is drawn directly: its whole pixels would not fit.
-constexpr double kFar = 1e8;
 } // namespace
 
 ScaledCopies::~ScaledCopies() {
@@ -21,40 +19,26 @@ ScaledCopies::~ScaledCopies() {
 
 bool ScaledCopies::paint(cairo_t* cr, cairo_surface_t* pixels, int width, int height, std::uint64_t version,
                          const Matrix& m, cairo_filter_t filter, double alpha, const Rectangle& frame) {
-    const Rectangle device = m.transformRect({0, 0, static_cast<double>(width), static_cast<double>(height)});
-    const double x0 = std::floor(std::max(device.x, frame.x)), y0 = std::floor(std::max(device.y, frame.y));
-    const double x1 = std::ceil(std::min(device.right(), frame.right()));
-    const double y1 = std::ceil(std::min(device.bottom(), frame.bottom()));
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) ||
-        !(std::abs(m.tx) < kFar) || !(std::abs(m.ty) < kFar))
+    const auto place = CopyPlace::of(
+        m, m.transformRect({0, 0, static_cast<double>(width), static_cast<double>(height)}), frame);
+    if (!place)
         return false;
-    if (x1 <= x0 || y1 <= y0)
+    if (place->empty())
         return true;
-    const double wholeX = std::floor(m.tx), wholeY = std::floor(m.ty);
-    Key key{m.a,
-            m.b,
-            m.c,
-            m.d,
-            m.tx - wholeX,
-            m.ty - wholeY,
-            static_cast<int>(x0 - wholeX),
-            static_cast<int>(y0 - wholeY),
-            static_cast<int>(x1 - x0),
-            static_cast<int>(y1 - y0),
-            version,
-            filter};
+    const Key key{*place, version, filter};
 
     auto found = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.key == key; });
     cairo_surface_t* copy = found != mEntries.end() ? found->surface : nullptr;
     if (!copy) {
-        copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.w, key.h);
+        copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, place->w, place->h);
         if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(copy);
             return false;
         }
         // Made from the key alone: the same key gives the same pixels.
         cairo_t* c = cairo_create(copy);
-        cairo_matrix_t cm{key.a, key.b, key.c, key.d, key.fx - key.x, key.fy - key.y};
+        const Matrix inCopy = place->inCopy();
+        cairo_matrix_t cm{inCopy.a, inCopy.b, inCopy.c, inCopy.d, inCopy.tx, inCopy.ty};
         cairo_set_matrix(c, &cm);
         cairo_set_source_surface(c, pixels, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(c), filter);
@@ -89,7 +73,7 @@ bool ScaledCopies::paint(cairo_t* cr, cairo_surface_t* pixels, int width, int he
 
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, copy, x0, y0);
+    cairo_set_source_surface(cr, copy, place->left, place->top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
     if (alpha >= 1) {
         cairo_paint(cr);
