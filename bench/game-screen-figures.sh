@@ -3,15 +3,20 @@
 # audio driver: the first topic's trainer, level 1, reached by clicks; then the CPU share of the still game
 # screen over 10 s with a task on show, and of writing "47" on the answer board with a scripted pointer
 # (about 120 points a second, like a finger on a touch screen). Then, each in a program of its own, level 1
-# of two physics games as it runs from its start, with the first task on show and nothing answered: the
+# of the physics games as it runs from its start, with the first task on show and nothing answered: the
 # CPU share over 10 s of Rove Rozo while its first cart drives towards the sling, of Reze Vovidu
-# while its first wave of targets flies down, and of Dir Aziv while its first target crosses the field. CPU time is every thread's, from /proc/PID/task/*/schedstat.
-# Medians of the runs are printed.
+# while its first wave of targets flies down, and of Dir Aziv while its first target crosses the field.
+# Last, Dezuzaz level 1 with a bird in flight: bench/dezuzaz-shot.py reads the task, writes the answer
+# with recorded handwriting and throws the bird the right answer brings across the planet's field; the
+# CPU share over the 2.5 s that follow the release, while the bird flies. That step needs tesseract-ocr,
+# python3-numpy and python3-pil (Debian); without them its figure is "-".
+# CPU time is every thread's, from /proc/PID/task/*/schedstat. Medians of the runs are printed.
 #
 # usage: bench/game-screen-figures.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 runs=${2:-5}
+here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 app=
@@ -74,11 +79,26 @@ stop_app() {
     kill "$app"
     wait "$app" 2>/dev/null || true
 }
-# CPU share of the running program over 10 s.
-cpu_over_10s() {
+# CPU share of the running program over $1 s (10 unless given).
+cpu_over() {
     threads_ns >"$work/before" && t0=$(now_ns)
-    sleep 10
+    sleep "${1:-10}"
     cpu_since "$work/before" "$t0"
+}
+# Dezuzaz level 1, with a bird in flight: the CPU share over the 2.5 s after the release.
+bird_in_flight() {
+    local x y
+    if ! /usr/bin/python3 -c 'import numpy, PIL' 2>/dev/null || ! command -v tesseract >/dev/null; then
+        echo -
+        return
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^[XY]=')"
+    x=$X y=$Y
+    if WINDOW_SHOTS=$work/shots /usr/bin/python3 "$here/dezuzaz-shot.py" "$x" "$y" "$1"; then
+        cpu_over 2.5
+    else
+        echo -
+    fi
 }
 
 for ((i = 0; i < runs; i++)); do
@@ -103,23 +123,29 @@ for ((i = 0; i < runs; i++)); do
     stop_app
 
     start_level 853 175 # Rove Rozo
-    rove=$(cpu_over_10s)
+    rove=$(cpu_over)
     stop_app
     start_level 850 610 # Reze Vovidu
-    wave=$(cpu_over_10s)
+    wave=$(cpu_over)
     stop_app
     start_level 423 610 # Dir Aziv
-    crossing=$(cpu_over_10s)
+    crossing=$(cpu_over)
+    stop_app
+    start_level 420 390 # Dezuzaz
+    flight=$(bird_in_flight "$i")
     stop_app
 
-    echo "$still $writing $rove $wave $crossing" >>"$work/figures"
+    echo "$still $writing $rove $wave $crossing $flight" >>"$work/figures"
 done
 
+# The median of column $1 over the runs that have it ("-" where a run could not measure it).
 median() {
-    sort -n -k"$1" "$work/figures" | awk -v k="$1" '{v[NR] = $k} END {print v[int((NR + 1) / 2)]}'
+    awk -v k="$1" '$k != "-" {print $k}' "$work/figures" | sort -n |
+        awk '{v[NR] = $1} END {print NR ? v[int((NR + 1) / 2)] : "-"}'
 }
 echo "game screen ($runs runs, medians): still $(median 1) % CPU over 10 s," \
     "writing \"47\" $(median 2) % CPU over $(median 3) ms;" \
     "Rove Rozo level 1, first cart driving $(median 4) % CPU over 10 s;" \
     "Reze Vovidu level 1, first wave $(median 5) % CPU over 10 s;" \
-    "Dir Aziv level 1, first target crossing $(median 6) % CPU over 10 s"
+    "Dir Aziv level 1, first target crossing $(median 6) % CPU over 10 s;" \
+    "Dezuzaz level 1, a bird in flight $(median 7) % CPU over 2.5 s"
