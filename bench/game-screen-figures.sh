@@ -92,8 +92,8 @@ bird_in_flight() {
         echo -
         return
     fi
-    eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^[XY]=')"
-    x=$X y=$Y
+    read -r x y < <(xdotool getwindowgeometry --shell "$win" | awk -F= '$1 == "X" {x = $2} $1 == "Y" {y = $2}
+        END {print x, y}')
     if WINDOW_SHOTS=$work/shots /usr/bin/python3 "$here/dezuzaz-shot.py" "$x" "$y" "$1"; then
         cpu_over 2.5
     else
