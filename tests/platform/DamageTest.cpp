@@ -34,6 +34,18 @@ std::shared_ptr<Shape> block(double x, double y, double w, double h, std::uint32
     return s;
 }
 
+// A thick black zigzag whose sharp mitred turn reaches far past half the thickness, and whose square
+// caps reach past its ends.
+std::shared_ptr<Shape> mitredZigzag() {
+    auto s = std::make_shared<Shape>();
+    s->graphics().lineStyle(12, 0x000000, 1, false, "normal", Graphics::Caps::Square, Graphics::Joints::Miter,
+                            10);
+    s->graphics().moveTo(0, 0);
+    s->graphics().lineTo(60, 8);
+    s->graphics().lineTo(0, 16);
+    return s;
+}
+
 // Every presented frame is compared with the stage drawn whole; a difference fails the test.
 void checkFrames(testsupport::HeadlessRuntime& rt) {
     rt.backend().checkAgainstWholeFrames([](const std::string& what) { ADD_FAILURE() << what; });
@@ -179,13 +191,7 @@ TEST(Damage, LinesDrawAgainAsFarAsTheirCapsAndJoinsReach) {
     testsupport::HeadlessRuntime rt(800, 400);
     checkFrames(rt);
     rt.stage().addChild(block(0, 0, 800, 400, 0xFFFFFF));
-    // A sharp mitred turn reaches far past half the thickness; square caps past the ends.
-    auto zigzag = std::make_shared<Shape>();
-    zigzag->graphics().lineStyle(12, 0x000000, 1, false, "normal", Graphics::Caps::Square,
-                                 Graphics::Joints::Miter, 10);
-    zigzag->graphics().moveTo(0, 0);
-    zigzag->graphics().lineTo(60, 8);
-    zigzag->graphics().lineTo(0, 16);
+    auto zigzag = mitredZigzag();
     zigzag->setX(50);
     zigzag->setY(50);
     // A hairline along an axis.
@@ -371,12 +377,7 @@ TEST(Damage, FramesInPartsMatchWholeFramesWhereBoxesCutContent) {
          [&](testsupport::HeadlessRuntime& rt) {
              auto tinted = std::make_shared<Sprite>();
              tinted->setColorTransform(ColorTransform{1, 0.5, 0.5, 1, 60, 0, 0, 0});
-             auto zigzag = std::make_shared<Shape>();
-             zigzag->graphics().lineStyle(12, 0x000000, 1, false, "normal", Graphics::Caps::Square,
-                                          Graphics::Joints::Miter, 10);
-             zigzag->graphics().moveTo(0, 0);
-             zigzag->graphics().lineTo(60, 8);
-             zigzag->graphics().lineTo(0, 16);
+             auto zigzag = mitredZigzag();
              tinted->addChild(zigzag);
              auto mover = block(0, 200, 10, 10, 0x00AA00);
              tinted->addChild(mover);
